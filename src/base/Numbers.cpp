@@ -1,0 +1,63 @@
+#include "base/Numbers.h"
+
+#include <charconv>
+
+#include <fmt/format.h>
+
+#include "base/Strings.h"
+
+namespace base {
+namespace {
+
+template <class Number>
+std::optional<Number> ReadWhole(std::string_view text) {
+    Number number{};
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return number;
+}
+
+template <class Number>
+std::optional<Number> ReadFloating(std::string_view text) {
+    const std::size_t lastSeparator = text.rfind(',');
+    const bool grouped = lastSeparator < text.find_first_of(".eE") && text.find_first_of("0123456789") < text.find(',');
+    const auto number = grouped ? ReadWhole<Number>(Replace(text, ",", "")) : ReadWhole<Number>(text);
+    if (number && !std::isfinite(*number)) return std::nullopt;
+    return number;
+}
+
+std::string PrintSignificant(double value, int digits) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    if (value == 0) return "0";  // Never "-0".
+    return fmt::format("{:.{}G}", value, digits);
+}
+
+}  // namespace
+
+template <class Number>
+std::optional<Number> TryParse(std::string_view text) {
+    text = Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    if constexpr (std::is_floating_point_v<Number>) {
+        return ReadFloating<Number>(text);
+    } else {
+        return ReadWhole<Number>(text);
+    }
+}
+
+template std::optional<int> TryParse(std::string_view);
+template std::optional<std::int64_t> TryParse(std::string_view);
+template std::optional<float> TryParse(std::string_view);
+template std::optional<double> TryParse(std::string_view);
+
+std::string ToString(double value) {
+    return PrintSignificant(value, 15);
+}
+
+std::string ToString(float value) {
+    return PrintSignificant(value, 7);
+}
+
+}  // namespace base

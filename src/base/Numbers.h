@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+/// Parsing, printing and conversion of numbers, with the same results on every build and in every locale.
+namespace base {
+
+class FormatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Reads the whole text as an int, std::int64_t, float or double. White space around it and a sign are allowed; the
+/// floating-point types also take an exponent and "," between the digits of the whole part, and are always finite.
+template <class Number>
+std::optional<Number> TryParse(std::string_view text);
+
+/// As TryParse, but throws FormatError.
+template <class Number>
+Number Parse(std::string_view text) {
+    if (const auto number = TryParse<Number>(text)) return *number;
+    throw FormatError("not a number: \"" + std::string(text) + "\"");
+}
+
+/// At most 15 significant digits, without trailing zeros: "0.3", "1200", "1E+15".
+std::string ToString(double value);
+/// The same with at most 7.
+std::string ToString(float value);
+template <std::integral Integer>
+std::string ToString(Integer value) {
+    return std::to_string(value);
+}
+
+/// Converts to an integer type, dropping the fraction and stopping at the type's limits. Not-a-number gives 0.
+template <std::integral Integer, class Number>
+constexpr Integer Saturate(Number value) {
+    using Limits = std::numeric_limits<Integer>;
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (std::isnan(value)) return 0;
+        if (value <= static_cast<Number>(Limits::min())) return Limits::min();
+        if (value >= static_cast<Number>(Limits::max())) return Limits::max();
+    } else {
+        if (std::cmp_less(value, Limits::min())) return Limits::min();
+        if (std::cmp_greater(value, Limits::max())) return Limits::max();
+    }
+    return static_cast<Integer>(value);
+}
+
+/// Two's-complement arithmetic, for the rules that wrap around.
+template <std::signed_integral Integer>
+constexpr Integer WrappingAdd(Integer a, Integer b) {
+    return static_cast<Integer>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
+}
+template <std::signed_integral Integer>
+constexpr Integer WrappingSubtract(Integer a, Integer b) {
+    return static_cast<Integer>(static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b));
+}
+template <std::signed_integral Integer>
+constexpr Integer WrappingMultiply(Integer a, Integer b) {
+    return static_cast<Integer>(static_cast<std::uint64_t>(a) * static_cast<std::uint64_t>(b));
+}
+
+}  // namespace base
