@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+
+#include "engine/Geometry.h"
+
+namespace engine {
+
+/// A texture that the renderer holds. 0 is no texture: triangles drawn with it take the vertex colours alone.
+using TextureId = std::uint32_t;
+inline constexpr TextureId kNoTexture = 0;
+
+/// One corner of a triangle, in window pixels (y down) with texture coordinates from 0 to 1.
+struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    Color32 color;
+};
+
+/// Where pixels go: a window, or an off-screen surface in the headless mode. Everything the scene draws passes through
+/// this interface, so that the scene can be tested with a recording renderer. Main thread only.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    /// `rgba` is width * height pixels, rows from the top, each pixel 0xAABBGGRR in memory order R, G, B, A.
+    virtual TextureId CreateTexture(int width, int height, std::span<const std::uint32_t> rgba, bool smooth) = 0;
+    virtual void UpdateTexture(TextureId texture, PixelRect area, std::span<const std::uint32_t> rgba) = 0;
+    virtual void DestroyTexture(TextureId texture) = 0;
+
+    /// The size of the drawing surface in pixels.
+    virtual PixelRect Viewport() const = 0;
+
+    virtual void BeginFrame(Color32 clear) = 0;
+    /// Limits the following draws to `area`; nothing limits them.
+    virtual void SetClip(std::optional<PixelRect> area) = 0;
+    /// Draws indexed triangles. Callers snap the edges of axis-aligned quads to whole pixels.
+    virtual void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
+    /// Draws a rotated textured quad, filtered: `source` in texture pixels, `target` in window pixels before the
+    /// rotation of `degrees` clockwise about `pivot` (window pixels).
+    virtual void DrawRotated(TextureId texture, PixelRect source, Rect target, double degrees, Vec2 pivot,
+                             Color32 tint) = 0;
+    virtual void EndFrame() = 0;
+
+    /// Writes what the last frame drew as a PNG file. False, with a log line, when it could not.
+    virtual bool SavePng(const std::filesystem::path& file) = 0;
+};
+
+}  // namespace engine
