@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "base/Checked.h"
 #include "protocol/OpDefine.h"
+#include "protocol/Packet.h"
 #include "protocol/PacketBundle.h"
 #include "protocol/ProtocolError.h"
 #include "protocol/ReplyFrame.h"
@@ -209,6 +211,14 @@ TEST(ReplyFrame, MessageLengthIsTheFirstFourBytes) {
     EXPECT_EQ(PacketBundle::GetMsgLength(FromHex("00 00 01 02 FF")), 258);
     EXPECT_EQ(PacketBundle::GetMsgLength(FromHex("FF FF FF FF")), -1);
     EXPECT_THROW(PacketBundle::GetMsgLength(FromHex("00 00 01")), ProtocolError);
+}
+
+TEST(Packet, ABodyIsReadOnlyAsItsOwnClass) {
+    const Packet reply(OpDefine::SCGetCodeMail, std::make_shared<pb::SCGetCodeMail>());
+    reply.Body<pb::SCGetCodeMail>().set_ret("done");
+    EXPECT_EQ(reply.Body<pb::SCGetCodeMail>().ret(), "done");
+    EXPECT_THROW(reply.Body<pb::SCLogin>(), base::MissingError);
+    EXPECT_THROW(Packet(30000, nullptr).Body<pb::SCLogin>(), base::MissingError);
 }
 
 }  // namespace
