@@ -153,8 +153,13 @@ TEST(Encoding, MalformedBodiesAndRangesRaise) {
     for (const Bytes& body : cases) {
         EXPECT_THROW(PBConvert::toObject(OpDefine::CSGetCodeMail, body), ProtocolError) << Hex(body);
     }
-    // The library's own word on the bad text reaches our log.
-    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("invalid UTF-8")));
+    // Text cut inside a character still encodes, but the library's word on it, naming the field, reaches our log.
+    pb::CSGetCodeMail cut;
+    cut.set_code("\xC3");
+    EXPECT_EQ(PBConvert::toBytes(OpDefine::CSGetCodeMail, cut).size(), 3u);
+    EXPECT_THAT(log.Errors(),
+                testing::ElementsAre(testing::HasSubstr("invalid UTF-8 data when parsing"),
+                                     testing::HasSubstr("'pb.CSGetCodeMail.code' contains invalid UTF-8")));
     const Bytes body = FromHex("0A 01 61");
     EXPECT_EQ(dynamic_cast<pb::CSGetCodeMail&>(*PBConvert::toObject(OpDefine::CSGetCodeMail, body, 0, 3)).code(), "a");
     EXPECT_THROW(PBConvert::toObject(OpDefine::CSGetCodeMail, body, 2, 2), ProtocolError);
