@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "base/Strings.h"
+#include "engine/web/WebAddress.h"
 
 namespace engine::detail {
 namespace {
@@ -17,17 +18,6 @@ long Milliseconds(double seconds) {
 void InitialiseCurl() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-bool IsWebAddress(std::string_view url) {
-    const std::string lower = base::ToLower(url.substr(0, 8));
-    if (!lower.starts_with("http://") && !lower.starts_with("https://")) return false;
-    const std::size_t host = lower.starts_with("https://") ? 8 : 7;
-    if (url.size() <= host) return false;
-    for (const char c : url) {
-        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7F) return false;
-    }
-    return true;
 }
 
 std::unique_ptr<CurlRequest> CurlRequest::Make(RequestSettings settings, ChunkSink sink, std::string& why) {

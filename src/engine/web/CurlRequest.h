@@ -59,7 +59,4 @@ private:
 /// Sets libcurl up for the process; safe to call on any thread, any number of times.
 void InitialiseCurl();
 
-/// Whether the address is one that the game may request: http or https, with no blank or control character.
-bool IsWebAddress(std::string_view url);
-
 }  // namespace engine::detail
