@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/Geometry.h"
+#include "engine/draw/Mesh.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Renderer;
+class TextEngine;
+class TextureCache;
+
+/// What a graphic needs to build its mesh.
+struct DrawContext {
+    Renderer* renderer = nullptr;
+    TextureCache* textures = nullptr;
+    TextEngine* text = nullptr;
+    /// Window pixels per unit of the graphic, its scale included: text is rasterised at this size.
+    float pixelsPerUnit = 1;
+};
+
+/// Something drawn over its object's rectangle. A subclass yields its mesh in `Fill`; the mesh is kept until the
+/// graphic calls `MarkDirty` or its rectangle changes, and the object's mesh effects edit it on every rebuild.
+/// A graphic with `raycastTarget` takes part in hit tests, whatever its alpha.
+class Graphic : public Component {
+public:
+    Color GetColor() const { return color_; }
+    void SetColor(Color color);
+    void SetAlpha(float alpha) { SetColor({color_.r, color_.g, color_.b, alpha}); }
+    bool RaycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool target);
+
+    /// Rebuilds the mesh at the next draw.
+    void MarkDirty();
+    /// The mesh for drawing, rebuilt when needed.
+    const Mesh& BuiltMesh(const DrawContext& context);
+    /// Whether the point (in the object's own units) hits the graphic.
+    virtual bool Hit(Vec2 local) const;
+
+    void Describe(Fields& fields) override;
+
+protected:
+    virtual void Fill(Mesh& mesh, const DrawContext& context) = 0;
+    void OnEnabled() override { MarkDirty(); }
+    void OnDisabled() override { MarkDirty(); }
+
+private:
+    Color color_;
+    bool raycastTarget_ = true;
+    bool dirty_ = true;
+    Vec2 builtSize_;
+    float builtPixelsPerUnit_ = 0;
+    Mesh mesh_;
+};
+
+/// Edits the mesh of the graphic on its object, every time that graphic is rebuilt.
+class MeshEffect : public Component {
+public:
+    virtual void ModifyMesh(Mesh& mesh) = 0;
+
+protected:
+    /// Rebuilds the graphic, as after a change of the effect's settings.
+    void Refresh();
+    void OnEnabled() override { Refresh(); }
+    void OnDisabled() override { Refresh(); }
+};
+
+}  // namespace engine

@@ -1,0 +1,293 @@
+#include "engine/draw/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "engine/draw/Canvas.h"
+#include "engine/draw/Graphic.h"
+#include "engine/draw/Texture.h"
+#include "engine/frame/Application.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+namespace {
+
+Rect Bounds(const Affine& toWorld, const Rect& local) {
+    const Vec2 corners[4] = {toWorld.Apply({local.x, local.y}), toWorld.Apply({local.x, local.Top()}),
+                             toWorld.Apply({local.Right(), local.y}), toWorld.Apply({local.Right(), local.Top()})};
+    float minX = corners[0].x;
+    float maxX = corners[0].x;
+    float minY = corners[0].y;
+    float maxY = corners[0].y;
+    for (const Vec2& corner : corners) {
+        minX = std::min(minX, corner.x);
+        maxX = std::max(maxX, corner.x);
+        minY = std::min(minY, corner.y);
+        maxY = std::max(maxY, corner.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x);
+    const float y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.Right(), b.Right());
+    const float y1 = std::min(a.Top(), b.Top());
+    return {x0, y0, std::max(0.0F, x1 - x0), std::max(0.0F, y1 - y0)};
+}
+
+std::uint8_t Channel(float value) {
+    const float clamped = value < 0 ? 0 : (value > 1 ? 1 : value);
+    return static_cast<std::uint8_t>(clamped * 255.0F + 0.5F);
+}
+
+Color32 ToColor32(Color color) {
+    return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+}
+
+/// Collects triangles of one texture and clip, and hands them to the renderer in one call.
+class Batch {
+public:
+    Batch(Renderer& renderer, Painter::Stats& stats) : renderer_(renderer), stats_(stats) {}
+
+    void Begin(TextureId texture, const std::optional<PixelRect>& clip) {
+        if (texture == texture_ && clip == clip_ && started_) return;
+        Flush();
+        if (clip != clip_ || !started_) renderer_.SetClip(clip);
+        started_ = true;
+        texture_ = texture;
+        clip_ = clip;
+    }
+    /// Adds a vertex and returns its index in the batch.
+    int Add(const Vertex& vertex) {
+        vertices_.push_back(vertex);
+        return static_cast<int>(vertices_.size()) - 1;
+    }
+    void AddIndex(int index) { indices_.push_back(index); }
+    std::size_t Generation() const { return generation_; }
+    void Flush() {
+        if (!indices_.empty()) {
+            renderer_.DrawTriangles(texture_, vertices_, indices_);
+            ++stats_.drawCalls;
+            stats_.triangles += static_cast<int>(indices_.size() / 3);
+        }
+        vertices_.clear();
+        indices_.clear();
+        ++generation_;
+    }
+    /// For draws that bypass the batch.
+    void Interrupt(const std::optional<PixelRect>& clip) {
+        Flush();
+        if (clip != clip_ || !started_) renderer_.SetClip(clip);
+        started_ = true;
+        clip_ = clip;
+        texture_ = static_cast<TextureId>(-1);
+    }
+
+private:
+    Renderer& renderer_;
+    Painter::Stats& stats_;
+    std::vector<Vertex> vertices_;
+    std::vector<int> indices_;
+    TextureId texture_ = kNoTexture;
+    std::optional<PixelRect> clip_;
+    bool started_ = false;
+    std::size_t generation_ = 0;
+};
+
+}  // namespace
+
+Painter::Painter(Application& app) : app_(app) {}
+
+void Painter::SetSortingLayers(std::vector<std::string> names) {
+    layers_ = std::move(names);
+    app_.GetScene().MarkChanged();
+}
+
+int Painter::SortingLayerIndex(std::string_view name) const {
+    for (std::size_t i = 0; i < layers_.size(); ++i) {
+        if (layers_[i] == name) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+int Painter::NewUnit(int layer, int order) {
+    units_.push_back({layer, order, static_cast<int>(units_.size()), {}});
+    return static_cast<int>(units_.size()) - 1;
+}
+
+void Painter::Rebuild() {
+    Scene& scene = app_.GetScene();
+    if (builtVersion_ == scene.Version() && !units_.empty()) return;
+    builtVersion_ = scene.Version();
+    units_.clear();
+    for (GameObject* top : scene.TopLevel()) Walk(*top, {});
+    sorted_.resize(units_.size());
+    std::iota(sorted_.begin(), sorted_.end(), 0);
+    std::stable_sort(sorted_.begin(), sorted_.end(), [&](int a, int b) {
+        const Unit& x = units_[static_cast<std::size_t>(a)];
+        const Unit& y = units_[static_cast<std::size_t>(b)];
+        return x.layer != y.layer ? x.layer < y.layer : x.order < y.order;
+    });
+}
+
+void Painter::Walk(GameObject& object, WalkState state) {
+    if (!object.ActiveSelf() || object.ParkedOrZero()) return;
+    state.toWorld = state.toWorld * Affine::Place(object.LocalPosition(), object.Rotation(), object.LocalScale());
+    if (const auto canvas = object.Get<Canvas>(); canvas && canvas->Enabled()) {
+        if (canvas->OverrideSorting() || state.unit < 0) {
+            state.unit = NewUnit(SortingLayerIndex(canvas->SortingLayer()), canvas->Order());
+        }
+    }
+    if (const auto effect = object.Get<EffectSorting>(); effect && effect->Enabled()) {
+        state.unit = NewUnit(SortingLayerIndex(effect->SortingLayer()), effect->Order());
+    }
+    for (CanvasGroup* group : object.GetAll<CanvasGroup>()) {
+        if (!group->Enabled()) continue;
+        state.alpha *= group->Alpha();
+        if (!group->BlocksRaycasts() || !group->Interactable()) state.hittable = false;
+    }
+    if (const auto clip = object.Get<Clip>(); clip && clip->Enabled()) {
+        const Rect area = Bounds(state.toWorld, object.LocalRect());
+        state.clip = state.clip ? Intersect(*state.clip, area) : area;
+    }
+    for (Graphic* graphic : object.GetAll<Graphic>()) {
+        if (!graphic->Enabled()) continue;
+        if (state.unit < 0) state.unit = NewUnit(SortingLayerIndex("Default"), 0);
+        units_[static_cast<std::size_t>(state.unit)].items.push_back(
+            {Ref<Graphic>(graphic), state.toWorld, state.alpha, state.clip, state.hittable});
+    }
+    for (GameObject* child : object.Children()) Walk(*child, state);
+}
+
+std::vector<GameObject*> Painter::HitStack(Vec2 units) {
+    Rebuild();
+    std::vector<GameObject*> hits;
+    for (auto unit = sorted_.rbegin(); unit != sorted_.rend(); ++unit) {
+        const auto& items = units_[static_cast<std::size_t>(*unit)].items;
+        for (auto item = items.rbegin(); item != items.rend(); ++item) {
+            Graphic* graphic = item->graphic.Get();
+            if (!graphic || !item->hittable || !graphic->RaycastTarget()) continue;
+            if (item->clip && !item->clip->Contains(units)) continue;
+            if (item->toWorld.Degenerate()) continue;
+            if (graphic->Hit(item->toWorld.Inverse().Apply(units))) hits.push_back(&graphic->Owner());
+        }
+    }
+    return hits;
+}
+
+GameObject* Painter::HitTest(Vec2 units) {
+    const auto hits = HitStack(units);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+void Painter::Draw(Renderer& renderer) {
+    Rebuild();
+    Scene& scene = app_.GetScene();
+    const float pixelsPerUnit = scene.PixelsPerUnit();
+    const auto screenHeight = static_cast<float>(scene.ScreenPixels().height);
+    const auto toPixels = [&](Vec2 units) {
+        return Vec2{units.x * pixelsPerUnit, screenHeight - units.y * pixelsPerUnit};
+    };
+    const auto clipPixels = [&](const std::optional<Rect>& clip) -> std::optional<PixelRect> {
+        if (!clip) return std::nullopt;
+        const int x0 = static_cast<int>(std::lround(clip->x * pixelsPerUnit));
+        const int x1 = static_cast<int>(std::lround(clip->Right() * pixelsPerUnit));
+        const int y0 = static_cast<int>(std::lround(screenHeight - clip->Top() * pixelsPerUnit));
+        const int y1 = static_cast<int>(std::lround(screenHeight - clip->y * pixelsPerUnit));
+        return PixelRect{x0, y0, x1 - x0, y1 - y0};
+    };
+
+    stats_ = {};
+    renderer.BeginFrame(clear_);
+    Batch batch(renderer, stats_);
+    DrawContext context{&renderer, &app_.Textures(), app_.Text(), pixelsPerUnit};
+    std::vector<int> placed;
+    for (const int unitIndex : sorted_) {
+        for (const Item& item : units_[static_cast<std::size_t>(unitIndex)].items) {
+            Graphic* graphic = item.graphic.Get();
+            if (!graphic) continue;
+            if (item.clip && (item.clip->width <= 0 || item.clip->height <= 0)) continue;
+            const float scale = std::sqrt(std::abs(item.toWorld.a * item.toWorld.d - item.toWorld.b * item.toWorld.c));
+            context.pixelsPerUnit = pixelsPerUnit * scale;
+            const Mesh& mesh = graphic->BuiltMesh(context);
+            if (mesh.indices.empty()) continue;
+            ++stats_.graphics;
+            const std::optional<PixelRect> clip = clipPixels(item.clip);
+            const bool axisAligned = item.toWorld.AxisAligned();
+
+            const auto rotatedSize = axisAligned || mesh.vertices.size() != 4 || mesh.indices.size() != 6
+                                         ? std::nullopt
+                                         : app_.Textures().SizeOf(mesh.vertices[0].texture);
+            if (rotatedSize) {
+                // A rotated picture: the renderer filters it only through its rotated draw.
+                batch.Interrupt(clip);
+                float minX = mesh.vertices[0].position.x, maxX = minX;
+                float minY = mesh.vertices[0].position.y, maxY = minY;
+                float minU = mesh.vertices[0].uv.x, maxU = minU;
+                float minV = mesh.vertices[0].uv.y, maxV = minV;
+                for (const MeshVertex& vertex : mesh.vertices) {
+                    minX = std::min(minX, vertex.position.x);
+                    maxX = std::max(maxX, vertex.position.x);
+                    minY = std::min(minY, vertex.position.y);
+                    maxY = std::max(maxY, vertex.position.y);
+                    minU = std::min(minU, vertex.uv.x);
+                    maxU = std::max(maxU, vertex.uv.x);
+                    minV = std::min(minV, vertex.uv.y);
+                    maxV = std::max(maxV, vertex.uv.y);
+                }
+                const Affine& m = item.toWorld;
+                const float scaleX = std::sqrt(m.a * m.a + m.b * m.b);
+                const float scaleY = std::sqrt(m.c * m.c + m.d * m.d);
+                const Vec2 pivot = m.Apply({0, 0});
+                const Vec2 topLeft = toPixels({pivot.x + minX * scaleX, pivot.y + maxY * scaleY});
+                const Rect target{topLeft.x, topLeft.y, (maxX - minX) * scaleX * pixelsPerUnit,
+                                  (maxY - minY) * scaleY * pixelsPerUnit};
+                const double degrees = -std::atan2(m.b, m.a) * 180.0 / 3.14159265358979323846;
+                Color tint = mesh.vertices[0].color;
+                tint.a *= item.alpha;
+                const auto [width, height] = *rotatedSize;
+                const PixelRect source{static_cast<int>(std::lround(minU * static_cast<float>(width))),
+                                       static_cast<int>(std::lround(minV * static_cast<float>(height))),
+                                       static_cast<int>(std::lround((maxU - minU) * static_cast<float>(width))),
+                                       static_cast<int>(std::lround((maxV - minV) * static_cast<float>(height)))};
+                renderer.DrawRotated(mesh.vertices[0].texture, source, target, degrees, toPixels(pivot),
+                                     ToColor32(tint));
+                ++stats_.drawCalls;
+                stats_.triangles += 2;
+                continue;
+            }
+
+            placed.assign(mesh.vertices.size(), -1);
+            std::size_t generation = batch.Generation();
+            for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+                const TextureId texture = mesh.vertices[static_cast<std::size_t>(mesh.indices[i])].texture;
+                batch.Begin(texture, clip);
+                if (batch.Generation() != generation) {
+                    std::fill(placed.begin(), placed.end(), -1);
+                    generation = batch.Generation();
+                }
+                for (std::size_t corner = 0; corner < 3; ++corner) {
+                    const auto index = static_cast<std::size_t>(mesh.indices[i + corner]);
+                    if (placed[index] < 0) {
+                        const MeshVertex& vertex = mesh.vertices[index];
+                        Vec2 pixel = toPixels(item.toWorld.Apply(vertex.position));
+                        if (axisAligned) pixel = {std::round(pixel.x), std::round(pixel.y)};
+                        Color color = vertex.color;
+                        color.a *= item.alpha;
+                        placed[index] = batch.Add({pixel, vertex.uv, ToColor32(color)});
+                    }
+                    batch.AddIndex(placed[index]);
+                }
+            }
+        }
+    }
+    batch.Flush();
+    renderer.SetClip(std::nullopt);
+    renderer.EndFrame();
+    app_.Textures().Collect(renderer);
+}
+
+}  // namespace engine

@@ -1,0 +1,188 @@
+#include "engine/frame/Application.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/device/Window.h"
+#include "engine/draw/Painter.h"
+#include "engine/draw/Texture.h"
+#include "engine/frame/TimedCalls.h"
+#include "engine/input/EventSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/tweens/Tweens.h"
+
+namespace engine {
+
+namespace {
+
+/// A frame that runs long does at most this many fixed steps; the rest are dropped, so that a stall cannot snowball.
+constexpr int kMaximumFixedSteps = 8;
+
+}  // namespace
+
+Application::Application(AppServices services) : services_(services) {
+    if (!services_.clock) {
+        ownClock_ = std::make_unique<base::Clock>();
+        services_.clock = ownClock_.get();
+    }
+    scene_ = std::make_unique<Scene>(*this);
+    routines_ = std::make_unique<Routines>(time_);
+    tweens_ = std::make_unique<Tweens>();
+    timedCalls_ = std::make_unique<TimedCalls>(time_);
+    input_ = std::make_unique<EventSystem>(*this);
+    textures_ = std::make_unique<TextureCache>(services_.assets);
+    painter_ = std::make_unique<Painter>(*this);
+    if (services_.renderer) {
+        const PixelRect viewport = services_.renderer->Viewport();
+        scene_->SetScreen(viewport.width, viewport.height);
+    } else if (services_.window) {
+        const PixelRect size = services_.window->Size();
+        scene_->SetScreen(size.width, size.height);
+    }
+    lastClock_ = services_.clock->Seconds();
+}
+
+Application::~Application() {
+    // Objects go before the services that their destructors may still reach.
+    scene_.reset();
+    routines_.reset();
+}
+
+void Application::AddPump(FramePump& pump) {
+    pumps_.push_back(&pump);
+}
+
+void Application::RemovePump(FramePump& pump) {
+    std::erase(pumps_, &pump);
+}
+
+void Application::Inject(InputEvent event) {
+    injected_.push_back(std::move(event));
+}
+
+void Application::Redraw() {
+    redraw_ = true;
+}
+
+float Application::RandomRange(float min, float max) {
+    std::uniform_real_distribution<float> distribution(min, max);
+    return distribution(random_);
+}
+
+void Application::RunFrame() {
+    const double now = services_.clock->Seconds();
+    const double realDelta = now - lastClock_;
+    lastClock_ = now;
+    Frame(realDelta);
+}
+
+void Application::Step(int frames) {
+    services_.clock->Stop();
+    for (int i = 0; i < frames && !quit_; ++i) {
+        services_.clock->Advance(base::FromSeconds(Time::kFixedStep));
+        lastClock_ = services_.clock->Seconds();
+        Frame(Time::kFixedStep);
+    }
+}
+
+void Application::Frame(double realDelta) {
+    std::vector<InputEvent> events;
+    if (services_.window) {
+        InputEvent event;
+        while (services_.window->PollEvent(event)) events.push_back(event);
+    }
+    for (InputEvent& event : injected_) events.push_back(std::move(event));
+    injected_.clear();
+    if (paused_) {
+        // Minimised: nothing runs but the events that may restore the window.
+        for (const InputEvent& event : events) HandleEvent(event);
+        return;
+    }
+
+    time_.BeginFrame(realDelta);
+    for (const InputEvent& event : events) HandleEvent(event);
+    if (paused_) return;
+    for (FramePump* pump : std::vector<FramePump*>(pumps_)) pump->Pump();
+    scene_->RunStarts();
+    fixedDebt_ += time_.RealDelta();
+    for (int steps = 0; fixedDebt_ >= Time::kFixedStep - 1e-9; ++steps) {
+        fixedDebt_ -= Time::kFixedStep;
+        if (steps < kMaximumFixedSteps) scene_->RunFixed();
+    }
+    scene_->RunFrame();
+    tweens_->Step(time_.Delta());
+    routines_->Step();
+    timedCalls_->Step();
+    DrawIfChanged();
+    scene_->FreeDestroyed();
+}
+
+void Application::HandleEvent(const InputEvent& event) {
+    switch (event.kind) {
+        case InputKind::Resized:
+            scene_->SetScreen(static_cast<int>(event.position.x), static_cast<int>(event.position.y));
+            redraw_ = true;
+            break;
+        case InputKind::Minimized:
+            if (!paused_) {
+                paused_ = true;
+                scene_->BroadcastPause(true);
+            }
+            break;
+        case InputKind::Restored:
+            if (paused_) {
+                paused_ = false;
+                lastClock_ = services_.clock->Seconds();
+                scene_->BroadcastPause(false);
+                redraw_ = true;
+            }
+            break;
+        case InputKind::FocusGained: scene_->BroadcastFocus(true); break;
+        case InputKind::FocusLost: scene_->BroadcastFocus(false); break;
+        case InputKind::Quit:
+            scene_->BroadcastQuit();
+            quit_ = true;
+            break;
+        default: input_->Handle(event); break;
+    }
+}
+
+void Application::DrawIfChanged() {
+    Renderer* renderer = services_.renderer;
+    if (renderer) {
+        const PixelRect viewport = renderer->Viewport();
+        const PixelRect screen = scene_->ScreenPixels();
+        if (viewport.width != screen.width || viewport.height != screen.height) {
+            scene_->SetScreen(viewport.width, viewport.height);
+        }
+    }
+    const bool changed = scene_->TakeChanged();
+    if (!renderer || !(changed || redraw_)) return;
+    redraw_ = false;
+    painter_->Draw(*renderer);
+    ++framesDrawn_;
+}
+
+void Application::Run() {
+    using Clock = std::chrono::steady_clock;
+    while (!quit_) {
+        if (paused_) {
+            if (services_.window) services_.window->WaitForEvent(0.5);
+            RunFrame();
+            continue;
+        }
+        const auto start = Clock::now();
+        RunFrame();
+        const double spent = std::chrono::duration<double>(Clock::now() - start).count();
+        const double rest = 1.0 / Time::kFrameRate - spent;
+        if (rest <= 0) continue;
+        if (services_.window) {
+            services_.window->WaitForEvent(rest);
+        } else {
+            std::this_thread::sleep_for(std::chrono::duration<double>(rest));
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "base/Strings.h"
+#include "engine/assets/AssetStore.h"
+
+namespace test {
+
+/// Assets held in memory, set up by a test.
+class MemoryAssetStore : public engine::AssetStore {
+public:
+    void AddText(const std::string& path, std::string text) { texts_[base::ToLower(path)] = std::move(text); }
+    void AddImage(const std::string& path, int width, int height) {
+        images_[base::ToLower(path)] = {width, height, std::vector<std::uint32_t>(std::size_t(width * height), ~0U)};
+    }
+    /// An atlas image of `width` x `height` with the given sprites.
+    void AddAtlas(const std::string& path, int width, int height, std::vector<engine::SpriteInfo> sprites) {
+        AddImage(path, width, height);
+        for (auto& sprite : sprites) sprite.atlas = path;
+        atlases_[base::ToLower(path)] = std::move(sprites);
+    }
+
+    std::optional<std::string> Text(std::string_view path) const override { return Find(texts_, path); }
+    std::optional<engine::Image> LoadImage(std::string_view path) const override { return Find(images_, path); }
+    std::optional<std::vector<engine::SpriteInfo>> Atlas(std::string_view path) const override {
+        return Find(atlases_, path);
+    }
+    std::optional<std::filesystem::path> SoundFile(std::string_view) const override { return std::nullopt; }
+
+private:
+    template <class Map>
+    static std::optional<typename Map::mapped_type> Find(const Map& map, std::string_view path) {
+        const auto found = map.find(base::ToLower(path));
+        if (found == map.end()) return std::nullopt;
+        return found->second;
+    }
+
+    std::map<std::string, std::string> texts_;
+    std::map<std::string, engine::Image> images_;
+    std::map<std::string, std::vector<engine::SpriteInfo>> atlases_;
+};
+
+}  // namespace test
