@@ -1,4 +1,4 @@
-#include "FightFixture.h"
+#include "tests/battle/sim/FightFixture.h"
 
 #include <fmt/format.h>
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "FightFixture.h"
 #include "battle/sim/BattleLogicBuff.h"
 #include "battle/sim/BattleLogicHero.h"
 #include "battle/sim/BattleLogicSkill.h"
+#include "tests/battle/sim/FightFixture.h"
 
 namespace PELQ {
 namespace {
