@@ -168,6 +168,13 @@ InputHero Fighter(const std::string& name, int pos, double hp, double attack, co
     return hero;
 }
 
+InputHero Fighter(const std::string& name, int pos, double hp, double attack, const std::vector<std::string>& skills,
+                  double speed) {
+    InputHero hero = Fighter(name, pos, hp, attack, skills);
+    hero.inputAttribute.attack_speed = speed;
+    return hero;
+}
+
 std::string RecordText(const BattleLogicExport& record) {
     const BattleLogic& logic = record.logic();
     std::map<std::int64_t, std::string> names;
@@ -209,7 +216,10 @@ std::string RecordText(const BattleLogicExport& record) {
                     text += "(" + fmt::format("{}", fmt::join(fed, ",")) + ")";
                 }
             }
-            for (const auto guid : action.unloadBuffs) text += " -" + buffNames[guid];
+            // A buff's end names the buff at its start already.
+            if (action.skill) {
+                for (const auto guid : action.unloadBuffs) text += " -" + buffNames[guid];
+            }
             text += "\n";
         }
     }

@@ -49,11 +49,15 @@ private:
 /// A fighter with the given hit points, attack and skills (tried in the order given), everything else 0.
 PELQ::InputHero Fighter(const std::string& name, int pos, double hp, double attack,
                         const std::vector<std::string>& skills, const std::string& heroId = "hero");
+/// The same fighter with an attack speed, which decides the acting order.
+PELQ::InputHero Fighter(const std::string& name, int pos, double hp, double attack,
+                        const std::vector<std::string>& skills, double speed);
 
 /// The record as text, one line a round and one an action, fighters by name and buffs by id and number:
 ///   round 2
 ///     A:slash [B,C] +stun#1@B B.Xuanyun 1 B.DMG 120! C.MISS 0 A.XIXUE 12(B) -stun#1
 /// `~poison#1` is a tick of that buff and `-poison#1` its end, `!` marks a critical hit.
+/// A skill's buffs taken off at once follow its entries.
 std::string RecordText(const PELQ::BattleLogicExport& record);
 
 /// The fighter of the record with that name.
