@@ -307,3 +307,61 @@ def cliff(d, seed=1, colour="#263634", box=(-20, 0, 760, 1300)):
 
 def glow(x, y, radius, colour, opacity=0.8):
     return circle(x, y, radius, radial((0, colour, opacity), (1, colour, 0)))
+
+
+def rock(x, y, size, colour, seed=1):
+    """A boulder: an irregular lump washed from light to dark, with a few texture strokes and moss."""
+    rng = random.Random(seed)
+    outline = []
+    for i in range(9):
+        a = math.pi + i / 8 * math.pi
+        r = size * rng.uniform(0.75, 1.1)
+        outline.append((math.cos(a) * r * 1.3, math.sin(a) * r * 0.9))
+    outline = [(-size * 1.4, size * 0.15)] + outline + [(size * 1.4, size * 0.15)]
+    curve = spline(outline, 40)
+    body = path(polygon(curve), linear((0, mix(colour, LIGHT, 0.35)), (0.6, colour), (1, mix(colour, INK, 0.5))))
+    for _ in range(5):
+        a = rng.choice(curve[8:32])
+        body += brush([a, (a[0] * 0.8, a[1] + size * 0.3), (a[0] * 0.6 + rng.uniform(-4, 4), a[1] + size * 0.6)],
+                      rng.uniform(1, 3), INK, o=0.5)
+    body += brush(curve[2:38:3], 2.6, INK, o=0.8)
+    for _ in range(5):
+        a = rng.choice(curve[10:30])
+        body += ellipse(a[0], a[1] + 2, rng.uniform(2, 4), 1.6, "#16292A", o=0.8)
+    body += ellipse(0, size * 0.2, size * 1.5, size * 0.16, INK, o=0.25)
+    return group(body, x, y, f=EDGE)
+
+
+def bare_tree(x, y, scale=1, flip=False, seed=1, leaves=None):
+    """A leafless or sparsely leaved tree of forked brush strokes; `leaves` dots the twigs with that colour."""
+    rng = random.Random(seed)
+    body = brush("0,0,16 6,-40,12 -4,-80,9 8,-120,6 2,-150,1", 0, "#2A2220")
+    tips = []
+    for base, angle, length in ((-40, -0.9, 70), (-70, 0.8, 80), (-100, -0.5, 60), (-120, 0.6, 50), (-60, -1.3, 50)):
+        bx = 4 if base > -80 else 0
+        ex, ey = bx + math.sin(angle) * length, base - math.cos(angle) * length
+        body += brush([(bx, base), ((bx + ex) / 2 + rng.uniform(-8, 8), (base + ey) / 2), (ex, ey)], 5, "#2A2220", 0.4)
+        for _ in range(2):
+            tx, ty = ex + rng.uniform(-26, 26), ey - rng.uniform(10, 30)
+            body += brush([(ex, ey), (tx, ty)], 2, "#2A2220", 0.4)
+            tips.append((tx, ty))
+    if leaves:
+        for tx, ty in tips:
+            for _ in range(6):
+                body += circle(tx + rng.uniform(-14, 14), ty + rng.uniform(-10, 10), rng.uniform(3, 6), leaves, o=0.8)
+    return group(body, x, y, scale, flip=flip)
+
+
+def bamboo(x, y, scale=1, seed=1):
+    rng = random.Random(seed)
+    body = ""
+    for i in range(3):
+        bx = i * 22 - 22
+        h = rng.uniform(220, 300)
+        body += line(f"M{bx},0C{bx + 4},{-h * 0.5} {bx + 10},{-h * 0.8} {bx + 16},{-h}", "#3E6A48", 7)
+        for k in range(1, 6):
+            yy = -h * k / 6
+            body += line(f"M{bx - 4 + k * 2.6},{yy}h9", "#1E3A28", 2)
+            body += brush([(bx + k * 2.6, yy), (bx + k * 2.6 + rng.choice((-1, 1)) * 40, yy - 14)], 9, "#2E5A3A", 0.6,
+                          o=0.85)
+    return group(body, x, y, scale)
