@@ -65,17 +65,22 @@ def sheet(folder, pictures, target):
     sizes = [png_size(p) for p in pictures]
     scale = 1.0
     widest = max(w for w, _ in sizes)
-    if widest > 240:
-        scale = 240 / widest
+    frames = all(re.fullmatch(r"f\d\d", p.stem) for p in pictures)
+    limit = 150 if frames else 240
+    if widest > limit:
+        scale = limit / widest
     gap = 14
     x = y = gap
     row_height = 0
     cells = []
+    previous = None
     for picture, (w, h) in zip(pictures, sizes):
         w, h = w * scale, h * scale
-        if x + w + gap > SHEET_WIDTH:
+        # The frames of each effect start a row of their own.
+        if x + w + gap > SHEET_WIDTH or (frames and previous not in (None, picture.parent)):
             x, y = gap, y + row_height + LABEL + gap
             row_height = 0
+        previous = picture.parent
         cells.append((picture, x, y, w, h))
         x += max(w, 70) + gap
         row_height = max(row_height, h)
@@ -87,7 +92,7 @@ def sheet(folder, pictures, target):
         href = escape(picture.relative_to(target.parent.parent).as_posix())
         body.append(f'<image x="{x:.0f}" y="{y:.0f}" width="{w:.0f}" height="{h:.0f}" href="{href}"/>')
         body.append(f'<text x="{x:.0f}" y="{y + h + 16:.0f}" font-size="14" font-family="LXGW WenKai" '
-                    f'fill="#101418">{escape(picture.stem)}</text>')
+                    f'fill="#101418">{escape(label(picture))}</text>')
     document = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{SHEET_WIDTH}" height="{height}">' + "".join(body) +
                 "</svg>")
     drawing = target.parent.parent / f"{target.stem}.sheet.svg"
@@ -96,9 +101,23 @@ def sheet(folder, pictures, target):
     drawing.unlink()
 
 
+def label(picture):
+    if re.fullmatch(r"f\d\d", picture.stem):
+        return f"{picture.parent.name} {picture.stem}"
+    return picture.stem
+
+
+def sheet_name(folder, png_root):
+    """Effect frames are grouped by their kind (all skill releases on one sheet), other pictures by folder."""
+    relative = folder.relative_to(png_root)
+    if any(re.fullmatch(r"f\d\d", p.stem) for p in folder.glob("*.png")):
+        relative = relative.parent
+    return relative.as_posix().replace("/", "-")
+
+
 def natural(path):
     """Orders hero-2 before hero-10."""
-    return [int(part) if part.isdigit() else part for part in re.split(r"(\d+)", path.stem)]
+    return [int(part) if part.isdigit() else part for part in re.split(r"(\d+)", path.name)]
 
 
 def main():
@@ -111,13 +130,12 @@ def main():
     sheet_root.mkdir(parents=True, exist_ok=True)
     sources = generate(svg_root, arguments.only)
     pictures = rasterise(sources, svg_root, png_root, arguments.jobs)
-    folders = {}
+    sheets = {}
     for picture in pictures:
-        folders.setdefault(picture.parent, []).append(picture)
-    for folder, members in sorted(folders.items()):
-        name = folder.relative_to(png_root).as_posix().replace("/", "-")
-        # Effect frame folders are many and small: one sheet per effect kind.
-        sheet(name, sorted(members, key=natural), sheet_root / f"{name}.png")
+        sheets.setdefault(sheet_name(picture.parent, png_root), []).append(picture)
+    for name, members in sorted(sheets.items()):
+        members.sort(key=lambda p: (natural(p.parent), natural(p)))
+        sheet(name, members, sheet_root / f"{name}.png")
     print(f"sheets in {sheet_root}")
 
 
