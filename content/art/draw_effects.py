@@ -175,8 +175,9 @@ def hit_slash(t, colour="#FFFFFF"):
         if u <= 0:
             continue
         length = 120 * ease_out(u)
-        cut = path(f"M{-length / 2},0Q0,{-10} {length / 2},0Q0,{-3} {-length / 2},0Z", colour, o=round(1 - t * 0.8, 2))
-        out += group(line(f"M{-length / 2},0H{length / 2}", CINNABAR, 7, o=round(0.4 * (1 - t), 2)) + cut, rotate=a)
+        cut = path(f"M{-length / 2},0Q0,{-18} {length / 2},0Q0,{-5} {-length / 2},0Z", colour, s=CINNABAR, w=1,
+                   o=round(1 - t * 0.7, 2))
+        out += group(line(f"M{-length / 2},-4H{length / 2}", CINNABAR, 10, o=round(0.5 * (1 - t), 2)) + cut, rotate=a)
     return glow(50, "#FFD0C0", 0.6 * bell(t)) + out
 
 
@@ -251,10 +252,11 @@ def bind_poison(t, colour="#7AB03A"):
 
 
 def bind_stun(t, colour="#F4BE48"):
-    out = ellipse(0, -56, 34, 10, s=colour, w=1.2, o=0.5)
+    out = ellipse(0, -52, 40, 12, s=colour, w=2, o=0.6)
     for i in range(3):
         a = t * 2 * math.pi + i * 2 * math.pi / 3
-        out += sparkle(34 * math.cos(a), -56 + 10 * math.sin(a), 8, colour, 1)
+        x, y = 40 * math.cos(a), -52 + 12 * math.sin(a)
+        out += glow(14, colour, 0.6, x, y) + sparkle(x, y, 13, colour, 1) + sparkle(x, y, 6, LIGHT, 1)
     return out
 
 

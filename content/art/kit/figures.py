@@ -359,7 +359,8 @@ def weapon(kind, accent):
         return "".join(brush([(0, 0), (10 + i * 4, -14 + i * 8), (26 + i * 4, -20 + i * 10)], 4, "#E8E4D8", s=INK, w=0.6)
                        for i in range(3))
     if kind == "fists":
-        return circle(0, 0, 12, radial((0, accent, 0.7), (1, accent, 0))) + line("M-6,-6a8,8 0 1 1 12,12", GOLD, 1.6)
+        return (circle(0, 0, 30, radial((0, accent, 0.8), (0.5, accent, 0.35), (1, accent, 0))) +
+                line("M-10,-10a14,14 0 1 1 20,20M-4,-18a20,20 0 0 1 22,22", GOLD, 1.8))
     if kind == "mirror":
         return (line("M0,10V-20", "#5A3E28", 3) + circle(0, -40, 22, linear((0, "#F0F6F4"), (1, "#8FB4B0")), s=GOLD, w=3) +
                 circle(0, -40, 34, radial((0, accent, 0.5), (1, accent, 0))) + brush("0,12 4,30 -4,46", 5, CINNABAR))
