@@ -7,14 +7,19 @@
 #include "engine/scene/GameObject.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Dropdown.h"
+#include "engine/widgets/FighterPoses.h"
 #include "engine/widgets/FrameAnimation.h"
+#include "engine/widgets/FrameRateCounter.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/InputField.h"
+#include "engine/widgets/Particles.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/SpriteImage.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Toggle.h"
+#include "engine/widgets/WebTextView.h"
 
 namespace engine {
 
@@ -52,6 +57,11 @@ void RegisterBuiltInKinds() {
         Class<CanvasGroup>("CanvasGroup");
         Class<EffectSorting>("EffectSorting");
         Class<FrameAnimation>("FrameAnimation");
+        Class<Dropdown>("Dropdown");
+        Class<Particles>("Particles");
+        Class<FighterPoses>("FighterPoses");
+        Class<WebTextView>("WebTextView");
+        Class<FrameRateCounter>("FrameRateCounter");
 
         Kind<>("Node");
         Kind<SpriteImage>("Image");
@@ -68,6 +78,11 @@ void RegisterBuiltInKinds() {
         Kind<Clip>("Clip");
         Kind<Canvas>("Canvas");
         Kind<SpriteImage, FrameAnimation>("FrameAnimation");
+        Kind<SpriteImage, Dropdown>("Dropdown");
+        Kind<Particles>("Particles");
+        Kind<SpriteImage, FighterPoses>("Fighter");
+        Kind<WebTextView>("WebText");
+        Kind<Text, FrameRateCounter>("FrameRate");
     });
 }
 
