@@ -10,6 +10,7 @@
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Painter.h"
 #include "engine/frame/Application.h"
+#include "engine/input/EventSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Text.h"
@@ -38,6 +39,16 @@ float GroupAlpha(const GameObject& object) {
 
 bool Related(const GameObject& a, const GameObject& b) {
     return &a == &b || a.IsDescendantOf(b) || b.IsDescendantOf(a);
+}
+
+/// Whether a tap on `hit` reaches what a tap on `target` would: the same object, or the same handler above both.
+bool Reaches(GameObject& hit, GameObject& target) {
+    if (Related(hit, target)) return true;
+    for (const PointerKind kind : {PointerKind::Click, PointerKind::Down}) {
+        GameObject* handler = EventSystem::Climb(kind, &target);
+        if (handler && handler == EventSystem::Climb(kind, &hit)) return true;
+    }
+    return false;
 }
 
 void Collect(GameObject& object, std::vector<GameObject*>& into) {
@@ -116,7 +127,15 @@ bool DriveScript::Visible(const GameObject& object) const {
     if (!object.Drawn() || GroupAlpha(object) <= 0.01F) return false;
     const Vec2 screen = app_->GetScene().ScreenSize();
     const Vec2 centre = Centre(object);
-    return centre.x >= 0 && centre.y >= 0 && centre.x <= screen.x && centre.y <= screen.y;
+    if (centre.x < 0 || centre.y < 0 || centre.x > screen.x || centre.y > screen.y) return false;
+    // Outside a clipping ancestor, such as the viewport of a list, it cannot be seen.
+    for (const GameObject* node = object.Parent(); node; node = node->Parent()) {
+        const auto clip = node->Get<Clip>();
+        if (!clip || !clip->Enabled()) continue;
+        const Vec2 local = node->LocalToWorld().Inverse().Apply(centre);
+        if (!node->LocalRect().Contains(local)) return false;
+    }
+    return true;
 }
 
 GameObject* DriveScript::FindVisible(std::string_view target) const {
@@ -132,7 +151,7 @@ GameObject* DriveScript::FindVisible(std::string_view target) const {
         if (!Visible(object)) continue;
         // Of several, the one that a tap would reach.
         const auto hits = app_->GetPainter().HitStack(Centre(object));
-        if (hits.empty() || Related(*hits.front(), object)) return &object;
+        if (hits.empty() || Reaches(*hits.front(), object)) return &object;
         covered = covered ? covered : &object;
     }
     return covered;
@@ -148,7 +167,7 @@ Vec2 DriveScript::PressPoint(std::string_view target) const {
     const Vec2 centre = Centre(*object);
     const auto hits = app_->GetPainter().HitStack(centre);
     if (hits.empty()) throw Failure{"nothing at \"" + std::string(target) + "\" takes a tap"};
-    if (!Related(*hits.front(), *object)) {
+    if (!Reaches(*hits.front(), *object)) {
         throw Failure{"\"" + std::string(target) + "\" is covered by " + hits.front()->Path()};
     }
     return app_->GetScene().UnitsToPixels(centre);
