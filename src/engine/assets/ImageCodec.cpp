@@ -1,0 +1,77 @@
+#include "engine/assets/ImageCodec.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "base/Files.h"
+#include "base/Log.h"
+
+namespace engine {
+namespace {
+
+using SurfacePointer = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+std::optional<Image> ToImage(SDL_Surface* loaded, const std::string& what) {
+    if (!loaded) {
+        base::LogError("cannot read the picture " + what + ": " + IMG_GetError());
+        return std::nullopt;
+    }
+    const SurfacePointer original(loaded, SDL_FreeSurface);
+    const SurfacePointer rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) {
+        base::LogError("cannot convert the picture " + what + ": " + SDL_GetError());
+        return std::nullopt;
+    }
+    Image image{rgba->w, rgba->h, {}};
+    image.pixels.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h));
+    for (int row = 0; row < rgba->h; ++row) {
+        std::memcpy(image.pixels.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(rgba->w),
+                    static_cast<const std::byte*>(rgba->pixels) + static_cast<std::ptrdiff_t>(row) * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    }
+    return image;
+}
+
+}  // namespace
+
+std::optional<Image> DecodeImage(std::span<const std::byte> encoded) {
+    SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
+    return ToImage(IMG_Load_RW(stream, 1), "in memory");
+}
+
+std::optional<Image> ReadImageFile(const std::filesystem::path& file) {
+    const auto bytes = base::ReadFile(file);
+    if (!bytes) {
+        base::LogError("cannot read the picture " + file.string());
+        return std::nullopt;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    return ToImage(IMG_Load_RW(stream, 1), file.string());
+}
+
+bool WritePng(const std::filesystem::path& file, const Image& image) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() < static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height)) {
+        base::LogError("cannot write " + file.string() + ": the picture is empty");
+        return false;
+    }
+    std::error_code error;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+    // SDL only reads the pixels, but its interface takes them as writable.
+    const SurfacePointer surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width, image.height,
+                                           32, image.width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        base::LogError("cannot write " + file.string() + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/text/Markup.h"
+#include "engine/text/TextLayout.h"
+
+namespace engine {
+
+/// The font files of the game's typeface, LXGW WenKai.
+struct FontFiles {
+    std::filesystem::path regular;
+    /// The regular face stands in when there is no bold one.
+    std::filesystem::path bold;
+};
+
+/// Where the typeface is installed (Debian's fonts-lxgw-wenkai), or nothing.
+std::optional<FontFiles> FindGameFont();
+
+/// The text engine on FreeType. Layout happens in layout units with the font's unhinted advances, so that a text
+/// measures the same whatever the window's scale; only the glyph pictures depend on the scale. They are rasterised at
+/// the pixel size they are drawn at and kept on shelf-packed glyph pages, one set a renderer.
+class FreeTypeTextEngine final : public TextEngine {
+public:
+    /// Finds the game's font; throws DeviceError, with a message for the player, when it is not installed.
+    static std::unique_ptr<FreeTypeTextEngine> Open();
+
+    /// Throws DeviceError when a file is not a font.
+    explicit FreeTypeTextEngine(const FontFiles& files);
+    ~FreeTypeTextEngine() override;
+    FreeTypeTextEngine(const FreeTypeTextEngine&) = delete;
+    FreeTypeTextEngine& operator=(const FreeTypeTextEngine&) = delete;
+
+    Vec2 Measure(std::string_view text, const TextStyle& style, float wrapWidth) override;
+    LaidOutText Layout(std::string_view text, const TextStyle& style, Vec2 boxSize, float pixelsPerUnit,
+                       Renderer& renderer) override;
+    void DropGlyphs(Renderer& renderer) override;
+
+private:
+    struct Face;
+    struct Shaped;
+    struct GlyphPages;
+    struct CachedGlyph;
+
+    Shaped Shape(std::string_view text, const TextStyle& style, float wrapWidth);
+    const CachedGlyph* Rasterise(Renderer& renderer, bool bold, unsigned glyphIndex, int pixelSize);
+
+    struct Library;
+    std::unique_ptr<Library> library_;
+    std::unique_ptr<Face> regular_;
+    std::unique_ptr<Face> bold_;
+    std::unordered_map<Renderer*, std::unique_ptr<GlyphPages>> pages_;
+};
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include <filesystem>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/Files.h"
+#include "base/TemporaryFolder.h"
+#include "engine/assets/ImageCodec.h"
+#include "engine/assets/PackedAssetStore.h"
+#include "tests/support/LogCapture.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class PackedAssetStoreTest : public ::testing::Test {
+protected:
+    base::TemporaryFolder folder;
+
+    void Write(const std::string& path, std::string_view content) {
+        base::WriteFileAtomically(folder.Path() / path, content);
+    }
+    void WriteImage(const std::string& path, int width, int height) {
+        ASSERT_TRUE(
+            WritePng(folder.Path() / path, {width, height, std::vector<std::uint32_t>(width * height, 0xFF0000FFU)}));
+    }
+};
+
+TEST_F(PackedAssetStoreTest, PathsIgnoreLetterCaseAndHaveNoExtension) {
+    Write("UI/Pages/LoginPage.xml", "<Page/>");
+    Write("Dict/md5.txt", "1\n14\n");
+    WriteImage("textures/HeroPic/Hero1.png", 3, 2);
+    Write("audio/ui/ui_button.wav", "RIFF");
+    const PackedAssetStore store(folder.Path());
+
+    EXPECT_EQ(store.Text("ui/pages/loginpage"), "<Page/>");
+    EXPECT_EQ(store.Text("UI/Pages/LoginPage"), "<Page/>");
+    EXPECT_EQ(store.Text("dict/MD5"), "1\n14\n");
+    const auto image = store.LoadImage("TEXTURES/heropic/hero1");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 3);
+    EXPECT_EQ(image->height, 2);
+    EXPECT_EQ(store.SoundFile("Audio/UI/UI_Button"), folder.Path() / "audio/ui/ui_button.wav");
+}
+
+TEST_F(PackedAssetStoreTest, MissingAssetsGiveNothing) {
+    Write("ui/page.xml", "<Page/>");
+    WriteImage("textures/picture.png", 1, 1);
+    const PackedAssetStore store(folder.Path());
+
+    // Each kind answers only for its own files, and a path with its extension names no asset.
+    EXPECT_EQ(store.Text("ui/page.xml"), std::nullopt);
+    EXPECT_EQ(store.Text("ui/other"), std::nullopt);
+    EXPECT_EQ(store.Text("textures/picture"), std::nullopt);
+    EXPECT_EQ(store.LoadImage("ui/page"), std::nullopt);
+    EXPECT_EQ(store.Atlas("textures/picture"), std::nullopt);
+    EXPECT_EQ(store.SoundFile("ui/page"), std::nullopt);
+}
+
+TEST_F(PackedAssetStoreTest, AtlasListsItsSpritesInOrderAndSkipsBadLines) {
+    WriteImage("atlas/Frame.png", 64, 64);
+    Write("atlas/Frame.sprites",
+          "# name\tx\ty\twidth\theight\tpivot x\tpivot y\tleft\tbottom\tright\ttop\n"
+          "frame_b\t0\t0\t32\t32\t0.5\t0.5\t8\t6\t8\t10\n"
+          "broken\t1\t2\n"
+          "frame_a\t32\t0\t16\t24\t0\t1\t0\t0\t0\t0\n");
+    const test::LogCapture log;
+    const PackedAssetStore store(folder.Path());
+
+    const auto sprites = store.Atlas("ATLAS/frame");
+    ASSERT_TRUE(sprites);
+    ASSERT_EQ(sprites->size(), 2U);
+    const SpriteInfo& first = (*sprites)[0];
+    EXPECT_EQ(first.name, "frame_b");
+    EXPECT_EQ(first.atlas, "atlas/Frame");
+    EXPECT_EQ(first.area, (PixelRect{0, 0, 32, 32}));
+    EXPECT_THAT(first.border, ElementsAre(8, 6, 8, 10));
+    EXPECT_EQ((*sprites)[1].pivot, (Vec2{0, 1}));
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Frame.sprites:3")));
+    EXPECT_TRUE(store.LoadImage((*sprites)[0].atlas));
+}
+
+TEST_F(PackedAssetStoreTest, AnAtlasWithoutItsPictureIsMissing) {
+    Write("atlas/Lonely.sprites", "a\t0\t0\t1\t1\t0.5\t0.5\t0\t0\t0\t0\n");
+    EXPECT_EQ(PackedAssetStore(folder.Path()).Atlas("atlas/lonely"), std::nullopt);
+}
+
+TEST_F(PackedAssetStoreTest, TwoFilesForOnePathAreReportedAndOneWins) {
+    Write("ui/Box.xml", "xml");
+    Write("ui/box.txt", "txt");
+    const test::LogCapture log;
+    const PackedAssetStore store(folder.Path());
+    EXPECT_EQ(store.Text("ui/box"), "xml");
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("two packed assets answer to")));
+}
+
+TEST(BuiltInContentTest, IsFoundFromAnyWorkingDirectory) {
+    const fs::path formerDirectory = fs::current_path();
+    fs::current_path("/");
+    const PackedAssetStore store = PackedAssetStore::BuiltIn();
+    fs::current_path(formerDirectory);
+
+    const auto kit = store.Atlas("atlas/UIKit");
+    ASSERT_TRUE(kit) << "looked in " << store.Folder();
+    const auto picture = store.LoadImage("atlas/UIKit");
+    ASSERT_TRUE(picture);
+    for (const SpriteInfo& sprite : *kit) {
+        EXPECT_LE(sprite.area.x + sprite.area.width, picture->width) << sprite.name;
+        EXPECT_LE(sprite.area.y + sprite.area.height, picture->height) << sprite.name;
+    }
+    const auto dialog = std::ranges::find(*kit, "dialog", &SpriteInfo::name);
+    ASSERT_NE(dialog, kit->end());
+    EXPECT_GT(dialog->border[0], 0);
+    EXPECT_TRUE(store.LoadImage("textures/UI/Backdrop"));
+    EXPECT_TRUE(store.SoundFile("audio/ui/ui_button"));
+    EXPECT_TRUE(store.SoundFile("audio/back_game"));
+}
+
+TEST(BuiltInContentTest, ManifestsDescribeThePublishedFiles) {
+    const PackedAssetStore store = PackedAssetStore::BuiltIn();
+    for (const char* path : {"Dict/md5", "textures/md5", "atlas/md5"}) {
+        const auto text = store.Text(path);
+        ASSERT_TRUE(text) << path;
+        EXPECT_TRUE(text->starts_with("1\n14\n")) << path;
+    }
+    EXPECT_THAT(*store.Text("atlas/md5"), HasSubstr("\nUIKit.txt\t"));
+    EXPECT_THAT(*store.Text("textures/md5"), HasSubstr("\nUI/Backdrop.txt\t"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include <cstdint>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/TemporaryFolder.h"
+#include "engine/assets/ImageCodec.h"
+#include "engine/device/Window.h"
+
+namespace engine {
+namespace {
+
+constexpr std::uint32_t Rgba(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) {
+    return r | (g << 8U) | (b << 16U) | (static_cast<std::uint32_t>(a) << 24U);
+}
+
+std::uint32_t PixelAt(const Image& image, int x, int y) {
+    return image.pixels[static_cast<std::size_t>(y * image.width + x)];
+}
+
+/// Two triangles covering `area`, in one colour.
+void FillQuad(Renderer& renderer, Rect area, Color32 color, TextureId texture = kNoTexture) {
+    const Vertex corners[] = {
+        {{area.x, area.y}, {0, 0}, color},
+        {{area.Right(), area.y}, {1, 0}, color},
+        {{area.Right(), area.Top()}, {1, 1}, color},
+        {{area.x, area.Top()}, {0, 1}, color},
+    };
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    renderer.DrawTriangles(texture, corners, indices);
+}
+
+class HeadlessWindowTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Window> window = Window::Open({.width = 64, .height = 48, .headless = true});
+    Renderer& renderer = window->GetRenderer();
+    base::TemporaryFolder folder;
+
+    Image Picture() {
+        const auto file = folder.Path() / "shot.png";
+        EXPECT_TRUE(renderer.SavePng(file));
+        auto image = ReadImageFile(file);
+        EXPECT_TRUE(image.has_value());
+        return image.value_or(Image{});
+    }
+};
+
+TEST_F(HeadlessWindowTest, SavedPictureShowsWhatTheFrameDrew) {
+    renderer.BeginFrame({10, 20, 30, 255});
+    FillQuad(renderer, {8, 8, 16, 16}, {200, 40, 30, 255});
+    // Half-transparent white over the clear colour blends, it does not replace.
+    FillQuad(renderer, {40, 8, 16, 16}, {255, 255, 255, 128});
+    renderer.EndFrame();
+
+    const Image picture = Picture();
+    ASSERT_EQ(picture.width, 64);
+    ASSERT_EQ(picture.height, 48);
+    EXPECT_EQ(PixelAt(picture, 0, 0), Rgba(10, 20, 30));
+    EXPECT_EQ(PixelAt(picture, 8, 8), Rgba(200, 40, 30));
+    EXPECT_EQ(PixelAt(picture, 23, 23), Rgba(200, 40, 30));
+    EXPECT_EQ(PixelAt(picture, 24, 24), Rgba(10, 20, 30));
+    const std::uint32_t blended = PixelAt(picture, 48, 16);
+    EXPECT_NEAR(static_cast<int>(blended & 0xFFU), 10 + (255 - 10) / 2, 2);
+}
+
+TEST_F(HeadlessWindowTest, TexturesAreTintedUpdatedAndClipped) {
+    std::vector<std::uint32_t> white(4 * 4, Rgba(255, 255, 255));
+    const TextureId texture = renderer.CreateTexture(4, 4, white, false);
+    ASSERT_NE(texture, kNoTexture);
+    const std::vector<std::uint32_t> green(2 * 2, Rgba(0, 255, 0));
+    renderer.UpdateTexture(texture, {0, 0, 2, 2}, green);
+
+    renderer.BeginFrame({0, 0, 0, 255});
+    renderer.SetClip(PixelRect{0, 0, 32, 48});
+    FillQuad(renderer, {0, 0, 64, 48}, {255, 0, 255, 255}, texture);
+    renderer.SetClip(std::nullopt);
+    renderer.EndFrame();
+
+    const Image picture = Picture();
+    // The upper-left quarter of the texture was replaced by green, which a magenta tint turns black.
+    EXPECT_EQ(PixelAt(picture, 2, 2), Rgba(0, 0, 0));
+    EXPECT_EQ(PixelAt(picture, 24, 30), Rgba(255, 0, 255));
+    EXPECT_EQ(PixelAt(picture, 40, 30), Rgba(0, 0, 0)) << "drawn outside the clip";
+    renderer.DestroyTexture(texture);
+}
+
+TEST_F(HeadlessWindowTest, RotatedQuadTurnsClockwiseAboutItsPivot) {
+    std::vector<std::uint32_t> red(8 * 2, Rgba(255, 0, 0));
+    const TextureId texture = renderer.CreateTexture(8, 2, red, true);
+    renderer.BeginFrame({0, 0, 0, 255});
+    // A bar 30 wide and 4 high from (32, 22), turned by 90 degrees about its left end, points down.
+    renderer.DrawRotated(texture, {0, 0, 8, 2}, {32, 22, 30, 4}, 90, {32, 24}, {255, 255, 255, 255});
+    renderer.EndFrame();
+
+    const Image picture = Picture();
+    EXPECT_EQ(PixelAt(picture, 32, 40), Rgba(255, 0, 0));
+    EXPECT_EQ(PixelAt(picture, 50, 24), Rgba(0, 0, 0));
+}
+
+TEST_F(HeadlessWindowTest, ResizingChangesTheDrawingSurface) {
+    window->Resize(100, 30);
+    EXPECT_EQ(window->Size(), (PixelRect{0, 0, 100, 30}));
+    renderer.BeginFrame({0, 0, 0, 255});
+    FillQuad(renderer, {90, 20, 10, 10}, {0, 0, 255, 255});
+    renderer.EndFrame();
+    const Image picture = Picture();
+    EXPECT_EQ(picture.width, 100);
+    EXPECT_EQ(PixelAt(picture, 95, 25), Rgba(0, 0, 255));
+}
+
+TEST_F(HeadlessWindowTest, HeadlessWindowDeliversNoEventsAndKeepsItsOwnClipboard) {
+    InputEvent event;
+    EXPECT_FALSE(window->PollEvent(event));
+    window->SetClipboard("云阶");
+    EXPECT_EQ(window->Clipboard(), "云阶");
+}
+
+TEST(WindowTest, NoDisplayIsADeviceErrorWithAMessage) {
+    ::setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    try {
+        Window::Open({.width = 10, .height = 10});
+        FAIL() << "a window opened without a display";
+    } catch (const DeviceError& error) {
+        EXPECT_NE(std::string(error.what()).find("显示器"), std::string::npos) << error.what();
+    }
+}
+
+TEST(WindowTest, SavingToAFolderThatCannotBeMadeFails) {
+    auto window = Window::Open({.width = 8, .height = 8, .headless = true});
+    window->GetRenderer().BeginFrame({});
+    window->GetRenderer().EndFrame();
+    EXPECT_FALSE(window->GetRenderer().SavePng("/proc/no/such/shot.png"));
+}
+
+}  // namespace
+}  // namespace engine
