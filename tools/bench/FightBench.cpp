@@ -17,9 +17,12 @@ public:
     BenchTables() {
         for (const char* key :
              {"battle_shuxin2attack", "battle_shuxin2hp", "battle_shuxin2fangyu", "battle_shuxin2mp"}) {
-            config_[key] = {key, "1.5"};
+            config_[key].id = key;
+            config_[key].val = "1.5";
         }
-        heroes_["hero"] = {"hero", "hero", 4};
+        DictHeroHero::Model& hero = heroes_["hero"];
+        hero.id = "hero";
+        hero.hero_type = 4;
         Step("dmg", "attack", "attackVal", "*", "skill", "dmgFactor");
         Step("dmg", "defence", "defenceVal", "*", "val", "0.5");
         Step("dmg", "gongshi_order", "1", "-", "gongshi_order", "2");
@@ -32,9 +35,9 @@ public:
         Prop("daze.xuanyun", "xuanyun", 1);
         Prop("guard.def", "def", 5);
         Prop("guard.crit", "crit_radio", 0.05);
-        buffs_["bleed"] = {"bleed", "bleed", 1, 3, {"bleed.hp", "bleed.def"}};
-        buffs_["daze"] = {"daze", "daze", 0, 1, {"daze.xuanyun"}};
-        buffs_["guard"] = {"guard", "guard", 2, 4, {"guard.def", "guard.crit"}};
+        Buff("bleed", 1, 3, {"bleed.hp", "bleed.def"});
+        Buff("daze", 0, 1, {"daze.xuanyun"});
+        Buff("guard", 2, 4, {"guard.def", "guard.crit"});
         Skill("strike", 9, 0, 1, "bleed");
         Skill("sweep", 3, 0, 2, "daze");
         Skill("shield", 2, 1, 3, "guard");
@@ -65,12 +68,33 @@ private:
     void Step(const std::string& formula, const char* leftTarget, const char* left, const char* op,
               const char* rightTarget, const char* right) {
         auto& group = formulas_[formula];
-        steps_.push_back({formula + std::to_string(group.size()), formula, static_cast<int>(group.size()) + 1,
-                          leftTarget, left, op, rightTarget, right});
-        group.push_back(&steps_.back());
+        DictHeroSkillCalculate::Model& step = steps_.emplace_back();
+        step.id = formula + std::to_string(group.size());
+        step.gongshi = formula;
+        step.order = static_cast<int>(group.size()) + 1;
+        step.left_target = leftTarget;
+        step.left = left;
+        step.cal_operator = op;
+        step.right_target = rightTarget;
+        step.right = right;
+        group.push_back(&step);
     }
 
-    void Prop(const std::string& id, const char* key, double value) { props_[id] = {id, value, 0.1, key}; }
+    void Prop(const std::string& id, const char* key, double value) {
+        DictHeroBuffProp::Model& prop = props_[id];
+        prop.id = id;
+        prop.base_val = value;
+        prop.lev_add_val = 0.1;
+        prop.buff_prop = key;
+    }
+
+    void Buff(const std::string& id, int spaceRound, int round, StringList props) {
+        DictHeroBuff::Model& buff = buffs_[id];
+        buff.id = id;
+        buff.space_round = spaceRound;
+        buff.round = round;
+        buff.buff_props = std::move(props);
+    }
 
     void Skill(const std::string& id, int strategy, int target, int cd, const std::string& buff) {
         DictHeroSkill::Model& row = skills_[id];

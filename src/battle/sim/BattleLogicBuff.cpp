@@ -20,7 +20,7 @@ struct KeyInfo {
 };
 
 constexpr std::array keys{
-    KeyInfo{"hp", BuffKey::hp, Kind::None},
+    KeyInfo{"hp", BuffKey::hp, Kind{}},
     KeyInfo{"def", BuffKey::def, Kind::DEF},
     KeyInfo{"atk", BuffKey::atk, Kind::ATK},
     KeyInfo{"atk_speed", BuffKey::atk_speed, Kind::ATK_SPEED},

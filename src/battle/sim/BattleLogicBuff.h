@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/sim/BattleLogicExport.h"
-#include "battle/sim/TableRows.h"
+#include "battle/sim/BattleTables.h"
 
 namespace PELQ {
 
