@@ -69,13 +69,3 @@ BENCHMARK(LoadAllTables)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillise
 
 }  // namespace
 }  // namespace PELQ
-
-// The loads log, as they do in the game; the lines would only bury the figures.
-int main(int argc, char** argv) {
-    base::SetLogEcho(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
