@@ -67,7 +67,10 @@ ContentTables::ContentTables(const std::vector<std::filesystem::path>& folders, 
         const bool echo = base::SetLogEcho(false);
         {
             const base::LogListener listener([&errors](const base::LogEntry& entry) {
-                if (entry.kind == base::LogKind::Error) errors.push_back(entry.message);
+                // Bad number cells are reported by the cell checks, which know their lines.
+                if (entry.kind == base::LogKind::Error && !entry.message.starts_with("错误表信息")) {
+                    errors.push_back(entry.message);
+                }
             });
             try {
                 table->LoadBytes(DictFileWriter::Pack(*text), nullptr);
