@@ -219,6 +219,14 @@ TEST_F(Fight, TheRecordKeepsItsFightReadable) {
     EXPECT_EQ(record->logic().battleInput.attackHeroIds(), std::vector<std::string>{"hero"});
 }
 
+TEST_F(Fight, RecordingOutsideARunningFightIsRefused) {
+    input.attacks.push_back(Fast("A", 0, 100, 30, 10));
+    BattleLogic logic(tables);
+    logic.Init(input);
+    EXPECT_THROW(logic.AddRoundExport(), BattleError);
+    EXPECT_THROW(logic.AddSkillExport({}), BattleError);
+}
+
 TEST(BattleInput, AFormationLeavesOutEmptySlotsAndHeroesNoLongerOwned) {
     const std::vector<std::string> slots{"h1", "", "h3", "sold", "", "h6"};
     std::vector<InputHero> side;
