@@ -1,0 +1,59 @@
+#include "ui/tools/UITools.h"
+
+#include <stdexcept>
+
+#include "engine/scene/Scene.h"
+
+namespace PELQ {
+
+void UITools::Bind(engine::Scene& scene, UITemplateSource& templates) {
+    scene_ = &scene;
+    templates_ = &templates;
+}
+
+void UITools::Unbind() {
+    scene_ = nullptr;
+    templates_ = nullptr;
+}
+
+engine::Scene& UITools::Scene() {
+    if (!scene_) throw std::logic_error("the interface has no scene: UITools::Bind was not called");
+    return *scene_;
+}
+
+engine::GameObject* UITools::LoadUIObject(std::string_view path, engine::GameObject* parent) {
+    engine::Scene& scene = Scene();
+    const engine::GameObject* prototype = templates_->Template(path);
+    if (!prototype) return nullptr;
+    engine::GameObject& object = scene.Copy(*prototype, parent);
+    object.SetName(prototype->Name());
+    SetCenterParent(object, parent);
+    object.SetActive(true);
+    return &object;
+}
+
+engine::GameObject* UITools::GetChild(const engine::GameObject* object, std::string_view path) {
+    if (!object) return nullptr;
+    return object->Find(path).Get();
+}
+
+void UITools::SetCenterParent(engine::GameObject& object, engine::GameObject* parent) {
+    const engine::Vec2 size = object.Size();
+    if (object.Parent() != parent) object.SetParent(parent);
+    object.SetRotation(0);
+    object.SetLocalScale(1);
+    object.SetAnchors({0.5F, 0.5F});
+    object.SetAnchoredPosition({0, 0});
+    object.SetSize(size);
+}
+
+void UITools::SetFullScreenParent(engine::GameObject& object, engine::GameObject* parent) {
+    if (object.Parent() != parent) object.SetParent(parent);
+    object.SetRotation(0);
+    object.SetLocalScale(1);
+    object.SetAnchors({0, 0}, {1, 1});
+    object.SetSizeDelta({0, 0});
+    object.SetAnchoredPosition({0, 0});
+}
+
+}  // namespace PELQ
