@@ -53,12 +53,14 @@ TEST_F(UIPageManagerTest, FullScreenPageOverCoverClosesBothAndReopensThemWhenItC
     EXPECT_THAT(Heard(),
                 ElementsAre("C.DoLoad", "B.DoHide", "B.DoClose", "A.DoHide", "A.DoClose", "C.DoShow", "C.DoOpen"));
     EXPECT_THAT(Keys(), ElementsAre("A", "B", "C"));
-    EXPECT_EQ(Pages().GetPage("A")->Owner().AnchoredPosition().x, 10000);
+    EXPECT_EQ(Pages().GetPage("A")->Owner().AnchoredPosition().x, Pages().GetPage("A")->outScreenPos);
+    EXPECT_EQ(Pages().GetPage("C")->outScreenPos, Pages().GetPage("A")->outScreenPos + 2000);
     Close("C");
     EXPECT_THAT(Heard(), ElementsAre("A.DoShow", "A.DoOpen", "A.DoOnCoverPageOpen(B)", "B.DoShow", "B.DoOpen",
                                      "C.DoHide", "C.DoClose"));
     EXPECT_THAT(Keys(), ElementsAre("A", "B"));
-    EXPECT_EQ(Pages().GetPage("C")->Owner().AnchoredPosition().x, 12000);
+    EXPECT_EQ(Pages().GetPage("C")->Owner().AnchoredPosition().x, Pages().GetPage("C")->outScreenPos);
+    EXPECT_EQ(Pages().GetPage("A")->Owner().AnchoredPosition().x, 0);
     Close("B");
     EXPECT_THAT(Heard(), ElementsAre("A.DoOnCoverPageRemove(B)", "B.DoHide", "B.DoClose"));
     Close("A");
