@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <SDL.h>
@@ -105,33 +106,35 @@ bool Translate(const SDL_Event& from, InputEvent& event) {
     }
 }
 
-/// Holds SDL's video subsystem for as long as a window lives.
-class VideoSubsystem {
-public:
-    explicit VideoSubsystem(bool headless) {
-        // The dummy driver draws and saves pictures with no display; the offscreen driver is not clean under the
-        // sanitizers. The hint is set only for this start, so that the game's own window takes the machine's driver.
-        if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
-        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-        const int failed = SDL_InitSubSystem(SDL_INIT_VIDEO);
-        if (headless) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-        if (failed != 0) {
-            const std::string reason = SDL_GetError();
-            base::LogError("no display: " + reason);
-            throw DeviceError("无法打开游戏窗口：找不到可用的显示器（" + reason + "）。");
-        }
+/// Starts SDL's video subsystem on the driver that a window needs. It stays up between windows, because unloading the
+/// display libraries of a real driver would orphan what they keep for the process; it is restarted only when a window
+/// of the other kind is opened.
+void StartVideo(bool headless) {
+    static std::optional<bool> running;
+    if (running == headless) return;
+    if (running) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    running.reset();
+    // The dummy driver draws and saves pictures with no display; the offscreen driver is not clean under the
+    // sanitizers. The hint is set only for this start, so that the game's own window takes the machine's driver.
+    if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    const int failed = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    if (headless) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (failed != 0) {
+        const std::string reason = SDL_GetError();
+        base::LogError("no display: " + reason);
+        throw DeviceError("无法打开游戏窗口：找不到可用的显示器（" + reason + "）。");
     }
-    ~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-    VideoSubsystem(const VideoSubsystem&) = delete;
-    VideoSubsystem& operator=(const VideoSubsystem&) = delete;
-};
+    running = headless;
+}
 
 /// The game's window on SDL, drawn by the software renderer. Headless, it is a hidden window of the dummy driver
 /// that takes only injected input.
 class SdlWindow final : public Window {
 public:
-    explicit SdlWindow(const WindowOptions& options) : video_(options.headless), headless_(options.headless) {
+    explicit SdlWindow(const WindowOptions& options) : headless_(options.headless) {
+        StartVideo(headless_);
         const Uint32 flags = headless_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
         window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    std::max(options.width, 1), std::max(options.height, 1), flags);
@@ -220,7 +223,6 @@ private:
         throw DeviceError(what + "（" + reason + "）。");
     }
 
-    VideoSubsystem video_;
     bool headless_;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;

@@ -14,11 +14,11 @@
 
 namespace engine {
 
-class AssetStore;
+class TextureCache;
 
-/// What a field's text is read against: the assets, for fields that name sprites or textures.
+/// What a field's text is read against: the loaded textures and atlases, for fields that name sprites or textures.
 struct FieldContext {
-    const AssetStore* assets = nullptr;
+    TextureCache* textures = nullptr;
 };
 
 /// How a field type is read from a template's text. Specialise it for a type of your own; `Parse` returns an error

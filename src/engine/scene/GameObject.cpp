@@ -193,6 +193,7 @@ void GameObject::Destroy() {
 // --- Layout ---------------------------------------------------------------------------------------------------------
 
 void GameObject::SetAnchors(Vec2 min, Vec2 max) {
+    if (min == anchorMin_ && max == anchorMax_) return;
     Change([&] {
         anchorMin_ = min;
         anchorMax_ = max;
@@ -200,6 +201,7 @@ void GameObject::SetAnchors(Vec2 min, Vec2 max) {
 }
 
 void GameObject::SetPivot(Vec2 pivot) {
+    if (pivot == pivot_) return;
     Change([&] { pivot_ = pivot; });
 }
 

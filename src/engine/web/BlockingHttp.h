@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/web/WebResponse.h"
+
+/// Web requests that wait for their answer, for the threaded file transfer and the load-test robots. They are safe on
+/// any thread, and several may run at once. Only http and https addresses are requested.
+namespace engine::http {
+
+struct Timeouts {
+    /// Fails a request that moves no byte for this long (a read or a write that hangs). 0 never does.
+    double stallSeconds = 30;
+    /// Fails a request that takes longer than this in all. 0 never does.
+    double totalSeconds = 30;
+};
+
+/// The status and the Content-Length of the answer to a HEAD request.
+WebResponse Head(const std::string& url, Timeouts timeouts = {});
+WebResponse Get(const std::string& url, const HttpHeaders& headers = {}, Timeouts timeouts = {});
+/// Posts `body` as it stands, with the given request headers.
+WebResponse Post(const std::string& url, std::string body, const HttpHeaders& headers = {}, Timeouts timeouts = {});
+
+/// Takes one piece of a body as it arrives (at most 64 KiB); false stops the transfer.
+using ChunkSink = std::function<bool(std::string_view)>;
+/// A GET of the bytes from `from` to the end, handed to `sink` piece by piece; the response has no body. A server that
+/// cannot send a part answers 200 with the whole file, and a part comes with 206.
+WebResponse GetRange(const std::string& url, std::int64_t from, const ChunkSink& sink, Timeouts timeouts = {});
+
+}  // namespace engine::http

@@ -1,0 +1,149 @@
+#include "resources/pool/GameObjectPoolManager.h"
+
+#include <fmt/format.h>
+
+#include "base/Log.h"
+#include "base/PELQDebug.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace PELQ {
+
+GameObjectPoolManager& GameObjectPoolManager::Instance(engine::Scene& scene) {
+    if (auto found = scene.FindComponent<GameObjectPoolManager>(engine::Inactive::Include)) return *found;
+    return scene.Create("GameObjectPoolManager").Add<GameObjectPoolManager>();
+}
+
+GameObjectPoolManager::~GameObjectPoolManager() = default;
+
+void GameObjectPoolManager::OnCreated() {
+    engine::GameObject& holder = GetScene().Create("cache");
+    holder.SetActive(false);
+    cache_ = holder;
+}
+
+GameObjectPool* GameObjectPoolManager::TryGetPool(const engine::GameObject& object) const {
+    const auto tag = object.Get<GameObjectPoolId>();
+    if (!tag) return nullptr;
+    const auto found = gameObjectPools.find(tag->id);
+    return found == gameObjectPools.end() ? nullptr : found->second.get();
+}
+
+GameObjectPool* GameObjectPoolManager::Regist(std::string_view resourcePath, int preNum, engine::GameObject* asset) {
+    engine::GameObject* prefab = nullptr;
+    if (const auto counter = resourcePools.Find(resourcePath)) {
+        counter->count += 1;
+        prefab = counter->prefab.Get();
+    } else {
+        resourcePools.Set(resourcePath, AssetCounter{engine::Ref<engine::GameObject>(asset), preNum});
+        prefab = asset;
+    }
+    return CreateGameObjectPool(prefab, preNum);
+}
+
+GameObjectPool* GameObjectPoolManager::CreateGameObjectPool(engine::GameObject* prefab, int num) {
+    if (!prefab) {
+        PELQDebug::LogWarning("error! fail to run GameObjectPoolManager.New( null )");
+        return nullptr;
+    }
+    if (GameObjectPool* existing = TryGetPool(*prefab)) return existing;
+    const int id = nextId_++;
+    prefab->GetOrAdd<GameObjectPoolId>().id = id;
+    auto pool = std::make_unique<GameObjectPool>(*prefab, num, id);
+    pool->HideInHierarchy(*cache_);
+    GameObjectPool* made = pool.get();
+    gameObjectPools.emplace(id, std::move(pool));
+    return made;
+}
+
+engine::GameObject* GameObjectPoolManager::Spawn(std::string_view resourcePath) {
+    const auto counter = resourcePools.Find(resourcePath);
+    if (!counter) {
+        base::LogError("Pool error! It has not exist the resource pool " + std::string(resourcePath));
+        return nullptr;
+    }
+    engine::GameObject* prefab = counter->prefab.Get();
+    if (!prefab) {
+        base::LogError("Object " + std::string(resourcePath) + " doesnt exsit in ObjectPoolManager List.");
+        return nullptr;
+    }
+    return Spawn(*prefab);
+}
+
+engine::GameObject* GameObjectPoolManager::Spawn(engine::GameObject& prefab) {
+    if (GameObjectPool* pool = TryGetPool(prefab)) return &pool->Spawn();
+    base::LogError("Object " + prefab.Name() + " doesnt exsit in ObjectPoolManager List.");
+    return nullptr;
+}
+
+void GameObjectPoolManager::Unspawn(engine::GameObject* instance) {
+    if (!instance) return;
+    if (GameObjectPool* pool = TryGetPool(*instance)) {
+        instance->SetParent(cache_.Get());
+        pool->Unspawn(instance);
+        return;
+    }
+    PELQDebug::LogWarning(fmt::format("ObjectPoolManager.Unspawn: {}; pool not Registed!", instance->Name()));
+    instance->Destroy();
+}
+
+void GameObjectPoolManager::UnspawnAndDestory(engine::GameObject* instance) {
+    if (!instance) return;
+    if (GameObjectPool* pool = TryGetPool(*instance)) {
+        instance->SetParent(cache_.Get());
+        pool->UnspawnAndDestory(instance);
+        return;
+    }
+    PELQDebug::LogWarning(fmt::format("ObjectPoolManager.UnspawnAndDestory: {}; pool not Registed!", instance->Name()));
+    instance->Destroy();
+}
+
+void GameObjectPoolManager::Unspawn(engine::GameObject* instance, float duration) {
+    const engine::Ref<engine::GameObject> held(instance);
+    if (duration <= 0) {
+        if (held) Unspawn(held.Get());
+        return;
+    }
+    Invoke(duration, [this, held] {
+        if (held) Unspawn(held.Get());
+    });
+}
+
+void GameObjectPoolManager::UnspawnAndDestory(engine::GameObject* instance, float duration) {
+    const engine::Ref<engine::GameObject> held(instance);
+    if (duration <= 0) {
+        if (held) UnspawnAndDestory(held.Get());
+        return;
+    }
+    Invoke(duration, [this, held] {
+        if (held) UnspawnAndDestory(held.Get());
+    });
+}
+
+void GameObjectPoolManager::UnRegist(std::string_view resourcePath) {
+    const auto counter = resourcePools.Find(resourcePath);
+    if (!counter) return;
+    if (counter->count-- != 1) return;
+    if (engine::GameObject* prefab = counter->prefab.Get()) DestoryGameObjectPool(*prefab);
+    resourcePools.Remove(resourcePath);
+}
+
+void GameObjectPoolManager::DestoryGameObjectPool(engine::GameObject& prefab) {
+    GameObjectPool* pool = TryGetPool(prefab);
+    if (!pool) return;
+    pool->UnspawnAllAndDestroy();
+    gameObjectPools.erase(pool->id());
+}
+
+void GameObjectPoolManager::ReducePoolSize() {
+    base::LogInfo(fmt::format("Total gameObjectPools count = {}, ReducePoolSize!", gameObjectPools.size()));
+    for (const auto& [id, pool] : gameObjectPools) pool->DestoryAvailable();
+}
+
+void GameObjectPoolManager::Release() {
+    resourcePools.Clear();
+    for (const auto& [id, pool] : gameObjectPools) pool->UnspawnAllAndDestroy();
+    gameObjectPools.clear();
+}
+
+}  // namespace PELQ

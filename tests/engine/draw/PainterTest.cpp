@@ -1,0 +1,163 @@
+#include <algorithm>
+#include <cmath>
+
+#include <gmock/gmock.h>
+
+#include "engine/draw/Canvas.h"
+#include "engine/draw/Painter.h"
+#include "engine/widgets/SpriteImage.h"
+#include "tests/engine/support/EngineFixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::SpriteImage;
+using engine::Vec2;
+
+class PainterTest : public test::EngineFixture {
+protected:
+    PainterTest() { App().GetPainter().SetSortingLayers({"Scene", "Default", "Guider"}); }
+
+    /// A solid block whose red channel tells it apart in the drawn vertices.
+    GameObject& Block(GameObject* parent, const char* name, float red, Vec2 at = {0, 0}) {
+        GameObject& object = parent ? parent->AddChild(name) : Scene().Create(name);
+        object.SetSizeDelta({10, 10});
+        object.SetAnchoredPosition(at);
+        object.Add<SpriteImage>().SetColor({red, 0, 0, 1});
+        return object;
+    }
+    GameObject& CanvasRoot(const char* name, const char* layer, int order) {
+        GameObject& object = Scene().Create(name);
+        object.SetAnchors({0, 0}, {1, 1});
+        auto& canvas = object.Add<engine::Canvas>();
+        canvas.SetOverrideSorting(true);
+        canvas.SetSortingLayer(layer);
+        canvas.SetOrder(order);
+        return object;
+    }
+    /// The red channels in drawing order, one a quad.
+    std::vector<int> DrawnReds() {
+        std::vector<int> reds;
+        const auto vertices = renderer.AllVertices();
+        for (std::size_t i = 0; i < vertices.size(); i += 4) reds.push_back(vertices[i].color.r);
+        return reds;
+    }
+};
+
+TEST_F(PainterTest, CanvasesDrawByLayerThenOrderThenTreeOrderAndEffectsInterleave) {
+    GameObject& guide = CanvasRoot("guide", "Guider", 0);
+    GameObject& pageHigh = CanvasRoot("pageHigh", "Default", 200);
+    GameObject& pageLow = CanvasRoot("pageLow", "Default", 100);
+    Block(&guide, "g", 50 / 255.0F);
+    Block(&pageHigh, "h", 40 / 255.0F);
+    Block(&pageLow, "l", 10 / 255.0F);
+    // A nested canvas without its own sorting draws with its page.
+    GameObject& inner = Block(&pageLow, "inner", 20 / 255.0F);
+    inner.Add<engine::Canvas>();
+    // An effect on the low page sorts between the two pages.
+    GameObject& effect = Block(&pageLow, "effect", 30 / 255.0F);
+    auto& sorting = effect.Add<engine::EffectSorting>();
+    sorting.SetOrder(150);
+    Step();
+    EXPECT_THAT(DrawnReds(), ::testing::ElementsAre(10, 20, 30, 40, 50));
+}
+
+TEST_F(PainterTest, GroupAlphaMultipliesDownAndAlphaZeroStillBlocksInput) {
+    GameObject& page = CanvasRoot("page", "Default", 0);
+    page.Add<engine::CanvasGroup>().SetAlpha(0.5F);
+    GameObject& panel = page.AddChild("panel");
+    panel.SetAnchors({0, 0}, {1, 1});
+    panel.Add<engine::CanvasGroup>().SetAlpha(0.5F);
+    GameObject& block = Block(&panel, "block", 1, {0, 0});
+    Step();
+    EXPECT_EQ(renderer.AllVertices().front().color.a, 64);
+    panel.Get<engine::CanvasGroup>()->SetAlpha(0);
+    EXPECT_EQ(App().GetPainter().HitTest(block.WorldPosition()), &block);
+}
+
+TEST_F(PainterTest, QuadsSnapToPixelsAndOneTextureIsOneDraw) {
+    renderer.SetViewport(1080, 2340);
+    assets.AddAtlas("atlas/ui", 64, 64, {{"a", "", {0, 0, 16, 16}}, {"b", "", {16, 0, 16, 16}}});
+    GameObject& page = CanvasRoot("page", "Default", 0);
+    for (int i = 0; i < 5; ++i) {
+        GameObject& icon = page.AddChild("icon");
+        icon.SetSizeDelta({33.3F, 33.3F});
+        icon.SetAnchoredPosition({static_cast<float>(i) * 33.3F, 0.37F});
+        icon.Add<SpriteImage>().SetSprite(App().Textures().FindSprite(i % 2 ? "ui/a" : "ui/b"));
+    }
+    Step();
+    ASSERT_EQ(renderer.draws.size(), 1U);
+    for (const auto& vertex : renderer.AllVertices()) {
+        EXPECT_EQ(vertex.position.x, std::round(vertex.position.x));
+        EXPECT_EQ(vertex.position.y, std::round(vertex.position.y));
+    }
+    // Neighbours share their edge: no seam between them.
+    const auto vertices = renderer.AllVertices();
+    EXPECT_EQ(vertices[2].position.x, vertices[4].position.x);
+}
+
+TEST_F(PainterTest, NineSlicesKeepTheirCornersAndLeaveNoSeams) {
+    engine::SpriteInfo framed{"frame", "", {0, 0, 30, 30}};
+    std::copy_n(std::begin({10.0F, 10.0F, 10.0F, 10.0F}), 4, framed.border);
+    assets.AddAtlas("atlas/ui", 64, 64, {framed});
+    GameObject& page = CanvasRoot("page", "Default", 0);
+    GameObject& panel = page.AddChild("panel");
+    panel.SetSizeDelta({200, 100});
+    panel.Add<SpriteImage>().SetSprite(App().Textures().FindSprite("ui/frame"));
+    Step();
+    const auto vertices = renderer.AllVertices();
+    ASSERT_EQ(vertices.size(), 36U);
+    float minX = 1e9F, maxX = -1e9F;
+    for (const auto& v : vertices) {
+        minX = std::min(minX, v.position.x);
+        maxX = std::max(maxX, v.position.x);
+    }
+    EXPECT_EQ(maxX - minX, 200);
+    // The left column's right edge meets the middle column's left edge.
+    EXPECT_EQ(vertices[2].position.x, vertices[4].position.x);
+    EXPECT_EQ(vertices[2].position.x - vertices[0].position.x, 10);
+}
+
+TEST_F(PainterTest, ARotatedPictureGoesThroughTheRotatedDraw) {
+    assets.AddAtlas("atlas/fx", 64, 32, {{"arrow", "", {0, 0, 32, 16}}});
+    GameObject& page = CanvasRoot("page", "Default", 0);
+    GameObject& arrow = page.AddChild("arrow");
+    arrow.SetSizeDelta({32, 16});
+    arrow.SetRotation(90);
+    arrow.Add<SpriteImage>().SetSprite(App().Textures().FindSprite("fx/arrow"));
+    Step();
+    ASSERT_EQ(renderer.rotated.size(), 1U);
+    EXPECT_EQ(renderer.rotated[0].source, (engine::PixelRect{0, 0, 32, 16}));
+    EXPECT_NEAR(renderer.rotated[0].degrees, -90, 1e-4);
+}
+
+TEST_F(PainterTest, HiddenThingsAreNotDrawnNorHit) {
+    GameObject& page = CanvasRoot("page", "Default", 0);
+    GameObject& inactive = Block(&page, "inactive", 1);
+    inactive.SetActive(false);
+    GameObject& zero = Block(&page, "zero", 1);
+    zero.SetLocalScale(0);
+    GameObject& parked = Block(&page, "parked", 1, {engine::GameObject::kParkedX, 0});
+    Step();
+    EXPECT_TRUE(renderer.draws.empty());
+    EXPECT_EQ(App().GetPainter().HitTest(zero.WorldPosition()), nullptr);
+    EXPECT_EQ(App().GetPainter().HitTest(parked.WorldPosition()), nullptr);
+}
+
+TEST_F(PainterTest, ClipsLimitDrawingAndHits) {
+    GameObject& page = CanvasRoot("page", "Default", 0);
+    GameObject& window = page.AddChild("window");
+    window.SetSizeDelta({20, 20});
+    window.Add<engine::Clip>();
+    GameObject& inside = Block(&window, "inside", 1, {0, 0});
+    inside.SetSizeDelta({100, 100});
+    Step();
+    ASSERT_EQ(renderer.draws.size(), 1U);
+    ASSERT_TRUE(renderer.draws[0].clip);
+    EXPECT_EQ(renderer.draws[0].clip->width, 20);
+    EXPECT_EQ(App().GetPainter().HitTest(inside.WorldPosition() + Vec2{30, 0}), nullptr);
+    EXPECT_EQ(App().GetPainter().HitTest(inside.WorldPosition()), &inside);
+}
+
+}  // namespace
