@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/util/VetraTools.h"
 #include "base/Log.h"
 #include "base/TypeName.h"
 #include "ui/base/UISubPage.h"
@@ -18,7 +19,7 @@ float UIBase::TakeOutScreenPos() {
 UISubPage* UIBase::AddSubChildOf(const std::type_info& type, std::string_view res, engine::GameObject& parentGo,
                                  UISubPage* (*find)(engine::GameObject&)) {
     engine::GameObject* object = UITools::LoadUIObject(res, &parentGo);
-    if (object) UITools::SetFullScreenParent(*object, &parentGo);
+    if (object) VetraTools::SetFullScreenParent(*object, &parentGo);
     UISubPage* subPage = object ? find(*object) : nullptr;
     if (!RegisterSubPage(type, subPage) || !subPage) return nullptr;
     subPage->owner = engine::Ref<UIBase>(this);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/util/VetraTools.h"
 #include "base/Log.h"
 #include "engine/draw/Canvas.h"
 #include "engine/frame/Time.h"
@@ -142,7 +143,7 @@ UIPage* UIPageManager::LoadPage(std::string_view pageName) {
         return nullptr;
     }
     engine::Canvas& canvas = object->GetOrAdd<engine::Canvas>();
-    UITools::SetFullScreenParent(*object, UIManager::Instance().rootMain.Get());
+    VetraTools::SetFullScreenParent(*object, UIManager::Instance().rootMain.Get());
     UIManager::SetCanvasLayer(canvas, UILayerEnum::MAIN, 0);
     page->Load();
     UICanvasOrderRoot& order = object->GetOrAdd<UICanvasOrderRoot>();

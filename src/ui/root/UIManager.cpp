@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/util/VetraTools.h"
 #include "engine/draw/Painter.h"
 #include "engine/frame/Application.h"
 #include "engine/scene/Fields.h"
@@ -16,7 +17,7 @@ UIManager& UIManager::Instance() {
     if (!_ins) {
         engine::GameObject* root = UITools::LoadUIObject(kTemplate, nullptr);
         if (!root) throw std::logic_error("the UI root template \"" + std::string(kTemplate) + "\" is missing");
-        UITools::SetFullScreenParent(*root, nullptr);
+        VetraTools::SetFullScreenParent(*root, nullptr);
         if (!_ins) throw std::logic_error("the UI root template has no UIManager");
     }
     return *_ins;

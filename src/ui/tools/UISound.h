@@ -14,16 +14,13 @@ public:
     virtual void PlayClip(std::string_view path) = 0;
 };
 
-/// The interface's way to the sound player, plugged in at start-up. Until then the interface is silent.
+/// The interface's way to the sound player: the game's sound manager, or a player plugged in instead (tests listen
+/// this way). Without either the interface is silent.
 class UISound {
 public:
     static void Plug(UISoundPlayer* player) { player_ = player; }
-    static void PlaySourceClip(std::string_view path) {
-        if (player_) player_->PlaySourceClip(path);
-    }
-    static void PlayClip(std::string_view path) {
-        if (player_) player_->PlayClip(path);
-    }
+    static void PlaySourceClip(std::string_view path);
+    static void PlayClip(std::string_view path);
 
 private:
     static inline UISoundPlayer* player_ = nullptr;

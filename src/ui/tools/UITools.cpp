@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/util/VetraTools.h"
 #include "engine/scene/Scene.h"
 
 namespace PELQ {
@@ -27,7 +28,7 @@ engine::GameObject* UITools::LoadUIObject(std::string_view path, engine::GameObj
     if (!prototype) return nullptr;
     engine::GameObject& object = scene.Copy(*prototype, parent);
     object.SetName(prototype->Name());
-    SetCenterParent(object, parent);
+    VetraTools::SetCenterParent(object, parent);
     object.SetActive(true);
     return &object;
 }
@@ -35,25 +36,6 @@ engine::GameObject* UITools::LoadUIObject(std::string_view path, engine::GameObj
 engine::GameObject* UITools::GetChild(const engine::GameObject* object, std::string_view path) {
     if (!object) return nullptr;
     return object->Find(path).Get();
-}
-
-void UITools::SetCenterParent(engine::GameObject& object, engine::GameObject* parent) {
-    const engine::Vec2 size = object.Size();
-    if (object.Parent() != parent) object.SetParent(parent);
-    object.SetRotation(0);
-    object.SetLocalScale(1);
-    object.SetAnchors({0.5F, 0.5F});
-    object.SetAnchoredPosition({0, 0});
-    object.SetSize(size);
-}
-
-void UITools::SetFullScreenParent(engine::GameObject& object, engine::GameObject* parent) {
-    if (object.Parent() != parent) object.SetParent(parent);
-    object.SetRotation(0);
-    object.SetLocalScale(1);
-    object.SetAnchors({0, 0}, {1, 1});
-    object.SetSizeDelta({0, 0});
-    object.SetAnchoredPosition({0, 0});
 }
 
 }  // namespace PELQ

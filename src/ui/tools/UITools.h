@@ -44,12 +44,6 @@ public:
         return component.Owner().GetInParent<T>().Get();
     }
 
-    /// Re-parents `object` under `parent`, centred: no rotation, scale one, anchors at the parent's centre, anchored
-    /// position zero, its size kept.
-    static void SetCenterParent(engine::GameObject& object, engine::GameObject* parent);
-    /// Re-parents `object` under `parent`, stretched over the whole of it.
-    static void SetFullScreenParent(engine::GameObject& object, engine::GameObject* parent);
-
 private:
     static inline engine::Scene* scene_ = nullptr;
     static inline UITemplateSource* templates_ = nullptr;
