@@ -1,5 +1,7 @@
 #include "data/DictFileReader.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "base/Log.h"
@@ -58,11 +60,16 @@ std::optional<std::string> WideToUtf8(std::string_view bytes, int unitSize, bool
     return base::EncodeUtf8(codes);
 }
 
-bool IsValidUtf8(std::string_view text) {
+// Table text is UTF-8 without control characters besides TAB and line ends; anything else means a wrong key or a
+// damaged file. Gives the fault, or nothing.
+std::optional<std::string> FindFault(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
         if (lead < 0x80) {
+            if ((lead < 0x20 && lead != '\t' && lead != '\n' && lead != '\r') || lead == 0x7F) {
+                return fmt::format("the text holds the control character {:#04x} at byte {}", lead, i);
+            }
             ++i;
             continue;
         }
@@ -75,26 +82,18 @@ bool IsValidUtf8(std::string_view text) {
         } else if (lead >= 0xF0 && lead <= 0xF4) {
             continuations = 3, code = lead & 0x07;
         } else {
-            return false;
+            return fmt::format("the text breaks UTF-8 at byte {}", i);
         }
         for (int k = 1; k <= continuations; ++k) {
-            if (i + k >= text.size()) return false;
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
+            const auto next = i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0;
+            if ((next & 0xC0) != 0x80) return fmt::format("the text breaks UTF-8 at byte {}", i);
             code = code << 6 | (next & 0x3F);
         }
         const bool overlong = (continuations == 2 && code < 0x800) || (continuations == 3 && code < 0x10000);
-        if (overlong || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return false;
+        if (overlong || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
+            return fmt::format("the text breaks UTF-8 at byte {}", i);
+        }
         i += continuations + 1;
-    }
-    return true;
-}
-
-// Table text has no control characters besides TAB and line ends; anything else means a wrong key or a damaged file.
-std::optional<std::size_t> FindStrayControl(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F) return i;
     }
     return std::nullopt;
 }
@@ -120,27 +119,24 @@ void DictFileReader::Open(std::string_view storedBytes, LoadFinishedCallBack cal
     const int key = lala.load();
     if (key < 0 || key > 255) Fail(fmt::format("the scramble key {} lies outside 0 to 255", key));
 
-    std::string restored(storedBytes.substr(kPrefixSize));
-    for (char& byte : restored) byte = static_cast<char>(static_cast<unsigned char>(byte) ^ key);
+    std::string restored(storedBytes.size() - kPrefixSize, '\0');
+    std::transform(storedBytes.begin() + kPrefixSize, storedBytes.end(), restored.begin(),
+                   [key](char byte) { return static_cast<char>(static_cast<unsigned char>(byte) ^ key); });
 
     std::size_t markSize = 0;
     const Encoding encoding = DetectEncoding(restored, markSize);
-    const std::string_view body = std::string_view(restored).substr(markSize);
-    std::optional<std::string> text;
-    switch (encoding) {
-        case Encoding::Utf8: text = IsValidUtf8(body) ? std::optional<std::string>(body) : std::nullopt; break;
-        case Encoding::Utf16Le: text = WideToUtf8(body, 2, false); break;
-        case Encoding::Utf16Be: text = WideToUtf8(body, 2, true); break;
-        case Encoding::Utf32Le: text = WideToUtf8(body, 4, false); break;
-        case Encoding::Utf32Be: text = WideToUtf8(body, 4, true); break;
+    if (encoding == Encoding::Utf8) {
+        restored.erase(0, markSize);
+        text_ = std::move(restored);
+    } else {
+        const std::string_view body = std::string_view(restored).substr(markSize);
+        const bool bigEndian = encoding == Encoding::Utf16Be || encoding == Encoding::Utf32Be;
+        const int unitSize = encoding == Encoding::Utf16Le || encoding == Encoding::Utf16Be ? 2 : 4;
+        std::optional<std::string> text = WideToUtf8(body, unitSize, bigEndian);
+        if (!text) Fail("the text does not decode: a wrong scramble key or a damaged file");
+        text_ = std::move(*text);
     }
-    if (!text) Fail("the text does not decode: a wrong scramble key or a damaged file");
-    if (const auto stray = FindStrayControl(*text)) {
-        Fail(fmt::format(
-            "the text holds the control character {:#04x} at byte {}: a wrong scramble key or a damaged file",
-            static_cast<unsigned char>((*text)[*stray]), *stray));
-    }
-    text_ = std::move(*text);
+    if (const auto fault = FindFault(text_)) Fail(*fault + ": a wrong scramble key or a damaged file");
 
     // This one table is traced whole, for the designers who tune it.
     if (fileName_.find("shuangxiu") != std::string::npos) base::LogWarning(text_);
@@ -155,22 +151,21 @@ void DictFileReader::Open(std::string_view storedBytes, LoadFinishedCallBack cal
 bool DictFileReader::ReadRow(std::vector<std::string_view>& cells) {
     cells.clear();
     if (position_ >= text_.size()) return false;
-    const std::string_view rest = std::string_view(text_).substr(position_);
-    const std::size_t end = rest.find_first_of("\r\n");
-    const std::string_view line = rest.substr(0, end);
-    position_ += line.size();
-    if (end != std::string_view::npos) {
-        position_ += rest.substr(end).starts_with("\r\n") ? 2 : 1;
+    // One pass finds the cells and the end of the line.
+    const char* const begin = text_.data() + position_;
+    const char* const stop = text_.data() + text_.size();
+    const char* cell = begin;
+    const char* end = begin;
+    for (; end != stop && *end != '\n' && *end != '\r'; ++end) {
+        if (*end == '\t') {
+            cells.emplace_back(cell, static_cast<std::size_t>(end - cell));
+            cell = end + 1;
+        }
     }
+    cells.emplace_back(cell, static_cast<std::size_t>(end - cell));
+    position_ += static_cast<std::size_t>(end - begin);
+    if (end != stop) position_ += (*end == '\r' && end + 1 != stop && end[1] == '\n') ? 2 : 1;
     ++lineNumber_;
-
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t tab = line.find('\t', start);
-        cells.push_back(line.substr(start, tab - start));
-        if (tab == std::string_view::npos) break;
-        start = tab + 1;
-    }
     return true;
 }
 

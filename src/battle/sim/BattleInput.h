@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/sim/TableRows.h"
+#include "data/NormalAttributeData.h"
 
 namespace PELQ {
 

@@ -85,6 +85,7 @@ std::unique_ptr<BattleLogicExport> BattleLogic::Process(std::unique_ptr<BattleLo
 
 void BattleLogic::Run(BattleLogicExport& record) {
     logicExport = &record;
+    record.roundExports.reserve(static_cast<std::size_t>(MaxRound));
     roundEventManager.Start();
     timeDoneHandler = roundEventManager.CreateEvent([this] { TimeDone(); }, MaxRound);
     do {
@@ -110,6 +111,7 @@ void BattleLogic::TimeDone() {
 
 void BattleLogic::AddRoundExport() {
     roundExport = &logicExport->roundExports.emplace_back(RoundNum);
+    roundExport->skillExports.reserve(orderHeros.size() * 2);
 }
 
 void BattleLogic::AddSkillExport(BattleLogicOneSkillExport entry) {
@@ -157,8 +159,13 @@ BattleLogicHero* BattleLogic::GetTargetHero(bool isPlayer) const {
     return nullptr;
 }
 
+const BuffRule& BattleLogic::BuffRuleOf(const std::string& buffId) {
+    if (const auto found = buffRules_.find(buffId); found != buffRules_.end()) return found->second;
+    return buffRules_.emplace(buffId, BattleLogicBuff::RuleOf(tables_, buffId)).first->second;
+}
+
 BattleLogicBuff& BattleLogic::CreateBuff(std::string buffId) {
-    BattleLogicBuff& buff = *buffs_.emplace_back(std::make_unique<BattleLogicBuff>());
+    BattleLogicBuff& buff = buffs_.emplace_back();
     buff.Init(std::move(buffId));
     return buff;
 }

@@ -2,11 +2,14 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "base/RandomUtil.h"
 #include "battle/sim/BattleInput.h"
+#include "battle/sim/BattleLogicBuff.h"
 #include "battle/sim/BattleLogicExport.h"
 #include "battle/sim/BattleTables.h"
 #include "battle/sim/RoundEventManager.h"
@@ -14,7 +17,6 @@
 
 namespace PELQ {
 
-class BattleLogicBuff;
 class BattleLogicHero;
 
 /// Computes one whole fight, in one call, from a battle input to a battle record. Fighters act in an order fixed at
@@ -60,6 +62,8 @@ public:
 
     /// A new buff instance, kept by the fight.
     BattleLogicBuff& CreateBuff(std::string buffId);
+    /// The buff's rows, resolved at the first use in this fight.
+    const BuffRule& BuffRuleOf(const std::string& buffId);
     const BattleTables& tables() const { return tables_; }
     FormulaBook& formulas() { return formulas_; }
 
@@ -90,7 +94,9 @@ private:
 
     const BattleTables& tables_;
     FormulaBook formulas_;
-    std::vector<std::unique_ptr<BattleLogicBuff>> buffs_;
+    // A deque, so that buffs stay where they are.
+    std::deque<BattleLogicBuff> buffs_;
+    std::unordered_map<std::string, BuffRule> buffRules_;
 };
 
 }  // namespace PELQ

@@ -6,6 +6,7 @@
 #include "base/PELQDebug.h"
 #include "battle/sim/BattleLogic.h"
 #include "battle/sim/BattleLogicHero.h"
+#include "battle/sim/BattleTables.h"
 
 namespace PELQ {
 namespace {
@@ -19,7 +20,7 @@ struct KeyInfo {
 };
 
 constexpr std::array keys{
-    KeyInfo{"hp", BuffKey::hp, Kind::None},
+    KeyInfo{"hp", BuffKey::hp, Kind{}},
     KeyInfo{"def", BuffKey::def, Kind::DEF},
     KeyInfo{"atk", BuffKey::atk, Kind::ATK},
     KeyInfo{"atk_speed", BuffKey::atk_speed, Kind::ATK_SPEED},
@@ -56,13 +57,6 @@ constexpr bool InEnumOrder() {
     return keys.size() == static_cast<std::size_t>(BuffKey::Unsupported);
 }
 static_assert(InEnumOrder(), "KindOf finds a key's entry by its number");
-
-BuffKey KeyOf(std::string_view name) {
-    for (const KeyInfo& info : keys) {
-        if (info.name == name) return info.key;
-    }
-    return BuffKey::Unsupported;
-}
 
 Kind KindOf(BuffKey key) {
     return keys[static_cast<std::size_t>(key)].kind;
@@ -118,6 +112,25 @@ bool EndsWithOwnAmount(BuffKey key) {
 
 }  // namespace
 
+BuffKey BattleLogicBuff::KeyOf(std::string_view propId) {
+    for (const KeyInfo& info : keys) {
+        if (info.name == propId) return info.key;
+    }
+    return BuffKey::Unsupported;
+}
+
+BuffRule BattleLogicBuff::RuleOf(const BattleTables& tables, const std::string& buffId) {
+    const DictHeroBuff::Model* row = tables.Buff(buffId).Get();
+    if (!row) throw BattleError("buff表中没有 " + buffId);
+    BuffRule rule{row->space_round, row->round, {}};
+    for (const std::string& propId : row->buff_props) {
+        const DictHeroBuffProp::Model* propRow = tables.BuffProp(propId).Get();
+        if (!propRow) throw BattleError("buff属性表中没有 " + propId);
+        rule.props.push_back({propRow->buff_prop, KeyOf(propRow->buff_prop), propRow->base_val, propRow->lev_add_val});
+    }
+    return rule;
+}
+
 void BattleLogicBuff::Init(std::string buff_id) {
     buffId = std::move(buff_id);
 }
@@ -132,24 +145,22 @@ void BattleLogicBuff::LoadBuff(BattleLogicHero& source, BattleLogicHero& target,
     buffSource = &source;
     buffTarget = &target;
     buffLev = source.level;
-    const DictHeroBuff::Model* row = logic.tables().Buff(buffId).Get();
-    if (!row) throw BattleError("buff表中没有 " + buffId);
-    spaceRound_ = row->space_round;
-    for (const std::string& propId : row->buff_props) {
-        const DictHeroBuffProp::Model* propRow = logic.tables().BuffProp(propId).Get();
-        if (!propRow) throw BattleError("buff属性表中没有 " + propId);
+    const BuffRule& rule = logic.BuffRuleOf(buffId);
+    spaceRound_ = rule.space_round;
+    props.reserve(rule.props.size());
+    for (const BuffRule::Prop& ruleProp : rule.props) {
         BattleLogicBuffProp& prop = props.emplace_back();
-        prop.propId = propRow->buff_prop;
-        prop.key = KeyOf(prop.propId);
-        prop.val = propRow->base_val + propRow->lev_add_val * buffLev;
+        prop.propId = ruleProp.propId;
+        prop.key = ruleProp.key;
+        prop.val = ruleProp.base_val + ruleProp.lev_add_val * buffLev;
     }
     data.loadBuffs.push_back({source.guid, target.guid, buffId, guid});
     loaded_ = true;
     BeginEffect(data);
-    if (row->round <= 0) {
+    if (rule.round <= 0) {
         UnLoadBuff(data);
     } else {
-        logic.roundEventManager.CreateEvent([this] { OnRoundDone(); }, row->round);
+        logic.roundEventManager.CreateEvent([this] { OnRoundDone(); }, rule.round);
     }
 }
 
@@ -193,6 +204,7 @@ void BattleLogicBuff::EndEffect(BattleLogicOneSkillExport& data) {
 
 BattleLogicOneSkillExport BattleLogicBuff::NewAction() {
     BattleLogicOneSkillExport action;
+    action.props.reserve(props.size());
     action.attackGUID = buffSource->guid;
     action.roundNum = buffTarget->logic().RoundNum;
     action.buff = this;

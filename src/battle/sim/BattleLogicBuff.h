@@ -2,14 +2,16 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/sim/BattleLogicExport.h"
-#include "battle/sim/TableRows.h"
+#include "battle/sim/BattleTables.h"
 
 namespace PELQ {
 
 class BattleLogicHero;
+class BattleTables;
 class RoundEnentHandler;
 
 /// The value of the fighter that a buff property changes: the property row's `buff_prop`.
@@ -45,6 +47,20 @@ enum class BuffKey {
     Unsupported,
 };
 
+/// A buff row with its property rows, looked up and resolved once for a fight.
+struct BuffRule {
+    struct Prop {
+        std::string propId;
+        BuffKey key = BuffKey::Unsupported;
+        double base_val = 0;
+        double lev_add_val = 0;
+    };
+
+    int space_round = 0;
+    int round = 0;
+    std::vector<Prop> props;
+};
+
 /// One property of a buff instance.
 struct BattleLogicBuffProp {
     /// `base_val` + `lev_add_val` × the buff's level.
@@ -72,6 +88,10 @@ public:
     void OnRoundDone();
     void UnLoadBuff(BattleLogicOneSkillExport& data);
     void EndEffect(BattleLogicOneSkillExport& data);
+
+    static BuffKey KeyOf(std::string_view propId);
+    /// Throws BattleError when the buff table or the buff property table lacks a row.
+    static BuffRule RuleOf(const BattleTables& tables, const std::string& buffId);
 
     /// The buff's row, looked up again at each call.
     const DictHeroBuff::Model& modelData() const;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/sim/TableRows.h"
+#include "data/BuffTables.h"
 
 namespace PELQ {
 
@@ -25,7 +25,8 @@ struct BattleLogicExportProp {
     BattleLogicSkill* sourceSkill = nullptr;
     BattleLogicBuff* sourceBuff = nullptr;
     double value = 0;
-    DictHeroExportPropEnum propID = DictHeroExportPropEnum::None;
+    /// Unset (0) until the change is made.
+    DictHeroExportPropEnum propID{};
     bool isCrit = false;
 };
 

@@ -10,6 +10,7 @@
 #include "battle/sim/BattleLogicExport.h"
 #include "battle/sim/DataAttribute.h"
 #include "battle/sim/SelectManager.h"
+#include "data/HeroTables.h"
 
 namespace PELQ {
 

@@ -59,6 +59,7 @@ BattleLogicOneSkillExport BattleLogicSkill::StartSkill() {
     entry.attackGUID = source->guid;
     entry.roundNum = source->logic().RoundNum;
     entry.skill = this;
+    entry.props.reserve(targets.size() * 2 + 1);
     ExportHitBuff(entry);
     ExportHitDamage(entry);
     return entry;
@@ -80,6 +81,7 @@ double BattleLogicSkill::Evaluate(const SkillFormula*& formula, const std::strin
 void BattleLogicSkill::ExportHitBuff(BattleLogicOneSkillExport& data) {
     if (row_->buff_id.empty()) return;
     BattleLogic& logic = source->logic();
+    data.loadBuffs.reserve(targets.size());
     for (BattleLogicHero* target : targets) {
         const double chance =
             row_->buff_radio_gongshi.empty() ? 1.0 : Evaluate(buffChanceFormula_, row_->buff_radio_gongshi, *target);
@@ -91,6 +93,7 @@ void BattleLogicSkill::ExportHitBuff(BattleLogicOneSkillExport& data) {
 void BattleLogicSkill::ExportHitDamage(BattleLogicOneSkillExport& data) {
     if (dmgFactor == 0) return;
     BattleLogic& logic = source->logic();
+    data.skillHitTargets.reserve(targets.size());
     for (BattleLogicHero* target : targets) {
         data.skillHitTargets.push_back(target->guid);
         const double draw = logic.randomUtil.value();
@@ -113,6 +116,7 @@ void BattleLogicSkill::ExportHitDamage(BattleLogicOneSkillExport& data) {
             if (xixue == data.props.end()) {
                 data.props.push_back(BattleLogicExport::CreateBattleLogicExportProp(*this, *target));
                 xixue = std::prev(data.props.end());
+                xixue->totalDefenceGUIDs.reserve(targets.size());
             }
             xixue->totalDefenceGUIDs.push_back(target->guid);
             xixue->propID = DictHeroExportPropEnum::XIXUE;

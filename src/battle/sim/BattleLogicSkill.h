@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "battle/sim/BattleLogicExport.h"
+#include "battle/sim/BattleTables.h"
 #include "battle/sim/SelectManager.h"
 #include "battle/sim/SkillFormula.h"
-#include "battle/sim/TableRows.h"
 
 namespace PELQ {
 

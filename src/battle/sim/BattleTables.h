@@ -5,7 +5,11 @@
 #include <string_view>
 
 #include "base/Checked.h"
-#include "battle/sim/TableRows.h"
+#include "data/BuffTables.h"
+#include "data/HeroTables.h"
+#include "data/NormalAttributeData.h"
+#include "data/SkillTables.h"
+#include "data/SystemTables.h"
 
 namespace PELQ {
 
@@ -15,9 +19,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// What a fight looks up in the tables. The game serves it from the loaded tables; a look-up that misses gives an
-/// empty pointer, and the fight decides what that means. The object must outlive every record made with it, because
-/// a record's readers look rows up again through it.
+/// What a fight looks up in the tables: the loaded tables in the game (RegistryBattleTables), a few hand-made rows in
+/// a test. A look-up that misses gives an empty pointer, and the fight decides what that means. The object must
+/// outlive every record made with it, because a record's readers look rows up again through it.
 class BattleTables {
 public:
     virtual ~BattleTables() = default;

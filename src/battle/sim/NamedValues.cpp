@@ -1,7 +1,9 @@
 #include "battle/sim/NamedValues.h"
 
 #include <string>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
 
 #include "base/Numbers.h"
 #include "battle/sim/BattleLogicHero.h"
@@ -103,36 +105,6 @@ const Names<BattleLogicSkill>& SkillNames() {
     return names;
 }
 
-const Names<DictHeroSkill::Model>& SkillRowNames() {
-    using R = DictHeroSkill::Model;
-    static const Names<R> names{
-        {
-            {"id", [](const R& r) { return TextAsNumber(r.id); }},
-            {"name", [](const R& r) { return TextAsNumber(r.name); }},
-            {"hero_id", [](const R& r) { return TextAsNumber(r.hero_id); }},
-            {"hero_star", [](const R& r) { return double(r.hero_star); }},
-            {"weigth", [](const R& r) { return double(r.weigth); }},
-            {"order", [](const R& r) { return double(r.order); }},
-            {"dmg_factor", [](const R& r) { return r.dmg_factor; }},
-            {"dmg_factor_lev", [](const R& r) { return r.dmg_factor_lev; }},
-            {"cd", [](const R& r) { return double(r.cd); }},
-            {"before_time", [](const R& r) { return r.before_time; }},
-            {"skill_time", [](const R& r) { return r.skill_time; }},
-            {"weapon_factor", [](const R& r) { return r.weapon_factor; }},
-            {"skill_trigger", [](const R& r) { return TextAsNumber(r.skill_trigger); }},
-            {"skill_calculate", [](const R& r) { return TextAsNumber(r.skill_calculate); }},
-            {"SelectStrategy", [](const R& r) { return double(r.SelectStrategy); }},
-            {"target", [](const R& r) { return double(r.target); }},
-            {"fashu", [](const R& r) { return double(r.fashu); }},
-            {"buff_radio", [](const R& r) { return r.buff_radio; }},
-            {"buff_id", [](const R& r) { return TextAsNumber(r.buff_id); }},
-            {"buff_radio_gongshi", [](const R& r) { return TextAsNumber(r.buff_radio_gongshi); }},
-        },
-        {},
-    };
-    return names;
-}
-
 template <class Object>
 std::function<double(const Object&)> Resolve(const Names<Object>& names, std::string_view name, const char* what) {
     if (const auto found = names.numbers.find(name); found != names.numbers.end()) return found->second;
@@ -159,7 +131,23 @@ SkillValue ResolveSkillValue(std::string_view name) {
 }
 
 SkillRowValue ResolveSkillRowValue(std::string_view name) {
-    return Resolve(SkillRowNames(), name, "技能表行");
+    using Row = DictHeroSkill::Model;
+    SkillRowValue value;
+    bool isList = false;
+    Row::VisitColumns([&](std::string_view column, auto member) {
+        using Field = std::remove_cvref_t<decltype(std::declval<const Row&>().*member)>;
+        if (value || isList || column != name) return;
+        if constexpr (std::is_arithmetic_v<Field>) {
+            value = [member](const Row& row) { return static_cast<double>(row.*member); };
+        } else if constexpr (std::is_same_v<Field, std::string>) {
+            value = [member](const Row& row) { return TextAsNumber(row.*member); };
+        } else {
+            isList = true;
+        }
+    });
+    if (isList) throw BattleError("公式出错: 技能表行 的 " + std::string(name) + " 不是数值");
+    if (!value) value = [](const Row&) { return 0.0; };
+    return value;
 }
 
 }  // namespace PELQ

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "battle/sim/TableRows.h"
+#include "battle/sim/BattleTables.h"
 
 namespace PELQ {
 

@@ -56,6 +56,7 @@ void RoundEventManager::Reset() {
     WarnIfFilled("tempList", tempList);
     currentRound = 0;
     paused = true;
+    sorted_ = true;
     eventList.clear();
     pauseList.clear();
     cacheList.clear();
@@ -109,6 +110,7 @@ void RoundEventManager::Continue(RoundEnentHandler* teh) {
     if (!teh || teh->state != State::PAUSE) return;
     teh->triggerRound = currentRound + teh->remainderRound;
     teh->state = State::DOING;
+    sorted_ = false;
 }
 
 int RoundEventManager::GetEventRemainTime(const RoundEnentHandler* reh) const {
@@ -150,14 +152,18 @@ void RoundEventManager::UpdateLifeCircle() {
             deathList.push_back(event);
         }
     }
-    std::erase_if(eventList, [this](RoundEnentHandler* event) {
-        return Holds(cacheList, event) || Holds(pauseList, event) || Holds(deathList, event);
-    });
+    // Exactly the events just noted leave: no event that is still doing its work is in any of the three lists.
+    std::erase_if(eventList, [](const RoundEnentHandler* event) { return event->state != State::DOING; });
     deathList.clear();
+    if (!sorted_) {
+        sorted_ = std::is_sorted(eventList.begin(), eventList.end(),
+                                 [](const auto* a, const auto* b) { return a->triggerRound < b->triggerRound; });
+    }
 }
 
 void RoundEventManager::UpdateDoingList() {
-    // Handlers only ever append to cacheList, so walking eventList by index is safe.
+    // Handlers only ever append to cacheList, so walking eventList by index is safe; and events live in a deque that
+    // only grows, so a handler runs in place.
     for (std::size_t i = 0; i < eventList.size(); ++i) {
         RoundEnentHandler& event = *eventList[i];
         if (event.triggerRound > currentRound) break;
@@ -165,21 +171,19 @@ void RoundEventManager::UpdateDoingList() {
         switch (event.eventType) {
             case Type::Once: {
                 event.state = State::DEATH;
-                const Callback handler = event.handler;
-                if (handler) handler();
+                if (event.handler) event.handler();
                 break;
             }
             case Type::Count_Loop: {
                 event.count -= 1;
                 event.triggerRound += event.spaceRound;
-                const Callback handler = event.handler;
+                sorted_ = false;
                 if (event.count == 0) {
-                    const Callback endHandler = event.endHandler;
-                    if (handler) handler();
-                    if (endHandler) endHandler();
+                    if (event.handler) event.handler();
+                    if (event.endHandler) event.endHandler();
                     event.state = State::DEATH;
                 } else {
-                    if (handler) handler();
+                    if (event.handler) event.handler();
                     // A handler that deleted its own event has ended it.
                     if (event.state != State::DEATH) event.state = State::CREATE;
                 }
@@ -187,8 +191,8 @@ void RoundEventManager::UpdateDoingList() {
             }
             case Type::Infinity_loop: {
                 event.triggerRound += event.spaceRound;
-                const Callback handler = event.handler;
-                if (handler) handler();
+                sorted_ = false;
+                if (event.handler) event.handler();
                 if (event.state != State::DEATH) event.state = State::CREATE;
                 break;
             }
@@ -199,10 +203,15 @@ void RoundEventManager::UpdateDoingList() {
 
 void RoundEventManager::AddEvent(RoundEnentHandler* teh) {
     teh->state = State::DOING;
-    const auto later = std::find_if(eventList.begin(), eventList.end(), [teh](const RoundEnentHandler* event) {
-        return event->triggerRound > teh->triggerRound;
-    });
-    eventList.insert(later, teh);
+    const auto earlier = [](const RoundEnentHandler* a, const RoundEnentHandler* b) {
+        return a->triggerRound < b->triggerRound;
+    };
+    // While the list is in order, the first later event can be found by halving.
+    const auto place =
+        sorted_ ? std::upper_bound(eventList.begin(), eventList.end(), teh, earlier)
+                : std::find_if(eventList.begin(), eventList.end(),
+                               [teh, earlier](const RoundEnentHandler* event) { return earlier(teh, event); });
+    eventList.insert(place, teh);
 }
 
 }  // namespace PELQ

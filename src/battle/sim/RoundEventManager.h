@@ -70,6 +70,8 @@ private:
 
     // A deque, so that handles stay where they are.
     std::deque<RoundEnentHandler> events_;
+    // Whether eventList is in order of trigger round; repeating and resumed events can leave it out of order.
+    bool sorted_ = true;
 };
 
 }  // namespace PELQ

@@ -41,6 +41,7 @@ BattleLogicHero* SelectManager::GetFirstActor(const BattleLogicHero& source, boo
 
 SelectManager::Heroes SelectManager::GetCampActors(const BattleLogicHero& source, bool side) {
     Heroes heroes;
+    heroes.reserve(source.logic().GetHeros(side).size());
     for (const auto& hero : source.logic().GetHeros(side)) {
         if (IsSelectable(source, *hero, side)) heroes.push_back(hero.get());
     }

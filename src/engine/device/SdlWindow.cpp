@@ -136,8 +136,11 @@ public:
     explicit SdlWindow(const WindowOptions& options) : headless_(options.headless) {
         StartVideo(headless_);
         const Uint32 flags = headless_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
-        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   std::max(options.width, 1), std::max(options.height, 1), flags);
+        int width = std::max(options.width, 1);
+        int height = std::max(options.height, 1);
+        if (!headless_) FitOnScreen(width, height);
+        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   flags);
         if (!window_) Fail("无法打开游戏窗口");
         SDL_Renderer* renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer) {
@@ -217,6 +220,15 @@ public:
     }
 
 private:
+    /// A portrait window taller than the screen shrinks, keeping its shape, so that all of it can be seen.
+    static void FitOnScreen(int& width, int& height) {
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+        const double scale = std::min({1.0, usable.w * 0.95 / width, usable.h * 0.92 / height});
+        width = std::max(1, static_cast<int>(width * scale));
+        height = std::max(1, static_cast<int>(height * scale));
+    }
+
     [[noreturn]] static void Fail(const std::string& what) {
         const std::string reason = SDL_GetError();
         base::LogError(what + ": " + reason);

@@ -15,12 +15,12 @@ void Graphic::SetColor(Color color) {
 void Graphic::SetRaycastTarget(bool target) {
     if (raycastTarget_ == target) return;
     raycastTarget_ = target;
-    if (Owner().Drawn()) GetScene().MarkChanged();
+    if (Attached() && Owner().Drawn()) GetScene().MarkChanged();
 }
 
 void Graphic::MarkDirty() {
     dirty_ = true;
-    if (Owner().Drawn()) GetScene().MarkChanged();
+    if (Attached() && Owner().Drawn()) GetScene().MarkChanged();
 }
 
 const Mesh& Graphic::BuiltMesh(const DrawContext& context) {

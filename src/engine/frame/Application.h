@@ -14,6 +14,7 @@ namespace engine {
 
 class AssetStore;
 class EventSystem;
+class PageFetcher;
 class Painter;
 class Renderer;
 class Scene;
@@ -70,6 +71,10 @@ public:
     Window* GetWindow() const { return services_.window; }
     base::Clock& Clock() const { return *services_.clock; }
 
+    /// The web pages that views show; plugged in by whoever owns the web requests.
+    PageFetcher* Pages() const { return pages_; }
+    void SetPageFetcher(PageFetcher* pages) { pages_ = pages; }
+
     void AddPump(FramePump& pump);
     void RemovePump(FramePump& pump);
 
@@ -109,6 +114,7 @@ private:
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<Painter> painter_;
     std::vector<FramePump*> pumps_;
+    PageFetcher* pages_ = nullptr;
     std::vector<InputEvent> injected_;
     std::minstd_rand random_{20240101};
     double lastClock_ = 0;

@@ -39,6 +39,8 @@ public:
     ~Component() override;
 
     GameObject& Owner() const { return *owner_; }
+    /// False only inside the constructor, before the component is on an object.
+    bool Attached() const { return owner_ != nullptr; }
     Scene& GetScene() const;
     Application& App() const;
     const Time& GetTime() const;

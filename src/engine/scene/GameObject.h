@@ -73,6 +73,12 @@ public:
         Attach(std::move(component));
         return added;
     }
+    /// Adds a component made elsewhere, such as by its registered class name.
+    Component& AddComponent(std::unique_ptr<Component> component) {
+        Component& added = *component;
+        Attach(std::move(component));
+        return added;
+    }
     /// The existing component of type T, or a new one.
     template <class T>
     T& GetOrAdd() {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -9,6 +11,10 @@
 
 /// Web requests that wait for their answer, for the threaded file transfer and the load-test robots. They are safe on
 /// any thread, and several may run at once. Only http and https addresses are requested.
+namespace engine::detail {
+class CurlRequest;
+}
+
 namespace engine::http {
 
 struct Timeouts {
@@ -24,10 +30,44 @@ WebResponse Get(const std::string& url, const HttpHeaders& headers = {}, Timeout
 /// Posts `body` as it stands, with the given request headers.
 WebResponse Post(const std::string& url, std::string body, const HttpHeaders& headers = {}, Timeouts timeouts = {});
 
+/// A file may take long in all; what fails its transfer is a pause.
+inline constexpr Timeouts kTransferTimeouts{.stallSeconds = 30, .totalSeconds = 0};
+
 /// Takes one piece of a body as it arrives (at most 64 KiB); false stops the transfer.
 using ChunkSink = std::function<bool(std::string_view)>;
 /// A GET of the bytes from `from` to the end, handed to `sink` piece by piece; the response has no body. A server that
 /// cannot send a part answers 200 with the whole file, and a part comes with 206.
-WebResponse GetRange(const std::string& url, std::int64_t from, const ChunkSink& sink, Timeouts timeouts = {});
+WebResponse GetRange(const std::string& url, std::int64_t from, const ChunkSink& sink,
+                     Timeouts timeouts = kTransferTimeouts);
+
+/// The body of a GET, read by the caller at its own pace. One thread at a time.
+class BodyStream {
+public:
+    /// A GET of the bytes from `from` to the end, open once the answer's status has arrived. Throws
+    /// std::runtime_error when no answer comes.
+    static std::unique_ptr<BodyStream> OpenRange(const std::string& url, std::int64_t from,
+                                                 Timeouts timeouts = kTransferTimeouts);
+    ~BodyStream();
+    BodyStream(const BodyStream&) = delete;
+    BodyStream& operator=(const BodyStream&) = delete;
+
+    int Status() const { return status_; }
+    /// Up to `buffer.size()` bytes, waiting for at least one; 0 at the end. Throws std::runtime_error on a network
+    /// error or a time-out.
+    std::size_t Read(std::span<char> buffer);
+
+private:
+    BodyStream() = default;
+    /// Moves the transfer on once, waiting a little for the network when nothing is ready.
+    void Drive();
+
+    std::unique_ptr<detail::CurlRequest> request_;
+    void* multi_ = nullptr;
+    std::string pending_;
+    std::size_t consumed_ = 0;
+    int status_ = 0;
+    bool finished_ = false;
+    std::string error_;
+};
 
 }  // namespace engine::http

@@ -41,6 +41,7 @@ void Button::Describe(Fields& fields) {
 void ClickBinding::OnPointerClick(PointerEvent& /*event*/) {
     Component* component = target.Get();
     if (!component) return;
+    if (const auto button = Owner().Get<Button>(); button && !button->Interactable()) return;
     Fields fields = Fields::Of(*component);
     const Fields::Field* field = fields.Find(operation);
     if (!field || field->kind != Fields::Field::Kind::Operation) {

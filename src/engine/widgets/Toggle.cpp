@@ -83,6 +83,12 @@ void ToggleGroup::Describe(Fields& fields) {
     fields.Value("allowSwitchOff", allowSwitchOff_);
 }
 
+void ToggleGroup::OnCreated() {
+    for (Toggle* toggle : Owner().GetAllInChildren<Toggle>(Inactive::Include)) {
+        if (!toggle->Group()) toggle->SetGroup(this);
+    }
+}
+
 void ToggleGroup::Register(Toggle& toggle) {
     for (const auto& known : toggles_) {
         if (known.Get() == &toggle) return;

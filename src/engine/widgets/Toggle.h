@@ -43,7 +43,8 @@ private:
     Ref<ToggleGroup> group_;
 };
 
-/// Keeps at most one of its toggles on.
+/// Keeps at most one of its toggles on. When it is made it takes in the toggles below it that have no group, so the
+/// prototypes of rows and tabs lie outside it.
 class ToggleGroup : public Component {
 public:
     bool AllowSwitchOff() const { return allowSwitchOff_; }
@@ -52,6 +53,9 @@ public:
     Toggle* ActiveToggle() const;
 
     void Describe(Fields& fields) override;
+
+protected:
+    void OnCreated() override;
 
 private:
     friend class Toggle;

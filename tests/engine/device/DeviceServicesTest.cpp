@@ -11,6 +11,7 @@
 #include "base/TemporaryFolder.h"
 #include "engine/device/Browser.h"
 #include "engine/device/CrashReporter.h"
+#include "engine/device/DeviceInfo.h"
 #include "tests/support/LogCapture.h"
 
 namespace engine {
@@ -79,6 +80,20 @@ TEST(CrashReporterDeathTest, AFatalSignalLeavesAReport) {
         EXPECT_THAT(base::ReadFile(entry.path()).value_or(""), HasSubstr("SIGFPE"));
     }
     EXPECT_EQ(count, 1);
+}
+
+TEST(DeviceInfo, IdentifiesTheMachineSteadilyWithoutGivingAwayItsId) {
+    const DeviceInfo first = DeviceInfo::OfThisMachine();
+    EXPECT_EQ(first.uniqueIdentifier, DeviceInfo::OfThisMachine().uniqueIdentifier);
+    EXPECT_EQ(first.uniqueIdentifier.size(), 32U);
+    const auto machineId = base::ReadFile("/etc/machine-id");
+    if (machineId) {
+        EXPECT_EQ(machineId->find(first.uniqueIdentifier), std::string::npos);
+    }
+    EXPECT_EQ(first.kind, "Desktop");
+    EXPECT_EQ(first.family, "Linux");
+    EXPECT_FALSE(first.operatingSystem.empty());
+    EXPECT_FALSE(first.model.empty());
 }
 
 }  // namespace

@@ -95,6 +95,13 @@ TEST(RealWindow, DrawsSavesAndResizesOnADisplay) {
     EXPECT_EQ(window->Size(), (PixelRect{0, 0, 400, 500}));
     window->SetClipboard("云阶");
     EXPECT_EQ(window->Clipboard(), "云阶");
+
+    // A window taller than the screen is shrunk to fit it, keeping its shape.
+    window.reset();
+    window = Window::Open({.width = 720, .height = 1280});
+    const PixelRect fitted = window->Size();
+    EXPECT_LE(fitted.height, 1000);
+    EXPECT_NEAR(static_cast<double>(fitted.width) / fitted.height, 720.0 / 1280.0, 0.01);
 }
 
 }  // namespace

@@ -73,6 +73,9 @@ TEST_F(HeadlessWindowTest, TexturesAreTintedUpdatedAndClipped) {
     renderer.BeginFrame({0, 0, 0, 255});
     renderer.SetClip(PixelRect{0, 0, 32, 48});
     FillQuad(renderer, {0, 0, 64, 48}, {255, 0, 255, 255}, texture);
+    // A clip of nothing hides everything; SDL alone would read it as no clip.
+    renderer.SetClip(PixelRect{40, 0, 0, 48});
+    FillQuad(renderer, {32, 0, 32, 48}, {255, 255, 255, 255});
     renderer.SetClip(std::nullopt);
     renderer.EndFrame();
 

@@ -79,6 +79,14 @@ public:
               false, HorizontalAlign::Left);
         Sliced("button_disabled", {420, 885, 150, 60});
         Label("已领取", {420, 885, 150, 56}, 23, {0.8F, 0.82F, 0.8F, 1}, false);
+        Sliced("list_row", {40, 990, 560, 80});
+        Sliced("check_box", {60, 1010, 40, 40});
+        Sliced("check_mark", {60, 1010, 40, 40});
+        Label("自动使用蓝色装备", {110, 1000, 300, 60}, 22, {0.965F, 0.933F, 0.855F, 1}, false, HorizontalAlign::Left);
+        Sliced("arrow_down", {540, 1020, 28, 20});
+        Sliced("spinner", {288, 200, 64, 64});
+        Sliced("toast", {120, 1080, 400, 48});
+        Label("次数不足", {120, 1080, 400, 48}, 22, {0.965F, 0.933F, 0.855F, 1}, false);
         renderer_.EndFrame();
     }
 

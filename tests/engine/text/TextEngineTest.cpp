@@ -60,6 +60,9 @@ TEST_F(TextEngineTest, MeasuringNeedsNoRendererAndAgreesWithLayout) {
         EXPECT_EQ(laidOut.glyphs.size(), 12U);
     }
     EXPECT_EQ(text->Measure("", style, 100), (Vec2{0, 0}));
+    // Text that may overflow its box keeps to its own lines.
+    const TextStyle overflowing{.fontSize = 24, .overflow = TextOverflow::Overflow};
+    EXPECT_EQ(text->Measure("是否消耗灵石招募一名弟子", overflowing, 24 * 5.5F), one);
 }
 
 TEST_F(TextEngineTest, GlyphsAreRasterisedAtTheSizeTheyAreDrawnAt) {

@@ -208,6 +208,21 @@ TEST(BlockingHttp, ChunksArriveInPiecesAndTheSinkCanStopThem) {
     EXPECT_LT(received, server.file.size());
 }
 
+TEST(BlockingHttp, ABodyStreamIsReadAtTheCallersPace) {
+    LoopbackServer server;
+    const auto stream = http::BodyStream::OpenRange(server.Url("/file"), 100'000);
+    EXPECT_EQ(stream->Status(), 206);
+    std::string received;
+    char buffer[4096];
+    while (const std::size_t count = stream->Read(buffer)) received.append(buffer, count);
+    EXPECT_EQ(received, server.file.substr(100'000));
+    EXPECT_EQ(stream->Read(buffer), 0U);
+
+    EXPECT_THROW(http::BodyStream::OpenRange(server.Url("/silent"), 0, {.stallSeconds = 1, .totalSeconds = 0}),
+                 std::runtime_error);
+    EXPECT_THROW(http::BodyStream::OpenRange("http://127.0.0.1:1/", 0), std::runtime_error);
+}
+
 TEST(BlockingHttp, TimeOutsAndBadAddressesFail) {
     LoopbackServer server;
     const auto started = Clock::now();

@@ -1,0 +1,283 @@
+#include "engine/headless/DriveScript.h"
+
+#include <cmath>
+#include <ostream>
+
+#include "base/Files.h"
+#include "base/Log.h"
+#include "base/Numbers.h"
+#include "base/Strings.h"
+#include "engine/draw/Canvas.h"
+#include "engine/draw/Painter.h"
+#include "engine/frame/Application.h"
+#include "engine/input/EventSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Text.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kFramesPerSecond = 30;
+constexpr double kUntilLimit = 300;
+
+Vec2 Centre(const GameObject& object) {
+    const Rect rect = object.LocalRect();
+    return object.LocalToWorld().Apply({rect.x + rect.width / 2, rect.y + rect.height / 2});
+}
+
+float GroupAlpha(const GameObject& object) {
+    float alpha = 1;
+    for (const GameObject* node = &object; node; node = node->Parent()) {
+        for (const CanvasGroup* group : node->GetAll<CanvasGroup>()) {
+            if (group->Enabled()) alpha *= group->Alpha();
+        }
+    }
+    return alpha;
+}
+
+bool Related(const GameObject& a, const GameObject& b) {
+    return &a == &b || a.IsDescendantOf(b) || b.IsDescendantOf(a);
+}
+
+/// Whether a tap on `hit` reaches what a tap on `target` would: the same object, or the same handler above both.
+bool Reaches(GameObject& hit, GameObject& target) {
+    if (Related(hit, target)) return true;
+    for (const PointerKind kind : {PointerKind::Click, PointerKind::Down}) {
+        GameObject* handler = EventSystem::Climb(kind, &target);
+        if (handler && handler == EventSystem::Climb(kind, &hit)) return true;
+    }
+    return false;
+}
+
+void Collect(GameObject& object, std::vector<GameObject*>& into) {
+    into.push_back(&object);
+    for (GameObject* child : object.Children()) Collect(*child, into);
+}
+
+}  // namespace
+
+DriveScript::DriveScript(Application& app, ClientControl* client, std::ostream& out)
+    : app_(&app), client_(client), out_(out) {}
+
+DriveResult DriveScript::RunFile(const std::filesystem::path& file) {
+    const auto text = base::ReadFile(file);
+    if (!text) return {false, file.string(), 0, "cannot read the script"};
+    return Run(*text, file.string());
+}
+
+DriveResult DriveScript::Run(std::string_view script, const std::string& file) {
+    const base::LogListener listener([this](const base::LogEntry& entry) {
+        if (entry.kind == base::LogKind::Error || entry.kind == base::LogKind::Exception)
+            errors_.push_back(entry.message);
+    });
+    DriveResult result = RunLines(script, file, 0);
+    if (!result.ok && !failurePicture_.empty()) {
+        if (Renderer* renderer = app_->GetRenderer()) {
+            app_->Redraw();
+            app_->Step();
+            renderer->SavePng(failurePicture_);
+        }
+    }
+    return result;
+}
+
+DriveResult DriveScript::RunLines(std::string_view script, const std::string& file, int depth) {
+    int number = 0;
+    for (const std::string& raw : base::Split(script, "\n")) {
+        ++number;
+        const std::string_view line = base::Trim(raw);
+        if (line.empty() || line.front() == '#') continue;
+        const std::size_t space = line.find(' ');
+        const std::string_view command = line.substr(0, space);
+        const std::string_view argument = space == std::string_view::npos ? "" : base::Trim(line.substr(space + 1));
+        try {
+            Execute(command, argument, file, depth);
+            CheckLog();
+        } catch (const Failure& failure) {
+            return {false, file, number, std::string(line) + ": " + failure.message};
+        } catch (const DriveResult& inner) {
+            return inner;
+        } catch (const std::exception& error) {
+            return {false, file, number, std::string(line) + ": " + error.what()};
+        }
+    }
+    return {};
+}
+
+void DriveScript::CheckLog() {
+    const auto errors = std::move(errors_);
+    errors_.clear();
+    for (const std::string& error : errors) {
+        bool announced = false;
+        for (const std::string& allowed : allowed_) announced = announced || error.find(allowed) != std::string::npos;
+        if (!announced) throw Failure{"unexpected error: " + error};
+    }
+}
+
+void DriveScript::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        app_->Step();
+        CheckLog();
+    }
+}
+
+bool DriveScript::Visible(const GameObject& object) const {
+    if (!object.Drawn() || GroupAlpha(object) <= 0.01F) return false;
+    const Vec2 screen = app_->GetScene().ScreenSize();
+    const Vec2 centre = Centre(object);
+    if (centre.x < 0 || centre.y < 0 || centre.x > screen.x || centre.y > screen.y) return false;
+    // Outside a clipping ancestor, such as the viewport of a list, it cannot be seen.
+    for (const GameObject* node = object.Parent(); node; node = node->Parent()) {
+        const auto clip = node->Get<Clip>();
+        if (!clip || !clip->Enabled()) continue;
+        const Vec2 local = node->LocalToWorld().Inverse().Apply(centre);
+        if (!node->LocalRect().Contains(local)) return false;
+    }
+    return true;
+}
+
+GameObject* DriveScript::FindVisible(std::string_view target) const {
+    Scene& scene = app_->GetScene();
+    if (target.starts_with("/")) {
+        GameObject* object = scene.Find(target).Get();
+        return object && Visible(*object) ? object : nullptr;
+    }
+    GameObject* covered = nullptr;
+    for (Text* text : scene.FindComponents<Text>()) {
+        if (!text->Enabled() || text->GetColor().a <= 0.01F || base::Trim(text->PlainText()) != target) continue;
+        GameObject& object = text->Owner();
+        if (!Visible(object)) continue;
+        // Of several, the one that a tap would reach.
+        const auto hits = app_->GetPainter().HitStack(Centre(object));
+        if (hits.empty() || Reaches(*hits.front(), object)) return &object;
+        covered = covered ? covered : &object;
+    }
+    return covered;
+}
+
+Vec2 DriveScript::PressPoint(std::string_view target) const {
+    GameObject* object = FindVisible(target);
+    if (!object) {
+        const bool exists = target.starts_with("/") && app_->GetScene().Find(target);
+        throw Failure{exists ? "\"" + std::string(target) + "\" is not visible"
+                             : "no visible \"" + std::string(target) + "\""};
+    }
+    const Vec2 centre = Centre(*object);
+    const auto hits = app_->GetPainter().HitStack(centre);
+    if (hits.empty()) throw Failure{"nothing at \"" + std::string(target) + "\" takes a tap"};
+    if (!Reaches(*hits.front(), *object)) {
+        throw Failure{"\"" + std::string(target) + "\" is covered by " + hits.front()->Path()};
+    }
+    return app_->GetScene().UnitsToPixels(centre);
+}
+
+void DriveScript::Execute(std::string_view command, std::string_view argument, const std::string& file, int depth) {
+    const auto seconds = [&](std::string_view text) {
+        const auto value = base::TryParse<double>(text);
+        if (!value || *value < 0) throw Failure{"\"" + std::string(text) + "\" is not a number of seconds"};
+        return *value;
+    };
+    if (command == "tap") {
+        const Vec2 point = PressPoint(argument);
+        app_->Inject({InputKind::PointerDown, point});
+        Step(1);
+        app_->Inject({InputKind::PointerUp, point});
+        Step(1);
+    } else if (command == "drag") {
+        // Two targets: split at the first blank outside a path, or at " to ".
+        std::string_view from = argument;
+        std::string_view to;
+        if (const std::size_t split = argument.find(" to "); split != std::string_view::npos) {
+            from = base::Trim(argument.substr(0, split));
+            to = base::Trim(argument.substr(split + 4));
+        } else if (const std::size_t blank = argument.find(' '); blank != std::string_view::npos) {
+            from = argument.substr(0, blank);
+            to = base::Trim(argument.substr(blank + 1));
+        }
+        if (to.empty()) throw Failure{"drag needs two targets"};
+        const Vec2 start = PressPoint(from);
+        GameObject* end = FindVisible(to);
+        if (!end) throw Failure{"no visible \"" + std::string(to) + "\""};
+        const Vec2 finish = app_->GetScene().UnitsToPixels(Centre(*end));
+        app_->Inject({InputKind::PointerDown, start});
+        Step(1);
+        constexpr int kMoves = 10;
+        for (int i = 1; i <= kMoves; ++i) {
+            const float t = static_cast<float>(i) / kMoves;
+            app_->Inject({InputKind::PointerMove, start + (finish - start) * t});
+            Step(1);
+        }
+        app_->Inject({InputKind::PointerUp, finish});
+        Step(1);
+    } else if (command == "type") {
+        InputEvent event{InputKind::Text};
+        event.text = argument;
+        app_->Inject(event);
+        Step(1);
+    } else if (command == "wait") {
+        Step(static_cast<int>(std::lround(seconds(argument) * kFramesPerSecond)));
+    } else if (command == "until") {
+        for (int frame = 0; !FindVisible(argument); ++frame) {
+            if (frame >= kUntilLimit * kFramesPerSecond) throw Failure{"did not show within 300 s"};
+            Step(1);
+        }
+    } else if (command == "expect") {
+        if (!FindVisible(argument)) throw Failure{"not visible"};
+    } else if (command == "refute") {
+        if (FindVisible(argument)) throw Failure{"visible"};
+    } else if (command == "shot") {
+        Renderer* renderer = app_->GetRenderer();
+        if (!renderer) throw Failure{"this run draws nothing"};
+        app_->Redraw();
+        Step(1);
+        if (!renderer->SavePng(std::string(argument))) throw Failure{"the picture could not be saved"};
+    } else if (command == "tree") {
+        Tree();
+    } else if (command == "include") {
+        std::filesystem::path path(argument);
+        if (path.is_relative()) path = std::filesystem::path(file).parent_path() / path;
+        if (depth > 16) throw Failure{"includes nest too deep"};
+        const auto text = base::ReadFile(path);
+        if (!text) throw Failure{"cannot read " + path.string()};
+        const DriveResult inner = RunLines(*text, path.string(), depth + 1);
+        if (!inner.ok) throw inner;
+    } else if (command == "allow-error") {
+        if (argument.empty()) throw Failure{"allow-error needs the text of the error"};
+        allowed_.emplace_back(argument);
+    } else if (command == "restart" || command == "clock" || command == "net") {
+        if (!client_) throw Failure{"this run has no game client"};
+        if (command == "restart") {
+            app_ = &client_->Restart();
+        } else if (command == "clock") {
+            if (!argument.starts_with("+")) throw Failure{"clock takes +SECONDS"};
+            client_->MoveCalendar(seconds(argument.substr(1)));
+        } else if (argument == "down") {
+            client_->SetNet(ClientControl::NetFault::Down);
+        } else if (argument == "up") {
+            client_->SetNet(ClientControl::NetFault::Up);
+        } else if (argument == "lose-reply") {
+            client_->SetNet(ClientControl::NetFault::LoseReply);
+        } else {
+            throw Failure{"net takes down, up or lose-reply"};
+        }
+    } else {
+        throw Failure{"unknown command"};
+    }
+}
+
+void DriveScript::Tree() const {
+    std::vector<GameObject*> all;
+    for (GameObject* top : app_->GetScene().TopLevel()) Collect(*top, all);
+    for (GameObject* object : all) {
+        if (!Visible(*object)) continue;
+        out_ << "/" << object->Path();
+        for (const Text* text : object->GetAll<Text>()) {
+            if (text->Enabled() && !text->GetText().empty()) out_ << " \"" << text->PlainText() << "\"";
+        }
+        out_ << "\n";
+    }
+}
+
+}  // namespace engine

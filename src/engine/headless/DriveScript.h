@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+namespace engine {
+
+class Application;
+class GameObject;
+
+/// What a script needs of the game client beyond the engine: starting it again, moving its calendar and its server's,
+/// and faults on the way to the server. The client's start-up provides it; a run without the client has none, and
+/// the commands that need it fail.
+class ClientControl {
+public:
+    enum class NetFault { Down, Up, LoseReply };
+
+    virtual ~ClientControl() = default;
+    /// Starts the client again on the same profile and returns its new application.
+    virtual Application& Restart() = 0;
+    virtual void MoveCalendar(double seconds) = 0;
+    virtual void SetNet(NetFault fault) = 0;
+};
+
+/// How a script ended.
+struct DriveResult {
+    bool ok = true;
+    std::string file;
+    int line = 0;
+    std::string message;
+};
+
+/// Runs a script of driving commands, one a line, against an application in the stepped mode. A target is a visible
+/// text or a `/node/path`. Commands: `tap T`, `drag T1 T2`, `type TEXT`, `wait S`, `until T`, `expect T`,
+/// `refute T`, `shot FILE`, `tree`, `include FILE`, `allow-error TEXT` (an error line containing TEXT is expected),
+/// and, with a client, `restart`, `clock +S`, `net down|up|lose-reply`. A failed command, an exception or an error
+/// line that the script did not allow ends the run with its file and line, and a picture when one is asked for.
+class DriveScript {
+public:
+    DriveScript(Application& app, ClientControl* client, std::ostream& out);
+
+    /// Where the picture of a failure goes; none when empty.
+    void SetFailurePicture(std::filesystem::path file) { failurePicture_ = std::move(file); }
+    DriveResult Run(std::string_view script, const std::string& file);
+    DriveResult RunFile(const std::filesystem::path& file);
+
+    /// A visible object that shows `target` or lies at `/target`, for tests.
+    GameObject* FindVisible(std::string_view target) const;
+
+private:
+    struct Failure {
+        std::string message;
+    };
+
+    DriveResult RunLines(std::string_view script, const std::string& file, int depth);
+    void Execute(std::string_view command, std::string_view argument, const std::string& file, int depth);
+    void Step(int frames);
+    void CheckLog();
+    /// The point to press on the target, in window pixels; throws Failure when it is off screen or covered.
+    Vec2 PressPoint(std::string_view target) const;
+    bool Visible(const GameObject& object) const;
+    void Tree() const;
+
+    Application* app_;
+    ClientControl* client_;
+    std::ostream& out_;
+    std::filesystem::path failurePicture_;
+    std::vector<std::string> allowed_;
+    std::vector<std::string> errors_;
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+// cloudstair-drive: runs a script of taps, drags, typing and checks against the client in the stepped mode.
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include <CLI/CLI.hpp>
+
+#include "base/CommandLine.h"
+#include "base/Files.h"
+#include "engine/frame/Application.h"
+#include "engine/headless/DriveScript.h"
+#include "engine/headless/WidgetBench.h"
+#include "engine/scene/Scene.h"
+#include "engine/templates/Templates.h"
+
+namespace {
+
+struct Options {
+    std::string script;
+    std::string profile;
+    std::string server;
+    std::string templateFile;
+    std::vector<std::string> styles;
+    std::string failurePicture = "drive-failure.png";
+    int width = 640;
+    int height = 1136;
+};
+
+std::string ReadScript(const std::string& script) {
+    if (script == "-") return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    const auto text = base::ReadFile(script);
+    if (!text) throw std::runtime_error("cannot read the script " + script);
+    return *text;
+}
+
+/// Runs the script against one template, as the widget tests do: the client itself is not in this build yet.
+int RunTemplate(const Options& options) {
+    engine::WidgetBench::Register();
+    base::Clock clock;
+    clock.Stop();
+    engine::Application app({nullptr, nullptr, nullptr, nullptr, &clock});
+    app.GetScene().SetScreen(options.width, options.height);
+    app.GetScene().SetMatchWidthOrHeight(
+        static_cast<float>(options.width) / static_cast<float>(options.height) > 0.5625F ? 1.0F : 0.0F);
+    engine::Templates templates(app);
+    for (const std::string& styles : options.styles) {
+        const auto text = base::ReadFile(styles);
+        if (!text) throw std::runtime_error("cannot read the style sheet " + styles);
+        templates.AddStyles(*text, styles);
+    }
+    const auto text = base::ReadFile(options.templateFile);
+    if (!text) throw std::runtime_error("cannot read the template " + options.templateFile);
+    const auto prototype = templates.Parse(*text, options.templateFile);
+    app.GetScene().Copy(*prototype);
+    app.Step();
+
+    engine::DriveScript driver(app, nullptr, std::cout);
+    driver.SetFailurePicture(options.failurePicture);
+    const engine::DriveResult result = driver.Run(ReadScript(options.script), options.script);
+    if (result.ok) return 0;
+    std::cerr << result.file << ":" << result.line << ": " << result.message << "\n";
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli("Runs a script of taps, drags, typing and checks against the client, without a window.",
+                 "cloudstair-drive");
+    Options options;
+    cli.add_option("SCRIPT", options.script, "The script, or - for standard input")->required();
+    cli.add_option("--profile", options.profile, "The client's profile folder");
+    cli.add_option("--server", options.server, "The game server's address instead of a fresh local one");
+    cli.add_option("--template", options.templateFile, "Runs one template file instead of the client");
+    cli.add_option("--styles", options.styles, "Style sheets for --template");
+    cli.add_option("--width", options.width, "Window pixels")->check(CLI::Range(64, 8192));
+    cli.add_option("--height", options.height, "Window pixels")->check(CLI::Range(64, 8192));
+    cli.add_option("--failure-picture", options.failurePicture, "Where the picture of a failure goes");
+    return base::RunProgram(cli, argc, argv, [&] {
+        if (options.templateFile.empty()) {
+            throw std::runtime_error("the game client is not part of this build yet: run a template with --template");
+        }
+        return RunTemplate(options);
+    });
+}

@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""Tests of the content packer: atlases, the published forms behind the manifests, pruning and name clashes."""
+
+import shutil
+import struct
+import tempfile
+import unittest
+from pathlib import Path
+
+import pack
+
+SPRITE = """<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" {extra}>
+  <defs><linearGradient id="fill"><stop offset="0" stop-color="{colour}"/></linearGradient></defs>
+  <rect width="{w}" height="{h}" fill="url(#fill)"/>
+</svg>
+"""
+
+
+class PackerTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(tempfile.mkdtemp())
+        self.rsvg = shutil.which("rsvg-convert")
+
+    def tearDown(self):
+        shutil.rmtree(self.folder)
+
+    def sprite(self, name, w, h, colour="#ff0000", extra=""):
+        path = self.folder / "art" / f"{name}.svg"
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(SPRITE.format(w=w, h=h, colour=colour, extra=extra), encoding="utf-8")
+        return str(path)
+
+    def test_an_atlas_keeps_each_sprite_in_its_own_place_with_its_own_ids(self):
+        sprites = [self.sprite("b_button", 40, 20, "#00ff00", 'data-border="8 4 8 4" data-pivot="0 1"'),
+                   self.sprite("a_icon", 30, 30, "#0000ff")]
+        output = self.folder / "out" / "Kit"
+        pack.pack_atlas(output, sprites, self.rsvg)
+        lines = [line.split("\t") for line in output.with_suffix(".sprites").read_text().splitlines()[1:]]
+        self.assertEqual([fields[0] for fields in lines], ["a_icon", "b_button"])
+        button = lines[1]
+        self.assertEqual(button[3:5], ["40", "20"])
+        self.assertEqual(button[5:], ["0", "1", "8", "4", "8", "4"])
+        areas = [tuple(int(v) for v in fields[1:5]) for fields in lines]
+        (ax, ay, aw, ah), (bx, by, bw, bh) = areas
+        self.assertTrue(ax + aw + pack.PADDING <= bx or bx + bw + pack.PADDING <= ax or
+                        ay + ah + pack.PADDING <= by or by + bh + pack.PADDING <= ay, areas)
+        png = output.with_suffix(".png").read_bytes()
+        width, height = pack.png_size(png, "atlas")
+        self.assertGreaterEqual(width, max(ax + aw, bx + bw))
+        self.assertGreaterEqual(height, max(ay + ah, by + bh))
+        self.assertFalse(output.with_suffix(".atlas.svg").exists())
+
+    def test_faulty_sprites_are_reported_with_their_file(self):
+        cases = {
+            "wide_border": 'data-border="30 0 30 0"',
+            "bad_pivot": 'data-pivot="middle"',
+        }
+        for name, extra in cases.items():
+            with self.subTest(name):
+                path = self.sprite(name, 40, 20, extra=extra)
+                with self.assertRaisesRegex(pack.ContentError, name):
+                    pack.pack_atlas(self.folder / "out" / "Bad", [path], self.rsvg)
+        clash = [self.sprite("Same", 4, 4), str(self.folder / "other" / "same.svg")]
+        Path(clash[1]).parent.mkdir()
+        shutil.copy(clash[0], clash[1])
+        with self.assertRaisesRegex(pack.ContentError, "share a name"):
+            pack.pack_atlas(self.folder / "out" / "Clash", clash, self.rsvg)
+
+    def test_the_published_atlas_counts_rows_from_the_bottom(self):
+        png = b"\x89PNG\r\n\x1a\n" + b"\0\0\0\x0dIHDR" + struct.pack(">II", 64, 32) + b"rest"
+        table = "# header\nframe\t4\t2\t10\t8\t0.5\t0.5\t1\t2\t3\t4\n"
+        published = pack.published_atlas(png, table, "atlas")
+        self.assertEqual(struct.unpack("<iiii", published[:16]), (64, 32, len(png), 0))
+        self.assertEqual(published[16:16 + len(png)], png)
+        fields = published[16 + len(png):].decode().strip().split("\t")
+        self.assertEqual(len(fields), 16)
+        self.assertEqual(fields[4:11], ["frame", "4", "22", "10", "8", "0.5", "0.5"])
+        self.assertEqual(fields[12:], ["1", "2", "3", "4"])
+
+    def test_manifests_list_each_published_file_and_stale_files_go(self):
+        assets = self.folder / "assets"
+        (assets / "textures" / "UI").mkdir(parents=True)
+        png = b"\x89PNG\r\n\x1a\n" + b"\0\0\0\x0dIHDR" + struct.pack(">II", 2, 3)
+        (assets / "textures" / "UI" / "Paper.png").write_bytes(png)
+        (assets / "ui").mkdir()
+        (assets / "ui" / "Old.xml").write_text("<Page/>")
+        expected = self.folder / "expected.txt"
+        expected.write_text(str(assets / "textures" / "UI" / "Paper.png") + "\n")
+        pack.prune(assets, expected)
+        self.assertFalse((assets / "ui" / "Old.xml").exists())
+        pack.write_manifests(assets, 3, "14")
+        lines = (assets / "textures" / "md5.txt").read_text().splitlines()
+        self.assertEqual(lines[:2], ["3", "14"])
+        path, digest, size, level = lines[2].split("\t")
+        self.assertEqual((path, size, level), ("UI/Paper.txt", str(16 + len(png)), "0"))
+        self.assertEqual(len(digest), 32)
+        self.assertEqual((assets / "Dict" / "md5.txt").read_text(), "3\n14\n")
+
+    def test_two_files_that_answer_to_one_path_clash(self):
+        assets = self.folder / "assets"
+        (assets / "ui").mkdir(parents=True)
+        (assets / "ui" / "Box.xml").write_text("a")
+        (assets / "ui" / "box.txt").write_text("b")
+        with self.assertRaisesRegex(pack.ContentError, "same asset path"):
+            pack.check_names(assets)
+
+
+if __name__ == "__main__":
+    unittest.main()
