@@ -33,6 +33,11 @@ engine::GameObject* UITools::LoadUIObject(std::string_view path, engine::GameObj
     return &object;
 }
 
+const engine::GameObject* UITools::Template(std::string_view path) {
+    Scene();
+    return templates_->Template(path);
+}
+
 engine::GameObject* UITools::GetChild(const engine::GameObject* object, std::string_view path) {
     if (!object) return nullptr;
     return object->Find(path).Get();

@@ -32,6 +32,8 @@ public:
     /// Copies the template at `path`, named as the template, centred under `parent` (the top level for null) and
     /// active. Null, with nothing made, when no template has that path.
     static engine::GameObject* LoadUIObject(std::string_view path, engine::GameObject* parent);
+    /// The template at `path`, or null.
+    static const engine::GameObject* Template(std::string_view path);
 
     static engine::GameObject* GetChild(const engine::GameObject* object, std::string_view path);
     template <class T>
