@@ -8,11 +8,15 @@
 
 #include "base/CommandLine.h"
 #include "base/Files.h"
+#include "engine/assets/PackedAssetStore.h"
+#include "engine/device/Window.h"
+#include "engine/draw/Painter.h"
 #include "engine/frame/Application.h"
 #include "engine/headless/DriveScript.h"
 #include "engine/headless/WidgetBench.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
+#include "engine/text/FreeTypeTextEngine.h"
 
 namespace {
 
@@ -39,8 +43,16 @@ int RunTemplate(const Options& options) {
     engine::WidgetBench::Register();
     base::Clock clock;
     clock.Stop();
-    engine::Application app({nullptr, nullptr, nullptr, nullptr, &clock});
-    app.GetScene().SetScreen(options.width, options.height);
+    engine::WindowOptions windowOptions;
+    windowOptions.width = options.width;
+    windowOptions.height = options.height;
+    windowOptions.headless = true;
+    const auto window = engine::Window::Open(windowOptions);
+    const auto fonts = engine::FreeTypeTextEngine::Open();
+    const auto assets = engine::PackedAssetStore::BuiltIn();
+    engine::Application app({window.get(), &window->GetRenderer(), fonts.get(), &assets, &clock});
+    // The game's look: dark panels on rice paper.
+    app.GetPainter().SetClearColor({0x1B, 0x22, 0x26, 255});
     app.GetScene().SetMatchWidthOrHeight(
         static_cast<float>(options.width) / static_cast<float>(options.height) > 0.5625F ? 1.0F : 0.0F);
     engine::Templates templates(app);
