@@ -187,9 +187,11 @@ def write_manifests(assets, version, app_version):
         name = png.relative_to(assets / "textures").with_suffix("").as_posix()
         textures.append((name + ".txt", published_texture(png.read_bytes(), png)))
     atlases = []
-    for table in sorted((assets / "atlas").glob("*.sprites")):
+    # Effect atlases are nested: the atlas skill_release/release-1 keeps its path.
+    for table in sorted((assets / "atlas").rglob("*.sprites")):
         png = table.with_suffix(".png")
-        atlases.append((table.stem + ".txt", published_atlas(png.read_bytes(), table.read_text("utf-8"), png)))
+        name = table.relative_to(assets / "atlas").with_suffix("").as_posix()
+        atlases.append((name + ".txt", published_atlas(png.read_bytes(), table.read_text("utf-8"), png)))
     # Data tables are published as they are packed.
     tables = [(t.name, t.read_bytes()) for t in sorted((assets / "Dict").glob("dict_*.txt"))]
     for folder, cells in (("Dict", tables), ("textures", textures), ("atlas", atlases)):

@@ -5,6 +5,7 @@
 #include "engine/frame/TimedCalls.h"
 #include "engine/routines/Routine.h"
 #include "engine/tweens/Tween.h"
+#include "engine/widgets/Grid.h"
 #include "tests/engine/support/EngineFixture.h"
 
 namespace {
@@ -74,6 +75,14 @@ TEST_F(FrameTest, AStillScreenIsNotRedrawnAndParkedObjectsCostNoDrawing) {
     page.SetAnchoredPosition({5, 0});
     Step();
     EXPECT_EQ(renderer.frames, 2);
+    // A grid that has placed its cells changes nothing more.
+    auto& grid = page.Add<engine::Grid>();
+    for (int i = 0; i < 4; ++i) page.AddChild("cell").Add<Box>();
+    Step();
+    const int drawn = renderer.frames;
+    grid.Arrange();
+    Step(10);
+    EXPECT_EQ(renderer.frames, drawn);
 }
 
 TEST_F(FrameTest, MinimisingPausesAndRestoringResumes) {
