@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace PELQ {
+
+/// Where the interface's object templates come from, by resource path ("ui/UIRoot", "UI/Pages/MainPage"): the asset
+/// loader, plugged in at start-up. A template is a prototype object that is copied to make live ones.
+class UITemplateSource {
+public:
+    virtual ~UITemplateSource() = default;
+    /// Null when no template has that path.
+    virtual const engine::GameObject* Template(std::string_view path) = 0;
+};
+
+/// The one way the interface makes objects from templates, and small helpers over the object tree.
+class UITools {
+public:
+    /// The scene the interface lives in and where its templates come from; set once at start-up.
+    static void Bind(engine::Scene& scene, UITemplateSource& templates);
+    static void Unbind();
+    static bool Bound() { return scene_ != nullptr; }
+    /// Throws std::logic_error while unbound.
+    static engine::Scene& Scene();
+
+    /// Copies the template at `path`, named as the template, centred under `parent` (the top level for null) and
+    /// active. Null, with nothing made, when no template has that path.
+    static engine::GameObject* LoadUIObject(std::string_view path, engine::GameObject* parent);
+    /// The template at `path`, or null.
+    static const engine::GameObject* Template(std::string_view path);
+
+    static engine::GameObject* GetChild(const engine::GameObject* object, std::string_view path);
+    template <class T>
+    static T& AddMissingComponent(engine::GameObject& object) {
+        return object.GetOrAdd<T>();
+    }
+    /// On the component's object, then on its ancestors.
+    template <class T>
+    static T* GetComponentOrInParent(const engine::Component& component) {
+        return component.Owner().GetInParent<T>().Get();
+    }
+
+private:
+    static inline engine::Scene* scene_ = nullptr;
+    static inline UITemplateSource* templates_ = nullptr;
+};
+
+}  // namespace PELQ
