@@ -153,7 +153,7 @@ void HTTPManager::Tick() {
         }
         if (gameChannel_ && !sent.background) {
             PELQDebug::LogWarning("BoxManager.ClearNetMask()");
-            if (NetManager::screen) NetManager::screen->ClearNetMask();
+            NetManager::Screen().ClearNetMask();
         }
         if (result != NET_RESULT_TYPE::NET_SUCCESS) {
             HttpError(sent, handler, result);

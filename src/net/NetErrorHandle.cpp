@@ -11,10 +11,9 @@ bool NetErrorHandle::IsSessionOut(const std::string& code) {
 }
 
 void NetErrorHandle::ErrorMessage(const std::string& sErrorCode, const std::string& sErrorText) {
-    if (!NetManager::screen) return;
     std::function<void(bool)> callback;
     if (IsSessionOut(sErrorCode)) callback = &NetErrorHandle::SessionOut;
-    NetManager::screen->CreatNetError("确定", sErrorText, std::move(callback));
+    NetManager::Screen().CreatNetError("确定", sErrorText, std::move(callback));
 }
 
 void NetErrorHandle::SessionOut(bool /*ok*/) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/PELQDebug.h"
+#include "net/BoxManagerScreen.h"
 #include "net/NetErrorHandle.h"
 #include "resources/download/VersionTool.h"
 
@@ -13,6 +14,11 @@ NetManager::NetManager() : httpManager_(std::make_unique<HTTPManager>(false)) {
     httpManager_->netErrorHandle = [this](const std::string& code, const std::string& msg) {
         OnNetErrorHandle(code, msg);
     };
+}
+
+NetScreen& NetManager::Screen() {
+    static BoxManagerScreen boxes;
+    return screen ? *screen : boxes;
 }
 
 NetManager& NetManager::Instance() {
@@ -31,7 +37,7 @@ bool NetManager::SendHttp(int nOpcode, std::shared_ptr<google::protobuf::Message
     if (bLockScreen && accepted) {
         m_bLastLockScreen = true;
         PELQDebug::LogWarning("BoxManager.CreateNetMask()");
-        if (screen) screen->CreateNetMask();
+        Screen().CreateNetMask();
     }
     return accepted;
 }

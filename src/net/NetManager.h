@@ -50,9 +50,10 @@ public:
     HTTPManager& httpManager() { return *httpManager_; }
     bool m_bLastLockScreen = false;
 
-    /// Where the mask and the error box are shown, and how a session that ended returns to login. The application
-    /// plugs them; while unplugged, nothing is shown and nothing returns.
+    /// Where the mask and the error box are shown: the interface's box manager unless another screen is plugged in.
+    static NetScreen& Screen();
     static inline NetScreen* screen = nullptr;
+    /// How a session that ended returns to login; the application plugs it, and while unplugged nothing returns.
     static inline LoginReturn* loginReturn = nullptr;
 
 private:

@@ -5,8 +5,8 @@
 
 namespace PELQ {
 
-/// What the network shows on screen: the wait mask of a locking request and the network error box. The box manager
-/// fills it; while nothing is plugged in, requests run without either.
+/// What the network shows on screen: the wait mask of a locking request and the network error box. The interface's box
+/// manager fills it; tests plug in their own.
 class NetScreen {
 public:
     virtual ~NetScreen() = default;

@@ -7,15 +7,21 @@
 #include "ui/boxes/CostNumPage.h"
 #include "ui/boxes/NetErrorBox.h"
 #include "ui/boxes/YesAndNoBox.h"
+#include "ui/effects/MeshEffects.h"
 #include "ui/mask/UIMaskPanel.h"
 #include "ui/mask/UITimer.h"
+#include "ui/motion/MotionComponents.h"
 #include "ui/motion/MoveToTop.h"
+#include "ui/motion/TweenNumber.h"
+#include "ui/pool/ListItems.h"
 #include "ui/root/UICanvasOrderRoot.h"
 #include "ui/root/UIManager.h"
 #include "ui/root/UISortEffectComponent.h"
 #include "ui/toast/MulityPopMessage.h"
 #include "ui/tools/DragAndDropComponent.h"
 #include "ui/tools/WispEventListener.h"
+#include "ui/widgets/DataBoundImages.h"
+#include "ui/widgets/ToggleGroupComponents.h"
 #include "ui/widgets/UIAlphaCtrl.h"
 
 namespace PELQ {
@@ -54,6 +60,31 @@ void RegisterUIComponents() {
         Class<LoadingPage>("LoadingPage");
         Class<UIGuideNextStepPage>("UIGuideNextStepPage");
         Class<MoveToTop>("MoveToTop");
+        Class<MoveRoot>("MoveRoot");
+        Class<UIShake>("UIShake");
+        Class<UISelectImageComponent>("UISelectImageComponent");
+        Class<UISelectScaleComponent>("UISelectScaleComponent");
+        Class<UISize>("UISize");
+        Class<IphoneXAdust>("IphoneXAdust");
+        Class<UIParticle>("UIParticle");
+        Class<MoveDetail>("MoveDetail");
+        Class<TweenNumber>("TweenNumber");
+        Class<UIItemPool>("UIItemPool");
+        Class<RedTipBtn>("RedTipBtn");
+        Class<ToggleHelper>("ToggleHelper");
+        Class<UIToggleGroupComponent>("UIToggleGroupComponent");
+        Class<UIScroolRectItemIns>("UIScroolRectItemIns");
+        Class<StarPart>("StarPart");
+        Class<StarComponent>("StarComponent");
+        Class<TextNumComponent>("TextNumComponent");
+        Class<ZPFramework::Wisp::Bold>("Bold");
+        Class<ZPFramework::Wisp::Flip>("Flip");
+        Class<UITextOutline>("UITextOutline");
+        Class<ZPNoDrawingRayCast>("ZPNoDrawingRayCast");
+        Class<UIBoxRayCast>("UIBoxRayCast");
+        Class<LanguageLabel>("LanguageUtil");
+        Class<UIAutoReloadTex>("UIAutoReloadTex");
+        Class<UITexture>("UITexture");
     });
 }
 

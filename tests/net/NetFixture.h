@@ -134,6 +134,13 @@ public:
     int returns = 0;
 };
 
+/// Hands out the web client's finished requests at the start of every frame.
+struct WebPump : engine::FramePump {
+    explicit WebPump(engine::WebClient& web) : web(web) {}
+    void Pump() override { web.Poll(); }
+    engine::WebClient& web;
+};
+
 /// An application in the stepped mode whose web client is pumped each frame, with the network bound to it and a
 /// recording screen plugged in.
 class NetFixture : public EngineFixture {
@@ -169,12 +176,6 @@ protected:
         }
         return true;
     }
-
-    struct WebPump : engine::FramePump {
-        explicit WebPump(engine::WebClient& web) : web(web) {}
-        void Pump() override { web.Poll(); }
-        engine::WebClient& web;
-    };
 
     LoopbackGameServer server;
     engine::WebClient web;

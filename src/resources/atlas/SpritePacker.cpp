@@ -16,15 +16,15 @@
 namespace PELQ {
 
 std::shared_ptr<engine::Texture> CreateTexture(std::string name, std::int32_t width, std::int32_t height,
-                                               std::string_view bytes) {
+                                               std::string_view bytes, std::string_view fileName) {
     auto image = engine::DecodeImage(std::as_bytes(std::span(bytes.data(), bytes.size())));
     if (!image) {
-        base::LogError("downloaded file " + name + " is not used: its picture cannot be read");
+        base::LogError("downloaded file " + std::string(fileName) + " is not used: its picture cannot be read");
         return nullptr;
     }
     if (image->width != width || image->height != height) {
-        base::LogError(fmt::format("downloaded file {} is not used: its picture is {}x{}, its header says {}x{}", name,
-                                   image->width, image->height, width, height));
+        base::LogError(fmt::format("downloaded file {} is not used: its picture is {}x{}, its header says {}x{}",
+                                   fileName, image->width, image->height, width, height));
         return nullptr;
     }
     return engine::Texture::FromImage(std::move(name), std::move(*image));
@@ -58,7 +58,7 @@ bool SpritePacker::LoadDownloaded(const std::string& fileName) {
     }
     auto file = DownloadedAtlasFile::Read(*bytes, fileName);
     if (!file) return false;
-    mianTexture = CreateTexture(atlasPath_, file->width, file->height, file->image);
+    mianTexture = CreateTexture(atlasPath_, file->width, file->height, file->image, fileName);
     if (!mianTexture) return false;
     spriteDataDict = std::move(file->sprites);
     return true;

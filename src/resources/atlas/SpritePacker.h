@@ -40,8 +40,9 @@ private:
     bool useInnerSettingTxt_ = true;
 };
 
-/// Makes a texture of the downloaded picture; nothing, after an error line, when the bytes are not one.
+/// Makes a texture of the picture of the downloaded file `fileName`; nothing, after an error line, when the bytes are
+/// not a picture of the header's size.
 std::shared_ptr<engine::Texture> CreateTexture(std::string name, std::int32_t width, std::int32_t height,
-                                               std::string_view bytes);
+                                               std::string_view bytes, std::string_view fileName);
 
 }  // namespace PELQ

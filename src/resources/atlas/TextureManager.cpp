@@ -31,7 +31,7 @@ bool TexturePacker::LoadDownloaded(const std::string& fileName) {
     }
     const auto file = DownloadedTextureFile::Read(*bytes, fileName);
     if (!file) return false;
-    mainTexture = CreateTexture(texturePath, file->width, file->height, file->image);
+    mainTexture = CreateTexture(texturePath, file->width, file->height, file->image, fileName);
     return mainTexture != nullptr;
 }
 

@@ -44,6 +44,7 @@ TEST_F(FrameTest, FixedStepsFollowUnscaledTimeAndGoOnAtTimeScaleZero) {
     EXPECT_EQ(counter.scaledSeen, 0);
     EXPECT_EQ(App().GetTime().Seconds(), 0);
     EXPECT_NEAR(App().GetTime().RealSeconds(), 1.0, 1e-9);
+    EXPECT_NEAR(App().GetTime().FixedSeconds(), 1.0, 1e-9);
 }
 
 TEST_F(FrameTest, TheDeltaIsCappedAfterAStall) {
