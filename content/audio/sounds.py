@@ -93,28 +93,6 @@ def melody(notes, step, make, gain=0.6):
     return track
 
 
-def background(seed, bars, tempo, drone):
-    """A slow tune of plucked notes over a drone of the key's lowest note and its fifth."""
-    rng = random.Random(seed)
-    beat = 60 / tempo
-    track = silence(bars * 4 * beat + 3)
-    position = 5
-    for bar in range(bars):
-        for beat_index in range(4):
-            if rng.random() < 0.25 and beat_index % 2:
-                continue
-            position = max(2, min(len(PENTATONIC) - 1, position + rng.choice((-2, -1, -1, 1, 1, 2))))
-            start = (bar * 4 + beat_index) * beat + rng.uniform(0, 0.02)
-            mix_into(track, pluck(PENTATONIC[position], 2.4, 0.55, seed + bar * 4 + beat_index), start, 0.35)
-        if bar % 2 == 0:
-            mix_into(track, pluck(PENTATONIC[0] / 2, 5.0, 0.3, seed + 1000 + bar), bar * 4 * beat, 0.3)
-    for i in range(len(track)):
-        t = i / RATE
-        track[i] += drone * (math.sin(2 * math.pi * PENTATONIC[0] / 2 * t) +
-                             0.5 * math.sin(2 * math.pi * PENTATONIC[3] / 2 * t)) * (0.8 + 0.2 * math.sin(t * 0.7))
-    return fade(track, 0.05, 2.5)
-
-
 def fade(track, fade_in, fade_out):
     n = len(track)
     for i in range(n):
@@ -124,8 +102,6 @@ def fade(track, fade_in, fade_out):
 
 
 SOUNDS = {
-    "audio/back_login": lambda: background(seed=7, bars=10, tempo=66, drone=0.05),
-    "audio/back_game": lambda: background(seed=11, bars=12, tempo=80, drone=0.04),
     "audio/ui/ui_button": lambda: wood(880, 0.12),
     "audio/ui/Back": lambda: wood(620, 0.14, seed=4),
     "audio/ui/battle_switch": lambda: whoosh(0.45),

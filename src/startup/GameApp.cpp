@@ -1,10 +1,12 @@
 #include "startup/GameApp.h"
 
+#include "engine/device/Window.h"
 #include "startup/stages/StageMgr.h"
 
 namespace PELQ {
 
 void GameApp::Start() {
+    if (window) window->KeepScreenOn(true);
     if (orders) orders->InitOrderData();
     StageMgr::Inst().Goto(EStageType::eStageLogin);
     logHook_ = std::make_unique<base::LogListener>([this](const base::LogEntry& entry) {
@@ -48,7 +50,9 @@ void GameApp::CheckException() {
 }
 
 void GameApp::OnIOSMemoryWaring(std::string_view /*msg*/) {
-    if (memoryRelief) memoryRelief->UnLoadSkillAtlas();
+    if (!memoryRelief) return;
+    memoryRelief->UnLoadSkillAtlas();
+    memoryRelief->UnloadUnusedAssets();
 }
 
 }  // namespace PELQ

@@ -8,6 +8,10 @@
 
 #include "base/Log.h"
 
+namespace engine {
+class Window;
+}
+
 namespace PELQ {
 
 /// The network's per-step work: hands the finished replies of the game channel to their callbacks.
@@ -37,6 +41,8 @@ class MemoryRelief {
 public:
     virtual ~MemoryRelief() = default;
     virtual void UnLoadSkillAtlas() = 0;
+    /// Lets the engine free every asset that nothing holds any more.
+    virtual void UnloadUnusedAssets() = 0;
 };
 
 /// The application object: it enters the login stage at start, drives the network on every fixed step, and turns the
@@ -47,8 +53,9 @@ public:
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
 
-    /// The start step: payment orders, the login stage, and only then the log hook, so that an exception raised by the
-    /// first stage change is not turned into the box.
+    /// The start step: the screen kept on, payment orders, the login stage, and only then the log hook, so that an
+    /// exception raised by the first stage change is not turned into the box. The engine itself runs 30 frames a
+    /// second and goes on while the window is in the background; only minimising pauses it.
     void Start();
     /// Each fixed step, with the fixed-step time since start.
     void FixedUpdate(double fixedTime);
@@ -65,6 +72,8 @@ public:
     FatalBox* fatalBox = nullptr;
     PendingOrders* orders = nullptr;
     MemoryRelief* memoryRelief = nullptr;
+    /// The window whose screen is kept on; none without a display.
+    engine::Window* window = nullptr;
 
 private:
     mutable std::mutex mutex_;  // The log is heard on the thread that wrote it.

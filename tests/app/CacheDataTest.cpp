@@ -1,4 +1,8 @@
+#include <csignal>
+
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/prefs/CacheData.h"
 #include "base/Files.h"
@@ -41,6 +45,11 @@ TEST_F(CacheDataTest, ThePasswordIsKeptOutOfThePreferencesFile) {
     ASSERT_TRUE(file);
     EXPECT_THAT(*file, testing::HasSubstr("player1"));
     EXPECT_THAT(*file, testing::Not(testing::HasSubstr("s3cret-Pass")));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+        if (!entry.is_regular_file()) continue;
+        EXPECT_THAT(base::ReadFile(entry.path()).value_or(""), testing::Not(testing::HasSubstr("s3cret-Pass")))
+            << entry.path();
+    }
 }
 
 TEST_F(CacheDataTest, PlayerFlagsAreKeptApartByPlayer) {
@@ -65,6 +74,30 @@ TEST_F(CacheDataTest, SettingsSurviveARestart) {
     CacheData::Bind(&reopened, &credentials, "device-7");
     EXPECT_TRUE(CacheData::GetAgreeMent());
     EXPECT_EQ(CacheData::GetTextureLevel(), 2);
+}
+
+TEST_F(CacheDataTest, SettingsSurviveAKillAtAnyMoment) {
+    for (const int micros : {0, 300, 1000, 3000, 10000, 30000}) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            for (int i = 1;; ++i) {
+                CacheData::SetLoginId("player" + std::to_string(i));
+                CacheData::SetTextureLevel(i % 3);
+            }
+        }
+        usleep(static_cast<useconds_t>(micros));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        log.Clear();
+        engine::Preferences reopened(folder.Path());
+        CacheData::Bind(&reopened, &credentials, "device-7");
+        EXPECT_THAT(CacheData::GetLoginId(), testing::AnyOf("device-7", testing::StartsWith("player"))) << micros;
+        EXPECT_THAT(CacheData::GetTextureLevel(), testing::AnyOf(0, 1, 2)) << micros;
+        EXPECT_THAT(log.Errors(), testing::IsEmpty()) << "the file is whole after a kill " << micros;
+        CacheData::Bind(&preferences, &credentials, "device-7");
+    }
 }
 
 }  // namespace

@@ -8,11 +8,21 @@
 
 #include "base/CommandLine.h"
 #include "base/Files.h"
+#include "engine/assets/PackedAssetStore.h"
+#include "engine/device/Window.h"
+#include "engine/draw/Painter.h"
 #include "engine/frame/Application.h"
 #include "engine/headless/DriveScript.h"
 #include "engine/headless/WidgetBench.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
+#include "engine/text/FreeTypeTextEngine.h"
+
+// SDL asks the session bus about input methods; with no bus there, libdbus keeps the buffer of its failed attempt
+// for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
 
 namespace {
 
@@ -23,6 +33,7 @@ struct Options {
     std::string templateFile;
     std::vector<std::string> styles;
     std::string failurePicture = "drive-failure.png";
+    bool window = false;
     int width = 640;
     int height = 1136;
 };
@@ -39,8 +50,16 @@ int RunTemplate(const Options& options) {
     engine::WidgetBench::Register();
     base::Clock clock;
     clock.Stop();
-    engine::Application app({nullptr, nullptr, nullptr, nullptr, &clock});
-    app.GetScene().SetScreen(options.width, options.height);
+    engine::WindowOptions windowOptions;
+    windowOptions.width = options.width;
+    windowOptions.height = options.height;
+    windowOptions.headless = !options.window;
+    const auto window = engine::Window::Open(windowOptions);
+    const auto fonts = engine::FreeTypeTextEngine::Open();
+    const auto assets = engine::PackedAssetStore::BuiltIn();
+    engine::Application app({window.get(), &window->GetRenderer(), fonts.get(), &assets, &clock});
+    // The game's look: dark panels on rice paper.
+    app.GetPainter().SetClearColor({0x1B, 0x22, 0x26, 255});
     app.GetScene().SetMatchWidthOrHeight(
         static_cast<float>(options.width) / static_cast<float>(options.height) > 0.5625F ? 1.0F : 0.0F);
     engine::Templates templates(app);
@@ -73,9 +92,14 @@ int main(int argc, char** argv) {
     cli.add_option("--profile", options.profile, "The client's profile folder");
     cli.add_option("--server", options.server, "The game server's address instead of a fresh local one");
     cli.add_option("--template", options.templateFile, "Runs one template file instead of the client");
-    cli.add_option("--styles", options.styles, "Style sheets for --template");
+    cli.add_option("--styles", options.styles, "A style sheet for --template; may be given more than once")
+        ->type_size(1)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     cli.add_option("--width", options.width, "Window pixels")->check(CLI::Range(64, 8192));
     cli.add_option("--height", options.height, "Window pixels")->check(CLI::Range(64, 8192));
+    cli.add_flag("--window", options.window,
+                 "Draws in a real window (on a display, or under Xvfb) instead of off screen");
     cli.add_option("--failure-picture", options.failurePicture, "Where the picture of a failure goes");
     return base::RunProgram(cli, argc, argv, [&] {
         if (options.templateFile.empty()) {

@@ -4,6 +4,7 @@ source file rebuilds only what comes from it:
 
   pack.py atlas OUTPUT SPRITE.svg...   one atlas: OUTPUT.png and its sprite table OUTPUT.sprites
   pack.py manifests ASSETS LIST ...    drops what LIST does not name, then writes the three built-in manifests
+  pack.py publish ASSETS OUTPUT ...    writes what a resource server serves: OUTPUT/download/<kind>/ with md5.txt
 
 An atlas is drawn as one SVG document that holds every sprite in its place, so that rsvg-convert rasterises it in one
 go and no picture is ever decoded here. A sprite's pivot and nine-slice border are attributes of its own file's root:
@@ -181,20 +182,38 @@ def manifest(version, app_version, cells):
     return "\n".join(lines) + "\n"
 
 
-def write_manifests(assets, version, app_version):
+def published_kinds(assets):
+    """The published files of the three kinds, as (packed folder, server folder, [(manifest path, bytes)])."""
     textures = []
     for png in sorted((assets / "textures").rglob("*.png")):
         name = png.relative_to(assets / "textures").with_suffix("").as_posix()
         textures.append((name + ".txt", published_texture(png.read_bytes(), png)))
     atlases = []
-    for table in sorted((assets / "atlas").glob("*.sprites")):
+    # Effect atlases are nested: the atlas skill_release/release-1 keeps its path.
+    for table in sorted((assets / "atlas").rglob("*.sprites")):
         png = table.with_suffix(".png")
-        atlases.append((table.stem + ".txt", published_atlas(png.read_bytes(), table.read_text("utf-8"), png)))
+        name = table.relative_to(assets / "atlas").with_suffix("").as_posix()
+        atlases.append((name + ".txt", published_atlas(png.read_bytes(), table.read_text("utf-8"), png)))
     # Data tables are published as they are packed.
     tables = [(t.name, t.read_bytes()) for t in sorted((assets / "Dict").glob("dict_*.txt"))]
-    for folder, cells in (("Dict", tables), ("textures", textures), ("atlas", atlases)):
+    return (("Dict", "txt", tables), ("textures", "texture", textures), ("atlas", "atlas", atlases))
+
+
+def write_manifests(assets, version, app_version):
+    for folder, _, cells in published_kinds(assets):
         (assets / folder).mkdir(parents=True, exist_ok=True)
         (assets / folder / "md5.txt").write_text(manifest(version, app_version, cells), encoding="utf-8")
+
+
+def publish(assets, output, version, app_version):
+    """Writes each published file under its manifest path, beside the kind's manifest, as the server serves them."""
+    for _, kind, cells in published_kinds(assets):
+        folder = output / "download" / kind
+        for path, data in cells:
+            (folder / path).parent.mkdir(parents=True, exist_ok=True)
+            (folder / path).write_bytes(data)
+        folder.mkdir(parents=True, exist_ok=True)
+        (folder / "md5.txt").write_text(manifest(version, app_version, cells), encoding="utf-8")
 
 
 def prune(assets, expected):
@@ -233,10 +252,17 @@ def main():
     manifests.add_argument("expected", type=Path, help="a file that lists every packed file, one a line")
     manifests.add_argument("--version", type=int, required=True)
     manifests.add_argument("--app-version", required=True)
+    published = commands.add_parser("publish", help="writes the downloads that a resource server publishes")
+    published.add_argument("assets", type=Path)
+    published.add_argument("output", type=Path)
+    published.add_argument("--version", type=int, required=True)
+    published.add_argument("--app-version", required=True)
     arguments = parser.parse_args()
     try:
         if arguments.command == "atlas":
             pack_atlas(arguments.output, arguments.sprites, arguments.rsvg)
+        elif arguments.command == "publish":
+            publish(arguments.assets, arguments.output, arguments.version, arguments.app_version)
         else:
             prune(arguments.assets, arguments.expected)
             check_names(arguments.assets)

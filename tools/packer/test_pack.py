@@ -96,6 +96,22 @@ class PackerTest(unittest.TestCase):
         self.assertEqual(len(digest), 32)
         self.assertEqual((assets / "Dict" / "md5.txt").read_text(), "3\n14\n")
 
+    def test_publishing_writes_each_file_under_its_manifest_path_as_the_manifest_describes_it(self):
+        assets = self.folder / "assets"
+        (assets / "textures" / "UI").mkdir(parents=True)
+        png = b"\x89PNG\r\n\x1a\n" + b"\0\0\0\x0dIHDR" + struct.pack(">II", 2, 3)
+        (assets / "textures" / "UI" / "Paper.png").write_bytes(png)
+        (assets / "Dict").mkdir()
+        (assets / "Dict" / "dict_good.txt").write_bytes(b"rows")
+        output = self.folder / "published"
+        pack.publish(assets, output, 4, "14")
+        texture = (output / "download" / "texture" / "UI" / "Paper.txt").read_bytes()
+        self.assertEqual(texture, struct.pack("<iiii", 2, 3, 0, 0) + png)
+        self.assertEqual((output / "download" / "txt" / "dict_good.txt").read_bytes(), b"rows")
+        cells = [line.split("\t") for line in (output / "download" / "txt" / "md5.txt").read_text().splitlines()[2:]]
+        self.assertEqual(cells, [["dict_good.txt", pack.hashlib.md5(b"rows").hexdigest(), "4", "0"]])
+        self.assertEqual((output / "download" / "atlas" / "md5.txt").read_text(), "4\n14\n")
+
     def test_two_files_that_answer_to_one_path_clash(self):
         assets = self.folder / "assets"
         (assets / "ui").mkdir(parents=True)

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "data/ChapterTables.h"
 #include "data/NormalAttributeData.h"
+#include "data/SkillTables.h"
 
 namespace PELQ {
 
@@ -36,6 +38,11 @@ struct InputHero {
 
     /// Puts the skills in ascending `skillOrder`; skills of equal order keep the order they were added in.
     void SortSkills();
+
+    /// An enemy of a copy at `pos`, with the look and the skills of its hero: those of `heroSkills` (the hero's
+    /// skill rows) that its star level reaches, each at the enemy's level, tried by their `weigth`.
+    static InputHero FromEnemy(const DictChapterEnemy::Model& enmeyModel, int pos,
+                               std::span<const DictHeroSkill::Model* const> heroSkills);
 };
 
 /// Both sides of one fight and its seed.
@@ -43,6 +50,10 @@ struct BattleInput {
     std::vector<InputHero> attacks;
     std::vector<InputHero> defences;
     std::int64_t seed = 0;
+
+    /// Builds an enemy fighter (InputHero::FromEnemy), appends it to `defences` and returns it.
+    InputHero& AddDefence(const DictChapterEnemy::Model& enmeyModel, int pos,
+                          std::span<const DictHeroSkill::Model* const> heroSkills);
 
     /// The hero ids of `attacks`, in order.
     std::vector<std::string> attackHeroIds() const;

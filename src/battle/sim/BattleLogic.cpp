@@ -110,11 +110,13 @@ void BattleLogic::TimeDone() {
 }
 
 void BattleLogic::AddRoundExport() {
+    if (!logicExport) throw BattleError("战斗尚未开始, 没有战报");
     roundExport = &logicExport->roundExports.emplace_back(RoundNum);
     roundExport->skillExports.reserve(orderHeros.size() * 2);
 }
 
 void BattleLogic::AddSkillExport(BattleLogicOneSkillExport entry) {
+    if (!roundExport) throw BattleError("战斗尚未开始, 没有回合");
     roundExport->skillExports.push_back(std::move(entry));
 }
 

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "battle/sim/BattleTables.h"
 #include "battle/sim/RoundEventManager.h"
 #include "battle/sim/SkillFormula.h"
+#include "battle/sim/StableStore.h"
 
 namespace PELQ {
 
@@ -94,8 +94,7 @@ private:
 
     const BattleTables& tables_;
     FormulaBook formulas_;
-    // A deque, so that buffs stay where they are.
-    std::deque<BattleLogicBuff> buffs_;
+    StableStore<BattleLogicBuff> buffs_;
     std::unordered_map<std::string, BuffRule> buffRules_;
 };
 

@@ -162,8 +162,8 @@ void RoundEventManager::UpdateLifeCircle() {
 }
 
 void RoundEventManager::UpdateDoingList() {
-    // Handlers only ever append to cacheList, so walking eventList by index is safe; and events live in a deque that
-    // only grows, so a handler runs in place.
+    // Handlers only ever append to cacheList, so walking eventList by index is safe; and events stay where they are
+    // made, so a handler runs in place.
     for (std::size_t i = 0; i < eventList.size(); ++i) {
         RoundEnentHandler& event = *eventList[i];
         if (event.triggerRound > currentRound) break;

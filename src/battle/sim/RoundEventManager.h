@@ -1,8 +1,9 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <vector>
+
+#include "battle/sim/StableStore.h"
 
 namespace PELQ {
 
@@ -68,8 +69,7 @@ private:
     void UpdateDoingList();
     void AddEvent(RoundEnentHandler* teh);
 
-    // A deque, so that handles stay where they are.
-    std::deque<RoundEnentHandler> events_;
+    StableStore<RoundEnentHandler> events_;
     // Whether eventList is in order of trigger round; repeating and resumed events can leave it out of order.
     bool sorted_ = true;
 };

@@ -61,6 +61,11 @@ void CanvasGroup::SetAlpha(float alpha) {
     Changed(*this);
 }
 
+void CanvasGroup::SetInteractable(bool interactable) {
+    interactable_ = interactable;
+    Changed(*this);
+}
+
 void CanvasGroup::SetBlocksRaycasts(bool blocks) {
     blocksRaycasts_ = blocks;
     Changed(*this);

@@ -108,7 +108,9 @@ void Application::Frame(double realDelta) {
     fixedDebt_ += time_.RealDelta();
     for (int steps = 0; fixedDebt_ >= Time::kFixedStep - 1e-9; ++steps) {
         fixedDebt_ -= Time::kFixedStep;
-        if (steps < kMaximumFixedSteps) scene_->RunFixed();
+        if (steps >= kMaximumFixedSteps) continue;
+        time_.AdvanceFixed();
+        scene_->RunFixed();
     }
     scene_->RunFrame();
     tweens_->Step(time_.Delta());

@@ -18,6 +18,8 @@ public:
     double Seconds() const { return scaled_; }
     /// Real seconds since the application started, stopped neither by the time scale nor by the delta cap.
     double RealSeconds() const { return real_; }
+    /// Unscaled seconds of the fixed steps run so far: 1/30 s each.
+    double FixedSeconds() const { return fixed_; }
     double Scale() const { return scale_; }
     void SetScale(double scale) { scale_ = scale < 0 ? 0 : scale; }
     long long FrameCount() const { return frame_; }
@@ -32,7 +34,11 @@ public:
         ++frame_;
     }
 
+    /// Counts one fixed step.
+    void AdvanceFixed() { fixed_ += kFixedStep; }
+
 private:
+    double fixed_ = 0;
     double delta_ = 0;
     double realDelta_ = 0;
     double scaled_ = 0;

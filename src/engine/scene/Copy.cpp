@@ -17,6 +17,7 @@ void CopyState(const GameObject& from, GameObject& to) {
     to.SetSizeDelta(from.SizeDelta());
     to.SetLocalScale(from.LocalScale());
     to.SetRotation(from.Rotation());
+    to.SetLayer(from.Layer());
 }
 
 void CopyFields(Component& from, Component& to) {

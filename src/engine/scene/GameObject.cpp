@@ -1,5 +1,6 @@
 #include "engine/scene/GameObject.h"
 
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 
@@ -8,7 +9,14 @@
 
 namespace engine {
 
-GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+namespace {
+
+std::atomic<int> lastInstanceId{0};
+
+}  // namespace
+
+GameObject::GameObject(Scene& scene, std::string name)
+    : scene_(&scene), instanceId_(++lastInstanceId), name_(std::move(name)) {}
 
 GameObject::~GameObject() {
     // Children and components go first, while their owner is still whole.

@@ -32,6 +32,8 @@ public:
     ~GameObject() override;
 
     Scene& GetScene() const { return *scene_; }
+    /// A number of this object alone, never reused in the process (a copy has a new one).
+    int InstanceId() const { return instanceId_; }
     const std::string& Name() const { return name_; }
     void SetName(std::string name);
 
@@ -61,6 +63,9 @@ public:
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const;
     void SetActive(bool active);
+    /// The render layer, a number that the game gives meaning (such as "the UI"); copies keep it.
+    int Layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
     /// A template: never active, never drawn, never hooked.
     bool IsPrototype() const { return prototype_; }
 
@@ -206,6 +211,8 @@ private:
     void MarkChanged();
 
     Scene* scene_;
+    int instanceId_;
+    int layer_ = 0;
     std::string name_;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;

@@ -202,6 +202,13 @@ Ref<GameObject> Scene::Find(std::string_view path) const {
     return {};
 }
 
+bool Scene::SendMessage(std::string_view objectName, std::string_view method, std::string_view argument) {
+    for (GameObject* object : TopLevel()) {
+        if (object->Name() == objectName && object->Alive()) return object->SendMessage(method, argument);
+    }
+    return false;
+}
+
 template <class Hook>
 void Scene::Each(Hook&& hook) {
     std::vector<Ref<Component>> components;

@@ -60,6 +60,9 @@ public:
         return all;
     }
 
+    /// Hands a text message to the top-level object of that name, as the platform does; false when nobody takes it.
+    bool SendMessage(std::string_view objectName, std::string_view method, std::string_view argument = {});
+
     // --- Screen -----------------------------------------------------------------------------------------------------
     static constexpr Vec2 kReferenceSize{640, 1136};
     /// `match` 0 keeps the reference width, 1 the reference height, values between blend the two.

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/draw/Canvas.h"
+#include "engine/draw/Shadow.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/templates/Templates.h"
@@ -56,6 +57,7 @@ void RegisterBuiltInKinds() {
         Class<Canvas>("Canvas");
         Class<CanvasGroup>("CanvasGroup");
         Class<EffectSorting>("EffectSorting");
+        Class<Shadow>("Shadow");
         Class<FrameAnimation>("FrameAnimation");
         Class<Dropdown>("Dropdown");
         Class<Particles>("Particles");

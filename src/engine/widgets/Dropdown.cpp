@@ -1,6 +1,7 @@
 #include "engine/widgets/Dropdown.h"
 
 #include "base/Strings.h"
+#include "engine/draw/Canvas.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
@@ -31,6 +32,12 @@ void Dropdown::Open() {
     GameObject* item = item_.Get();
     if (!list || !item) return;
     Close();
+    // The open list draws above everything of its page.
+    auto& canvas = list->GetOrAdd<Canvas>();
+    const auto page = Owner().GetInParent<Canvas>();
+    canvas.SetOverrideSorting(true);
+    canvas.SetSortingLayer(page ? page->SortingLayer() : "Default");
+    canvas.SetOrder((page ? page->Order() : 0) + kListOrderAbovePage);
     list->SetActive(true);
     item->SetActive(false);
     for (std::size_t i = 0; i < options_.size(); ++i) {

@@ -17,6 +17,9 @@ class Text;
 /// change only.
 class Dropdown : public Component, public PointerClickHandler {
 public:
+    /// How far above its page's canvas the open list sorts.
+    static constexpr int kListOrderAbovePage = 1000;
+
     Handlers<int> onValueChanged;
 
     const std::vector<std::string>& Options() const { return options_; }

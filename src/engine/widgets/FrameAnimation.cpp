@@ -26,7 +26,11 @@ void FrameAnimation::Play() {
 
 void FrameAnimation::OnEnabled() {
     if (frames_.empty() && !atlas_.empty()) frames_ = App().Textures().Atlas(atlas_);
-    if (playOnEnable_) Play();
+    if (playOnEnable_) {
+        Play();
+    } else {
+        ShowFrame(0);
+    }
 }
 
 void FrameAnimation::OnFrame() {
@@ -48,8 +52,10 @@ void FrameAnimation::OnFrame() {
 
 void FrameAnimation::ShowFrame(int frame) {
     current_ = frame;
-    if (frames_.empty()) return;
     SpriteImage& image = Owner().GetOrAdd<SpriteImage>();
+    // Without frames there is nothing to show, not even a blank block.
+    image.SetEnabled(!frames_.empty());
+    if (frames_.empty()) return;
     image.SetSprite(frames_[static_cast<std::size_t>(frame)]);
 }
 

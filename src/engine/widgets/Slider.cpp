@@ -44,7 +44,7 @@ void Slider::Show() {
         fill->SetAnchoredPosition({0, 0});
     }
     if (auto* handle = handle_.Get()) {
-        handle->SetAnchors({at, 0}, {at, 1});
+        handle->SetAnchors({at, 0.5F});
         handle->SetAnchoredPosition({0, 0});
     }
 }

@@ -16,7 +16,7 @@ void GameObjectPoolId::Describe(engine::Fields& fields) {
     fields.Value("id", id);
 }
 
-GameObjectPool::GameObjectPool(engine::GameObject& prefab, int preNum, int id) : id_(id), prefabAsset(prefab) {
+GameObjectPool::GameObjectPool(const engine::GameObject& prefab, int preNum, int id) : id_(id), prefabAsset(prefab) {
     PrePopulate(preNum);
 }
 

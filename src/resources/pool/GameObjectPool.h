@@ -24,7 +24,7 @@ class GameObjectPool {
 public:
     static constexpr int maxAvailableCount = 50;
 
-    GameObjectPool(engine::GameObject& prefab, int preNum, int id);
+    GameObjectPool(const engine::GameObject& prefab, int preNum, int id);
     GameObjectPool(const GameObjectPool&) = delete;
     GameObjectPool& operator=(const GameObjectPool&) = delete;
 
@@ -38,7 +38,7 @@ public:
     void DestoryAvailable();
     void HideInHierarchy(engine::GameObject& parent);
 
-    engine::GameObject* GetPrefab() const { return prefabAsset.Get(); }
+    const engine::GameObject* GetPrefab() const { return prefabAsset.Get(); }
     int id() const { return id_; }
     int TotalCount() const { return static_cast<int>(allObjects.size()); }
     int AvailableCount() const { return static_cast<int>(unActiveObjects.size()); }
@@ -48,7 +48,7 @@ private:
     engine::GameObject& Make();
 
     int id_ = -1;
-    engine::Ref<engine::GameObject> prefabAsset;
+    engine::Ref<const engine::GameObject> prefabAsset;
     std::vector<engine::Ref<engine::GameObject>> allObjects;
     std::vector<engine::Ref<engine::GameObject>> unActiveObjects;
 };

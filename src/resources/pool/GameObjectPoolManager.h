@@ -1,14 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "resources/loader/Asset.h"
 #include "resources/pool/GameObjectPool.h"
 
 namespace engine {
@@ -28,10 +31,14 @@ public:
     ~GameObjectPoolManager() override;
 
     /// `asset` is the template loaded for the path; none when what was loaded is not a scene object.
-    GameObjectPool* Regist(std::string_view resourcePath, int preNum, engine::GameObject* asset);
-    GameObjectPool* CreateGameObjectPool(engine::GameObject* prefab, int num);
+    GameObjectPool* Regist(std::string_view resourcePath, int preNum, const engine::GameObject* asset);
+    GameObjectPool* CreateGameObjectPool(const engine::GameObject* prefab, int num);
     engine::GameObject* Spawn(std::string_view resourcePath);
-    engine::GameObject* Spawn(engine::GameObject& prefab);
+    engine::GameObject* Spawn(const engine::GameObject& prefab);
+    /// Spawns by path, loading and registering the path's template first when it is new.
+    engine::GameObject* GetGameObjectDirect(std::string_view path);
+    /// The same with an asynchronous load; `finishCallback` gets the instance, or none when the load found nothing.
+    void GetGameObjectAsync(std::string_view path, std::function<void(engine::GameObject*)> finishCallback);
     bool IsGameObjectCached(std::string_view path) const { return resourcePools.Contains(path); }
     void Unspawn(engine::GameObject* instance);
     /// After `duration` seconds of scaled time, when the instance still exists.
@@ -39,7 +46,7 @@ public:
     void UnspawnAndDestory(engine::GameObject* instance);
     void UnspawnAndDestory(engine::GameObject* instance, float duration);
     void UnRegist(std::string_view resourcePath);
-    void DestoryGameObjectPool(engine::GameObject& prefab);
+    void DestoryGameObjectPool(const engine::GameObject& prefab);
     void ReducePoolSize();
     /// Forgets every path and destroys every pool with its instances; the manager and its holder stay.
     void Release();
@@ -51,14 +58,22 @@ protected:
 
 private:
     struct AssetCounter {
-        engine::Ref<engine::GameObject> prefab;
+        engine::Ref<const engine::GameObject> prefab;
         int count = 0;
+    };
+    /// A template keeps its pool's id here rather than on itself, because templates belong to their loader.
+    struct PrefabId {
+        engine::Ref<const engine::GameObject> prefab;
+        int id = 0;
     };
 
     GameObjectPool* TryGetPool(const engine::GameObject& object) const;
+    /// Registers the asset loaded for a new path; none when it is not a template.
+    void RegistLoaded(std::string_view path, const AssetRef& asset);
 
     engine::Ref<engine::GameObject> cache_;
     std::map<int, std::unique_ptr<GameObjectPool>> gameObjectPools;
+    std::vector<PrefabId> prefabIds_;
     base::OrderedMap<std::string, AssetCounter> resourcePools;
     int nextId_ = 1;
 };

@@ -121,10 +121,10 @@ TEST_F(BuffOnB, HitPointsHealOrHurtUnlessSealedAndEndWithoutAnEntry) {
     Build();
     b().hp = 50;
     BattleLogicOneSkillExport data;
-    logic.CreateBuff("burn").LoadBuff(a(), b(), data);
+    BattleLogicBuff& burn = logic.CreateBuff("burn");
+    burn.LoadBuff(a(), b(), data);
     logic.CreateBuff("mend").LoadBuff(a(), b(), data);
-    BattleLogicBuff& sealed = logic.CreateBuff("seal");
-    sealed.LoadBuff(a(), b(), data);
+    logic.CreateBuff("seal").LoadBuff(a(), b(), data);
     logic.CreateBuff("burn").LoadBuff(a(), b(), data);
     ASSERT_EQ(data.props.size(), 3u);
     EXPECT_EQ(data.props[0].propID, Kind::DMG);
@@ -136,9 +136,23 @@ TEST_F(BuffOnB, HitPointsHealOrHurtUnlessSealedAndEndWithoutAnEntry) {
     EXPECT_EQ(data.loadBuffs.size(), 4u);
     EXPECT_EQ(data.loadBuffs[3].buffId, "burn");
     BattleLogicOneSkillExport off;
-    logic.defences[0]->hp = 1;
-    for (auto* buff : {&sealed}) buff->UnLoadBuff(off);
-    EXPECT_EQ(off.props.size(), 1u);
+    burn.UnLoadBuff(off);
+    EXPECT_TRUE(off.props.empty());
+    EXPECT_EQ(off.unloadBuffs, std::vector<std::int64_t>{burn.guid});
+}
+
+TEST_F(BuffOnB, HitPointsAboveALoweredMaximumStayUntilTheNextHeal) {
+    tables.AddBuff("vigour", 3, 0, {"hp_max"}, 50);
+    tables.AddBuff("mend", 3, 0, {"hp"}, 1);
+    Build();
+    BattleLogicOneSkillExport data;
+    BattleLogicBuff& vigour = logic.CreateBuff("vigour");
+    vigour.LoadBuff(a(), b(), data);
+    b().hp = 140;
+    vigour.UnLoadBuff(data);
+    EXPECT_EQ(b().hp, 140);
+    logic.CreateBuff("mend").LoadBuff(a(), b(), data);
+    EXPECT_EQ(b().hp, 100);
 }
 
 TEST_F(BuffOnB, AnUnsupportedKeyChangesNothingAndSaysSoAtEachApplication) {

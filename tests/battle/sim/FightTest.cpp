@@ -219,6 +219,14 @@ TEST_F(Fight, TheRecordKeepsItsFightReadable) {
     EXPECT_EQ(record->logic().battleInput.attackHeroIds(), std::vector<std::string>{"hero"});
 }
 
+TEST_F(Fight, RecordingOutsideARunningFightIsRefused) {
+    input.attacks.push_back(Fast("A", 0, 100, 30, 10));
+    BattleLogic logic(tables);
+    logic.Init(input);
+    EXPECT_THROW(logic.AddRoundExport(), BattleError);
+    EXPECT_THROW(logic.AddSkillExport({}), BattleError);
+}
+
 TEST(BattleInput, AFormationLeavesOutEmptySlotsAndHeroesNoLongerOwned) {
     const std::vector<std::string> slots{"h1", "", "h3", "sold", "", "h6"};
     std::vector<InputHero> side;
@@ -230,6 +238,55 @@ TEST(BattleInput, AFormationLeavesOutEmptySlotsAndHeroesNoLongerOwned) {
     EXPECT_EQ(side[1].heroId, "h3");
     EXPECT_EQ(side[1].pos, 2);
     EXPECT_EQ(side[2].pos, 5);
+}
+
+TEST(BattleInput, AnEnemyTakesItsRowsValuesAndTheSkillsItsStarsReach) {
+    DictChapterEnemy::Model enemy;
+    enemy.name = "山贼";
+    enemy.hero_id = "bandit";
+    enemy.level = 7;
+    enemy.skill_lev = 99;
+    enemy.attack = 30;
+    enemy.defence = 12;
+    enemy.hp = 500;
+    enemy.mp = 40;
+    enemy.jingu = 5;
+    enemy.weapon_factor = 3;
+    enemy.star_lev = 2;
+    enemy.attack_speed = 1.5;
+    enemy.unxuruo = 0.25;
+    DictHeroSkill::Model late, early, starred;
+    late.id = "late";
+    late.weigth = 9;
+    early.id = "early";
+    early.weigth = 1;
+    early.hero_star = 2;
+    starred.id = "starred";
+    starred.hero_star = 3;
+    const std::vector<const DictHeroSkill::Model*> skills{&late, &starred, &early};
+    BattleInput input;
+    const InputHero& hero = input.AddDefence(enemy, 4, skills);
+    EXPECT_EQ(&hero, &input.defences.back());
+    EXPECT_EQ(hero.heroId, "bandit");
+    EXPECT_EQ(hero.Name, "山贼");
+    EXPECT_EQ(hero.pos, 4);
+    EXPECT_EQ(hero.starLev, 2);
+    EXPECT_EQ(hero.hpPercent, 1);
+    NormalAttributeData expected;
+    expected.phy_attack = 30;
+    expected.pyh_def = 12;
+    expected.add_maxhp = 500;
+    expected.add_maxmp = 40;
+    expected.jinggu = 5;
+    expected.weaponFactor = 3;
+    expected.attack_speed = 1.5;
+    expected.unxuruo = 0.25;
+    EXPECT_EQ(hero.inputAttribute, expected);
+    ASSERT_EQ(hero.skillInfos.size(), 2u);
+    EXPECT_EQ(hero.skillInfos[0].skillId, "early");
+    EXPECT_EQ(hero.skillInfos[0].skillLev, 7);
+    EXPECT_EQ(hero.skillInfos[1].skillId, "late");
+    EXPECT_EQ(hero.skillInfos[1].skillOrder, 9);
 }
 
 TEST(BattleInput, SkillsAreTriedByOrderAndEqualOrdersKeepTheirPlace) {

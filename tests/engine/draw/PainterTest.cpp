@@ -5,6 +5,8 @@
 
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Painter.h"
+#include "engine/draw/Shadow.h"
+#include "engine/scene/Tied.h"
 #include "engine/widgets/SpriteImage.h"
 #include "tests/engine/support/EngineFixture.h"
 
@@ -158,6 +160,32 @@ TEST_F(PainterTest, ClipsLimitDrawingAndHits) {
     EXPECT_EQ(renderer.draws[0].clip->width, 20);
     EXPECT_EQ(App().GetPainter().HitTest(inside.WorldPosition() + Vec2{30, 0}), nullptr);
     EXPECT_EQ(App().GetPainter().HitTest(inside.WorldPosition()), &inside);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShadowTest, TheShadowStepMovesTheRangeAndAppendsAnUnchangedCopyDrawnAfter) {
+    engine::Mesh mesh;
+    mesh.AddQuad({0, 0, 10, 10}, {0, 0, 1, 1}, {1, 1, 1, 0.5F}, engine::kNoTexture);
+    engine::Shadow::ApplyShadow(mesh, 0, 4, {2, -2}, {0, 0, 0, 1}, true);
+    ASSERT_EQ(mesh.vertices.size(), 8U);
+    ASSERT_EQ(mesh.indices.size(), 12U);
+    EXPECT_EQ(mesh.vertices[0].position, (engine::Vec2{2, -2}));
+    EXPECT_EQ(mesh.vertices[0].color, (engine::Color{0, 0, 0, 0.5F}));
+    EXPECT_EQ(mesh.vertices[4].position, (engine::Vec2{0, 0}));
+    EXPECT_EQ(mesh.indices[6], 4);
+}
+
+TEST(TiedTest, ACallbackIsDroppedWithItsOwner) {
+    auto owner = std::make_unique<engine::Object>();
+    int calls = 0;
+    auto callback = engine::Tied(*owner, [&](int n) { calls += n; });
+    callback(2);
+    owner.reset();
+    callback(3);
+    EXPECT_EQ(calls, 2);
 }
 
 }  // namespace

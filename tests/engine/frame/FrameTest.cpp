@@ -5,6 +5,7 @@
 #include "engine/frame/TimedCalls.h"
 #include "engine/routines/Routine.h"
 #include "engine/tweens/Tween.h"
+#include "engine/widgets/Grid.h"
 #include "tests/engine/support/EngineFixture.h"
 
 namespace {
@@ -43,6 +44,7 @@ TEST_F(FrameTest, FixedStepsFollowUnscaledTimeAndGoOnAtTimeScaleZero) {
     EXPECT_EQ(counter.scaledSeen, 0);
     EXPECT_EQ(App().GetTime().Seconds(), 0);
     EXPECT_NEAR(App().GetTime().RealSeconds(), 1.0, 1e-9);
+    EXPECT_NEAR(App().GetTime().FixedSeconds(), 1.0, 1e-9);
 }
 
 TEST_F(FrameTest, TheDeltaIsCappedAfterAStall) {
@@ -74,6 +76,14 @@ TEST_F(FrameTest, AStillScreenIsNotRedrawnAndParkedObjectsCostNoDrawing) {
     page.SetAnchoredPosition({5, 0});
     Step();
     EXPECT_EQ(renderer.frames, 2);
+    // A grid that has placed its cells changes nothing more.
+    auto& grid = page.Add<engine::Grid>();
+    for (int i = 0; i < 4; ++i) page.AddChild("cell").Add<Box>();
+    Step();
+    const int drawn = renderer.frames;
+    grid.Arrange();
+    Step(10);
+    EXPECT_EQ(renderer.frames, drawn);
 }
 
 TEST_F(FrameTest, MinimisingPausesAndRestoringResumes) {

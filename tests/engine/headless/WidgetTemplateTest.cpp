@@ -21,9 +21,17 @@ class WidgetTemplateTest : public test::EngineFixture, public ::testing::WithPar
 protected:
     GameObject& Load() {
         engine::WidgetBench::Register();
-        std::vector<engine::SpriteInfo> flames;
-        for (int i = 0; i < 6; ++i) flames.push_back({"flame" + std::to_string(i), "", {i * 16, 0, 16, 16}});
-        assets.AddAtlas("atlas/flame", 96, 16, flames);
+        // The sprites of the UI kit that the styles name, in a small atlas of its own.
+        std::vector<engine::SpriteInfo> kit;
+        int x = 0;
+        for (const char* name : {"panel", "input_frame", "button_primary", "button_secondary", "tab_off", "tab_on",
+                                 "slider_track", "slider_fill", "knob"}) {
+            engine::SpriteInfo sprite{name, "", {x, 0, 40, 40}};
+            std::fill(std::begin(sprite.border), std::end(sprite.border), 12.0F);
+            kit.push_back(sprite);
+            x += 40;
+        }
+        assets.AddAtlas("atlas/UIKit", 360, 40, kit);
         const engine::PixelRect size = GetParam();
         renderer.SetViewport(size.width, size.height);
         App().GetScene().SetMatchWidthOrHeight(
@@ -96,7 +104,7 @@ expect 第15行
     EXPECT_TRUE(Drive("expect 第1行").ok);
 
     auto flame = page.Find("flame")->Get<engine::FrameAnimation>();
-    EXPECT_EQ(flame->FrameCount(), 6);
+    EXPECT_EQ(flame->FrameCount(), 9);
     EXPECT_TRUE(log.Errors().empty());
     EXPECT_TRUE(log.Exceptions().empty());
 }

@@ -182,8 +182,11 @@ TEST_F(SceneTest, ACopyCarriesRuntimeComponentsAndItsReferencesFollowTheCopy) {
     item.Add<Recorder>().tag = "copied";
     notes.clear();
 
+    item.SetLayer(5);
     GameObject& copy = Scene().Copy(item);
     EXPECT_EQ(copy.Name(), "item(Clone)");
+    EXPECT_EQ(copy.Layer(), 5);
+    EXPECT_NE(copy.InstanceId(), item.InstanceId());
     const auto copiedIcon = copy.Find("icon");
     ASSERT_TRUE(copiedIcon);
     EXPECT_EQ(copy.Get<Pointer>()->target.Get(), copiedIcon.Get());

@@ -1,0 +1,146 @@
+#include "server/Database.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include "base/Log.h"
+
+namespace PELQ {
+
+Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
+    if (sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement_,
+                           nullptr) != SQLITE_OK) {
+        Fail(sql);
+    }
+}
+
+Statement::~Statement() {
+    sqlite3_finalize(statement_);
+}
+
+void Statement::Reset() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+}
+
+void Statement::BindOne(int position, std::int64_t value) {
+    if (sqlite3_bind_int64(statement_, position, value) != SQLITE_OK) Fail("binding a number");
+}
+
+void Statement::BindOne(int position, std::string_view value) {
+    if (sqlite3_bind_text64(statement_, position, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8) !=
+        SQLITE_OK) {
+        Fail("binding a text");
+    }
+}
+
+void Statement::BindOne(int position, Blob value) {
+    if (sqlite3_bind_blob64(statement_, position, value.bytes.data(), value.bytes.size(), SQLITE_TRANSIENT) !=
+        SQLITE_OK) {
+        Fail("binding bytes");
+    }
+}
+
+void Statement::BindOne(int position, std::nullopt_t) {
+    if (sqlite3_bind_null(statement_, position) != SQLITE_OK) Fail("binding null");
+}
+
+bool Statement::Step() {
+    const int result = sqlite3_step(statement_);
+    if (result == SQLITE_ROW) return true;
+    if (result == SQLITE_DONE) return false;
+    Fail(sqlite3_sql(statement_));
+}
+
+void Statement::Run() {
+    while (Step()) {
+    }
+}
+
+std::int64_t Statement::Int(int column) const {
+    return sqlite3_column_int64(statement_, column);
+}
+
+std::string Statement::Text(int column) const {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+    const int size = sqlite3_column_bytes(statement_, column);
+    return bytes ? std::string(bytes, static_cast<std::size_t>(size)) : std::string();
+}
+
+bool Statement::IsNull(int column) const {
+    return sqlite3_column_type(statement_, column) == SQLITE_NULL;
+}
+
+std::int64_t Statement::LastInsertId() const {
+    return sqlite3_last_insert_rowid(db_);
+}
+
+int Statement::Changes() const {
+    return sqlite3_changes(db_);
+}
+
+void Statement::Fail(std::string_view what) const {
+    throw StoreError(fmt::format("store: {} ({})", sqlite3_errmsg(db_), what));
+}
+
+Database::Database(const std::filesystem::path& file) {
+    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
+        const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        throw StoreError(fmt::format("cannot open the store {}: {}", file.string(), why));
+    }
+    sqlite3_busy_timeout(db_, 5000);
+    Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
+}
+
+Database::~Database() {
+    statements_.clear();
+    sqlite3_close(db_);
+}
+
+Statement& Database::Prepare(std::string_view sql) {
+    auto found = statements_.find(std::string(sql));
+    if (found != statements_.end()) return *found->second;
+    auto statement = std::make_unique<Statement>(db_, sql);
+    auto& kept = *statement;
+    statements_.emplace(std::string(sql), std::move(statement));
+    return kept;
+}
+
+void Database::Execute(std::string_view sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db_, std::string(sql).c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string why = error ? error : sqlite3_errmsg(db_);
+        sqlite3_free(error);
+        throw StoreError("store: " + why);
+    }
+}
+
+void Database::Begin() {
+    Prepare("BEGIN IMMEDIATE").Bind().Run();
+}
+
+void Database::Commit() {
+    Prepare("COMMIT").Bind().Run();
+}
+
+void Database::Rollback() {
+    if (!sqlite3_get_autocommit(db_)) Prepare("ROLLBACK").Bind().Run();
+}
+
+Transaction::~Transaction() {
+    if (done_) return;
+    try {
+        db_.Rollback();
+    } catch (const StoreError& error) {
+        base::LogError(error.what());
+    }
+}
+
+void Transaction::Commit() {
+    db_.Commit();
+    done_ = true;
+}
+
+}  // namespace PELQ

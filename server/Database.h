@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace PELQ {
+
+/// A fault of the store: a file that cannot be opened, a full disk, a broken constraint. The request that met it is
+/// rolled back and answered as a failure.
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Bytes stored as they are, such as an encoded record.
+struct Blob {
+    std::string_view bytes;
+};
+
+/// One prepared statement. Values are bound by position and never spliced into the text, so what a player sends can
+/// never change what the statement does. A statement is reset when it is bound again.
+class Statement {
+public:
+    Statement(sqlite3* db, std::string_view sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    /// Resets the statement and binds the values from position 1 on.
+    template <class... Values>
+    Statement& Bind(const Values&... values) {
+        Reset();
+        int position = 1;
+        (BindOne(position++, values), ...);
+        return *this;
+    }
+
+    /// Steps once: true while a row is there.
+    bool Step();
+    /// Runs a statement that gives no rows.
+    void Run();
+
+    std::int64_t Int(int column) const;
+    std::string Text(int column) const;
+    bool IsNull(int column) const;
+
+    /// The row id of the last insert on this connection.
+    std::int64_t LastInsertId() const;
+    /// Rows changed by the last run.
+    int Changes() const;
+
+private:
+    void Reset();
+    void BindOne(int position, std::int64_t value);
+    void BindOne(int position, int value) { BindOne(position, static_cast<std::int64_t>(value)); }
+    void BindOne(int position, std::string_view value);
+    void BindOne(int position, const std::string& value) { BindOne(position, std::string_view(value)); }
+    void BindOne(int position, const char* value) { BindOne(position, std::string_view(value)); }
+    void BindOne(int position, std::nullopt_t);
+    void BindOne(int position, Blob value);
+    [[noreturn]] void Fail(std::string_view what) const;
+
+    sqlite3* db_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+/// One SQLite connection in write-ahead mode with full syncing, so that a committed transaction is on disk before
+/// the call returns. Statements are prepared once and kept by their text.
+class Database {
+public:
+    explicit Database(const std::filesystem::path& file);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    /// The prepared statement of this text.
+    Statement& Prepare(std::string_view sql);
+    /// Runs statements of fixed text, such as the schema.
+    void Execute(std::string_view sql);
+
+    void Begin();
+    void Commit();
+    void Rollback();
+
+private:
+    sqlite3* db_ = nullptr;
+    std::unordered_map<std::string, std::unique_ptr<Statement>> statements_;
+};
+
+/// Commits at Commit, and rolls back when it goes without having committed.
+class Transaction {
+public:
+    explicit Transaction(Database& db) : db_(db) { db_.Begin(); }
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void Commit();
+
+private:
+    Database& db_;
+    bool done_ = false;
+};
+
+}  // namespace PELQ

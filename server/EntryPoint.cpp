@@ -1,0 +1,105 @@
+#include "server/EntryPoint.h"
+
+#include <fmt/format.h>
+
+#include "base/Log.h"
+#include "protocol/OpDefine.h"
+#include "protocol/PacketBundle.h"
+#include "protocol/ProtocolError.h"
+#include "protocol/ReplyFrame.h"
+#include "protocol/schema/ErrorMessage.pb.h"
+#include "server/OfflineTime.h"
+#include "server/Refusal.h"
+
+namespace PELQ {
+namespace {
+
+const std::string sessionText = "登录已失效，请重新登录";
+
+bool SameKey(std::string_view stored, std::string_view sent) {
+    // Only the first bytes of a key travel in its header slot.
+    return !stored.empty() && stored.substr(0, PacketBundle::keySlotSize) == sent;
+}
+
+}  // namespace
+
+EntryPoint::EntryPoint(GameStore& store, const ServerSettings& settings, const ServerRules& rules, base::Clock& clock)
+    : store_(store), settings_(settings), rules_(rules), clock_(clock) {
+    AddSessionHandlers(handlers_);
+    AddSyncHandler(handlers_);
+    AddDailyHandlers(handlers_);
+    AddMailHandlers(handlers_);
+    AddGuideHandlers(handlers_);
+    AddPaymentHandlers(handlers_);
+    AddChatHandlers(handlers_);
+    AddRankHandlers(handlers_);
+    AddPvpHandlers(handlers_);
+}
+
+EntryReply EntryPoint::Refuse(int opcode, std::int64_t player, std::string_view code, std::string_view text) {
+    base::LogWarning(fmt::format("refused {} of player {}: [{}] {}", OpName(opcode), player, code, text));
+    pb::ErrorMessage error;
+    error.set_code(std::string(code));
+    error.set_msg(std::string(text));
+    return {200, ReplyFrame::Build(OpDefine::ErrorMessage, error)};
+}
+
+EntryReply EntryPoint::Post(std::string_view clearance, ByteView body) {
+    if (clearance != settings_.clearance) {
+        base::LogWarning("refused a post without the right clearance");
+        return {403, {}};
+    }
+    if (static_cast<std::int64_t>(body.size()) > settings_.maxBodyBytes) {
+        base::LogWarning(fmt::format("refused a post of {} bytes", body.size()));
+        return {413, {}};
+    }
+    RequestFrame frame;
+    try {
+        frame = RequestFrame::Read(body);
+    } catch (const ProtocolError& error) {
+        return Refuse(0, 0, "bad_request", fmt::format("请求无法识别: {}", error.what()));
+    }
+    if (!handlers_.Find(frame.opcode)) {
+        return Refuse(frame.opcode, frame.playerId, "bad_request", "服务器不处理此请求");
+    }
+    std::lock_guard lock(mutex_);
+    try {
+        const Answer answer = Run(frame);
+        return {200, ReplyFrame::Build(answer.opcode, *answer.message)};
+    } catch (const Refusal& refusal) {
+        return Refuse(frame.opcode, frame.playerId, refusal.Code(), refusal.what());
+    } catch (const std::exception& error) {
+        base::LogError(fmt::format("{} of player {} failed: {}", OpName(frame.opcode), frame.playerId, error.what()));
+        return Refuse(frame.opcode, frame.playerId, "server_error", "服务器繁忙，请稍后再试");
+    }
+}
+
+Answer EntryPoint::Run(const RequestFrame& frame) {
+    Transaction transaction(store_.Db());
+    RequestContext context(store_, settings_, rules_, clock_, frame, baseAddress_);
+    if (frame.headerSize == PacketBundle::fullHeaderSize) {
+        CheckSession(context);
+        if (frame.opcode != OpDefine::CSLastInteration) NoteSeen(context);
+    }
+    Answer answer = (*handlers_.Find(frame.opcode))(context);
+    transaction.Commit();
+    return answer;
+}
+
+void EntryPoint::CheckSession(RequestContext& context) {
+    const auto& frame = context.frame;
+    auto player = store_.FindPlayer(frame.playerId);
+    if (!player || player->zone != frame.serverId || !SameKey(player->playerKey, frame.playerKey)) {
+        throw Refusal("", sessionText);
+    }
+    const auto account = store_.FindAccount(player->account);
+    if (!account || !SameKey(account->loginKey, frame.accountLoginKey)) throw Refusal("", sessionText);
+    context.player = std::move(player);
+}
+
+void EntryPoint::NoteSeen(RequestContext& context) {
+    OfflineTime::NoteRequest(context.player->record, context.NowMillis());
+    context.SavePlayer();
+}
+
+}  // namespace PELQ

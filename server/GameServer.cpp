@@ -1,0 +1,98 @@
+#include "server/GameServer.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include "base/DateTime.h"
+#include "base/Files.h"
+#include "base/Log.h"
+
+namespace PELQ {
+namespace {
+
+std::filesystem::path Prepared(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+std::string Page(std::string_view title, std::string_view text) {
+    return fmt::format(
+        "<!DOCTYPE html>\n<html lang=\"zh\"><head><meta charset=\"utf-8\"><title>{}</title></head>\n"
+        "<body><h1>{}</h1><p>{}</p></body></html>\n",
+        title, title, text);
+}
+
+}  // namespace
+
+GameServer::GameServer(GameServerOptions options, const ServerRules& rules, base::Clock& clock)
+    : settings_(ServerSettings::LoadOrCreate(Prepared(options.dataFolder) / "server.conf")),
+      store_(options.dataFolder / "game.db"),
+      entry_(store_, settings_, rules, clock),
+      downloads_(settings_.downloadFolder.empty() ? base::AssetFolder()
+                                                  : std::filesystem::path(settings_.downloadFolder)),
+      port_(options.port) {
+    if (options.clearance) settings_.clearance = *options.clearance;
+    if (!store_.Meta("created_day")) {
+        store_.SetMeta("created_day", clock.LocalNow().Format("yyyy#M#d"));
+    }
+}
+
+GameServer::~GameServer() {
+    Stop();
+}
+
+void GameServer::Route() {
+    http_->Post("/entry/?", [this](const httplib::Request& request, httplib::Response& response) {
+        const auto& body = request.body;
+        const ByteView bytes(reinterpret_cast<const std::uint8_t*>(body.data()), body.size());
+        auto reply = entry_.Post(request.get_header_value("CLEARANCE"), bytes);
+        response.status = reply.status;
+        response.set_content(std::string(reply.body.begin(), reply.body.end()), "application/octet-stream");
+    });
+    auto download = [this](std::string_view kind, std::string_view fileName, httplib::Response& response) {
+        if (auto bytes = downloads_.Read(kind, fileName)) {
+            response.set_content(std::move(*bytes), "application/octet-stream");
+        } else {
+            base::LogWarning(fmt::format("refused the download of \"{}\" of kind {}", fileName, kind));
+            response.status = 404;
+        }
+    };
+    http_->Get(R"(/download/([a-z]+)/?)", [download](const httplib::Request& request, httplib::Response& response) {
+        download(request.matches[1].str(), request.get_param_value("fileName"), response);
+    });
+    http_->Get(R"(/download/([a-z]+)/(.+))", [download](const httplib::Request& request, httplib::Response& response) {
+        download(request.matches[1].str(), request.matches[2].str(), response);
+    });
+    http_->Get("/notice/?", [this](const httplib::Request&, httplib::Response& response) {
+        response.set_content(Page("公告", settings_.noticeText), "text/html; charset=utf-8");
+    });
+    http_->Get("/help/?", [this](const httplib::Request&, httplib::Response& response) {
+        response.set_content(Page("帮助", settings_.helpText), "text/html; charset=utf-8");
+    });
+}
+
+std::string GameServer::Start() {
+    http_ = std::make_unique<httplib::Server>();
+    // Without it every answer on a kept-alive connection waits for the peer's delayed acknowledgement.
+    http_->set_tcp_nodelay(true);
+    http_->set_payload_max_length(static_cast<std::size_t>(settings_.maxBodyBytes) + 1);
+    http_->set_keep_alive_max_count(100000);
+    Route();
+    const int port = port_ == 0 ? http_->bind_to_any_port(settings_.host) : port_;
+    if (port < 0 || (port_ != 0 && !http_->bind_to_port(settings_.host, port_))) {
+        throw std::runtime_error(fmt::format("cannot listen on {}:{}", settings_.host, port_));
+    }
+    baseAddress_ = fmt::format("http://{}:{}/", settings_.host, port);
+    entry_.SetBaseAddress(baseAddress_);
+    listener_ = std::thread([this] { http_->listen_after_bind(); });
+    return baseAddress_;
+}
+
+void GameServer::Stop() {
+    if (!http_) return;
+    http_->stop();
+    if (listener_.joinable()) listener_.join();
+    http_.reset();
+}
+
+}  // namespace PELQ

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "base/Clock.h"
+#include "server/DownloadStore.h"
+#include "server/EntryPoint.h"
+#include "server/GameStore.h"
+#include "server/ServerRules.h"
+#include "server/ServerSettings.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace PELQ {
+
+struct GameServerOptions {
+    /// Holds the store and the settings file.
+    std::filesystem::path dataFolder;
+    /// 0 picks a free port.
+    int port = 0;
+    /// Overrides the settings file.
+    std::optional<std::string> clearance;
+};
+
+/// The local game server: the store and settings of one data folder behind an HTTP front on loopback that answers
+/// the game's requests at "entry/", serves downloads under "download/" and the notice and help pages. Tests run it in
+/// their own process, on a clock of their own.
+class GameServer {
+public:
+    GameServer(GameServerOptions options, const ServerRules& rules, base::Clock& clock);
+    ~GameServer();
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
+
+    /// Starts listening and gives the base address, "http://host:port/". Throws std::runtime_error when the port is
+    /// taken.
+    std::string Start();
+    /// Stops listening and waits for the requests in hand; the store stays open.
+    void Stop();
+
+    const std::string& BaseAddress() const { return baseAddress_; }
+    EntryPoint& Entry() { return entry_; }
+    GameStore& Store() { return store_; }
+    const ServerSettings& Settings() const { return settings_; }
+
+private:
+    void Route();
+
+    ServerSettings settings_;
+    GameStore store_;
+    EntryPoint entry_;
+    DownloadStore downloads_;
+    int port_;
+    std::unique_ptr<httplib::Server> http_;
+    std::thread listener_;
+    std::string baseAddress_;
+};
+
+}  // namespace PELQ

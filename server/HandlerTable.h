@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "server/RequestContext.h"
+
+namespace PELQ {
+
+/// The handlers of the requests that the server answers, by request opcode. Each subject adds its own.
+class HandlerTable {
+public:
+    using Handler = std::function<Answer(RequestContext&)>;
+
+    void Add(int opcode, Handler handler) { handlers_[opcode] = std::move(handler); }
+    const Handler* Find(int opcode) const {
+        const auto found = handlers_.find(opcode);
+        return found == handlers_.end() ? nullptr : &found->second;
+    }
+
+private:
+    std::map<int, Handler> handlers_;
+};
+
+/// Each subject's handlers, in a file of their own.
+void AddSessionHandlers(HandlerTable& table);
+void AddSyncHandler(HandlerTable& table);
+void AddDailyHandlers(HandlerTable& table);
+void AddMailHandlers(HandlerTable& table);
+void AddGuideHandlers(HandlerTable& table);
+void AddPaymentHandlers(HandlerTable& table);
+void AddChatHandlers(HandlerTable& table);
+void AddRankHandlers(HandlerTable& table);
+void AddPvpHandlers(HandlerTable& table);
+
+}  // namespace PELQ

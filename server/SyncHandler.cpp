@@ -1,0 +1,344 @@
+#include <map>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "base/Numbers.h"
+#include "protocol/OpDefine.h"
+#include "protocol/schema/Sync.pb.h"
+#include "server/HandlerTable.h"
+#include "server/RecordMerge.h"
+#include "server/Refusal.h"
+
+// The state sync: the client has decided a change and sends the records as they now stand; the server stores them,
+// makes the records of new things, and answers with what it stored.
+
+namespace PELQ {
+namespace {
+
+/// The action kind of the must-succeed resender, which sends its request again until it is answered.
+constexpr int mustSucceedKind = 81;
+
+class SyncRequest {
+public:
+    SyncRequest(RequestContext& context, const pb::CSSyncInstData& request, pb::SCSyncInstData& answer)
+        : context_(context),
+          store_(context.store),
+          player_(context.player->id),
+          request_(request),
+          answer_(answer),
+          mustSucceed_(request.cstype() == mustSucceedKind) {}
+
+    void Run() {
+        CheckBounds();
+        if (!mustSucceed_ && !request_.dictversion().empty() &&
+            request_.dictversion() != context_.settings.dictVersion) {
+            throw Refusal("update_new_dict_version", "游戏数据已更新，请重新登录");
+        }
+        if (request_.has_updateinstplayer()) UpdatePlayer();
+        UpdateAll(request_.updateinstheros(), *answer_.mutable_updateinstheros(), RecordMerge::Hero);
+        UpdateEquips();
+        UpdateAll(request_.updateinstgoods(), *answer_.mutable_updateinstgoods(), RecordMerge::Good);
+        UpdateAll(request_.updateinstskills(), *answer_.mutable_updateinstskills(), RecordMerge::Skill);
+        UpdateKeyed(request_.updateinsttasks(), *answer_.mutable_updateinsttasks(), RecordMerge::Task);
+        UpdateKeyed(request_.updateinstplayerprops(), *answer_.mutable_updateinstplayerprops(), RecordMerge::Prop);
+        UpdateAll(request_.updateinstmails(), *answer_.mutable_updateinstmails(), RecordMerge::Mail);
+        UpdateKeyed(request_.updateinstchapters(), *answer_.mutable_updateinstchapters(), RecordMerge::Chapter);
+        UpdateKeyed(request_.updateinstplayershops(), *answer_.mutable_updateinstplayershops(), RecordMerge::Shop);
+        AddHeroes();
+        AddEquips();
+        AddGoods();
+        DeleteHeroes();
+        DeleteEquips();
+        DeleteAll<pb::PBInstGood>(request_.deletegoods(), *answer_.mutable_deletegoods());
+        DeleteAll<pb::PBInstMail>(request_.deletemails(), *answer_.mutable_deletemails());
+    }
+
+private:
+    std::int64_t Change() { return context_.Change(); }
+
+    void CheckBounds() const {
+        const auto& r = request_;
+        const long entries = r.updateinstheros_size() + r.updateinstequips_size() + r.updateinstgoods_size() +
+                             r.addheros_size() + r.addequips_size() + r.addgoods_size() + r.deleteheros_size() +
+                             r.deleteequips_size() + r.deletegoods_size() + r.updateinstskills_size() +
+                             r.updateinsttasks_size() + r.updateinstplayerprops_size() + r.updateinstmails_size() +
+                             r.deletemails_size() + r.updateinstchapters_size() + r.updateinstplayershops_size();
+        if (entries > context_.settings.maxListEntries) {
+            throw Refusal("sync_too_large", fmt::format("一次同步的记录过多 ({})", entries));
+        }
+        const auto& p = r.updateinstplayer();
+        for (const auto* text : {&p.name(), &p.heroarray(), &p.mainheroid()}) CheckText(*text);
+        for (const auto& e : r.updateinstequips()) CheckText(e.baoshigoods()), CheckText(e.equipid());
+        for (const auto& e : r.updateinstplayerprops()) CheckText(e.propval()), CheckText(e.daylival());
+        for (const auto& e : r.updateinstplayershops()) CheckText(e.currentitems()), CheckText(e.currentsealeditem());
+        for (const auto& id : r.addheros()) CheckText(id);
+        for (const auto& id : r.addequips()) CheckText(id);
+        for (const auto& good : r.addgoods()) CheckText(good.goodid());
+    }
+
+    void CheckText(const std::string& text) const {
+        if (static_cast<int>(text.size()) > context_.settings.maxTextBytes) {
+            throw Refusal("sync_too_large", "同步的文字过长");
+        }
+    }
+
+    /// A record id of somebody else's is refused, except in a resent request, which only skips it: refusing that
+    /// one would make its sender try again for ever.
+    bool Foreign(std::int64_t id) {
+        if (!store_.OwnerOfRecord(id)) return false;
+        if (mustSucceed_) return true;
+        throw Refusal("sync_foreign_record", fmt::format("记录 {} 不属于此角色", id));
+    }
+
+    /// Notes the changes that the client has not seen, told by a version that an earlier change replaced.
+    template <class Record>
+    void NoteQuote(const Record& stored, const Record& sent) {
+        if (sent.version().empty() || sent.version() == stored.version()) return;
+        const auto quoted = base::TryParse<std::int64_t>(sent.version());
+        if (!quoted) return;
+        for (const auto change : store_.ChangesSince(stored.id(), *quoted)) unseen_.insert(change);
+    }
+
+    template <class Record, class Merge>
+    std::optional<Record> Stored(const Record& sent, Merge merge) {
+        auto stored = store_.Find<Record>(player_, sent.id());
+        if (!stored) {
+            if (sent.id() != 0) Foreign(sent.id());
+            return std::nullopt;
+        }
+        NoteQuote(*stored, sent);
+        return merge(*stored, sent);
+    }
+
+    template <class Record, class Merge>
+    void UpdateAll(const google::protobuf::RepeatedPtrField<Record>& sent,
+                   google::protobuf::RepeatedPtrField<Record>& echoed, Merge merge) {
+        for (const auto& record : sent) {
+            auto merged = Stored(record, merge);
+            if (!merged) continue;
+            store_.Update(player_, *merged, Change());
+            *echoed.Add() = std::move(*merged);
+        }
+    }
+
+    /// Props, tasks, chapters and shops are looked up by their key when the client knows no id, and a key that the
+    /// player does not hold yet is filed, so that test clients may use keys that no table has.
+    template <class Record, class Merge>
+    void UpdateKeyed(const google::protobuf::RepeatedPtrField<Record>& sent,
+                     google::protobuf::RepeatedPtrField<Record>& echoed, Merge merge) {
+        for (const auto& record : sent) {
+            std::optional<Record> merged;
+            if (record.id() != 0) {
+                merged = Stored(record, merge);
+                if (!merged) continue;
+            } else if (auto stored = store_.FindByKey<Record>(player_, RecordTraits<Record>::Key(record))) {
+                merged = merge(*stored, record);
+            }
+            if (merged) {
+                store_.Update(player_, *merged, Change());
+            } else {
+                merged = record;
+                store_.Insert(player_, *merged, Change());
+            }
+            *echoed.Add() = std::move(*merged);
+        }
+    }
+
+    void UpdatePlayer() {
+        auto& record = context_.player->record;
+        RecordMerge::Player(record, request_.updateinstplayer());
+        context_.SavePlayer();
+        *answer_.mutable_updateinstplayer() = record;
+    }
+
+    void UpdateEquips() {
+        for (const auto& sent : request_.updateinstequips()) {
+            auto merged = Stored(sent, RecordMerge::Equip);
+            if (!merged) continue;
+            if (merged->herouid() >= 0 && !store_.Find<pb::PBInstHero>(player_, merged->herouid())) {
+                if (!mustSucceed_) throw Refusal("sync_foreign_record", "装备的佩戴者不属于此角色");
+                continue;
+            }
+            const auto before = store_.Find<pb::PBInstEquip>(player_, merged->id());
+            store_.Update(player_, *merged, Change());
+            if (before && before->equipid() != merged->equipid()) {
+                DropSkillsOf(merged->id());
+                MakeEquipSkills(*merged);
+            }
+            *answer_.add_updateinstequips() = std::move(*merged);
+        }
+    }
+
+    void DropSkillsOf(std::int64_t owner) {
+        for (const auto& skill : store_.ByOwner<pb::PBInstSkill>(player_, owner)) {
+            store_.Delete(skill.id());
+            answer_.add_deleteskills(skill.id());
+        }
+    }
+
+    void AnswerSkillsOf(std::int64_t owner) {
+        for (auto& skill : store_.ByOwner<pb::PBInstSkill>(player_, owner)) *answer_.add_addinstskills() = skill;
+    }
+
+    void MakeSkill(std::string_view skillId, std::int64_t hero, std::int64_t equip) {
+        pb::PBInstSkill skill;
+        skill.set_skillid(std::string(skillId));
+        skill.set_herouid(hero);
+        skill.set_equipuid(equip);
+        skill.set_level(1);
+        store_.Insert(player_, skill, Change());
+        *answer_.add_addinstskills() = std::move(skill);
+    }
+
+    void MakeEquipSkills(const pb::PBInstEquip& piece) {
+        for (const auto& skillId : context_.rules.EquipSkills(piece.equipid())) MakeSkill(skillId, 0, piece.id());
+    }
+
+    /// One hero of a hero id: an owned one comes back as it is, with its skills, so that a resent grant makes none.
+    void AddHeroes() {
+        std::set<std::int64_t> answered;
+        for (const auto& heroId : request_.addheros()) {
+            auto hero = store_.FindByKey<pb::PBInstHero>(player_, heroId);
+            if (hero) {
+                if (!answered.insert(hero->id()).second) continue;
+                AnswerSkillsOf(hero->id());
+            } else {
+                hero.emplace();
+                hero->set_heroid(heroId);
+                hero->set_level(1);
+                hero->set_starlev(1);
+                store_.Insert(player_, *hero, Change());
+                answered.insert(hero->id());
+                for (const auto& skillId : context_.rules.HeroSkills(heroId)) MakeSkill(skillId, hero->id(), 0);
+            }
+            *answer_.add_addinstheros() = std::move(*hero);
+        }
+    }
+
+    /// New pieces, except where a change that the client never saw made pieces of the same id: those are handed out
+    /// in place of new ones, so that a resent grant is not granted twice.
+    void AddEquips() {
+        std::multimap<std::string, GameStore::DeliveredPiece> spare;
+        if (!unseen_.empty()) {
+            const std::vector<std::int64_t> changes(unseen_.begin(), unseen_.end());
+            for (const auto& piece : store_.DeliveredBy(player_, changes)) spare.emplace(piece.equipId, piece);
+        }
+        for (const auto& equipId : request_.addequips()) {
+            const auto found = spare.find(equipId);
+            std::optional<pb::PBInstEquip> piece;
+            if (found != spare.end()) {
+                piece = store_.Find<pb::PBInstEquip>(player_, found->second.equip);
+                spare.erase(found);
+            }
+            if (piece) {
+                AnswerSkillsOf(piece->id());
+            } else {
+                piece.emplace();
+                piece->set_equipid(equipId);
+                piece->set_level(1);
+                piece->set_starlev(1);
+                piece->set_herouid(-1);
+                store_.Insert(player_, *piece, Change());
+                MakeEquipSkills(*piece);
+            }
+            store_.NoteDelivered(player_, Change(), piece->id(), equipId);
+            *answer_.add_addinstequips() = std::move(*piece);
+        }
+    }
+
+    /// Adding a stack that exists sets its count; the client sends adds only for goods it believes it has none of.
+    void AddGoods() {
+        std::map<std::string, pb::PBInstGood> made;
+        for (const auto& add : request_.addgoods()) {
+            if (add.num() <= 0) continue;
+            if (auto here = made.find(add.goodid()); here != made.end()) {
+                here->second.set_goodnum(here->second.goodnum() + add.num());
+                store_.Update(player_, here->second, Change());
+                continue;
+            }
+            auto stack = store_.FindByKey<pb::PBInstGood>(player_, add.goodid());
+            if (stack) {
+                stack->set_goodnum(add.num());
+                store_.Update(player_, *stack, Change());
+            } else {
+                stack.emplace();
+                stack->set_goodid(add.goodid());
+                stack->set_goodnum(add.num());
+                store_.Insert(player_, *stack, Change());
+            }
+            made.emplace(add.goodid(), *stack);
+        }
+        for (auto& [id, stack] : made) *answer_.add_addinstgoods() = std::move(stack);
+    }
+
+    /// Whether an id may be deleted: the player's own, or already gone. Foreign ids are refused or skipped.
+    template <class Record>
+    std::optional<Record> Deletable(std::int64_t id, bool& gone) {
+        auto record = store_.Find<Record>(player_, id);
+        gone = !record && !Foreign(id);
+        return record;
+    }
+
+    void DeleteHeroes() {
+        for (const auto id : request_.deleteheros()) {
+            bool gone = false;
+            const auto hero = Deletable<pb::PBInstHero>(id, gone);
+            if (hero) {
+                DropSkillsOf(id);
+                for (auto& piece : store_.ByOwner<pb::PBInstEquip>(player_, id)) {
+                    piece.set_herouid(-1);
+                    store_.Update(player_, piece, Change());
+                    *answer_.add_updateinstequips() = std::move(piece);
+                }
+                store_.Delete(id);
+            }
+            if (hero || gone) answer_.add_deleteheros(id);
+        }
+    }
+
+    void DeleteEquips() {
+        for (const auto id : request_.deleteequips()) {
+            bool gone = false;
+            const auto piece = Deletable<pb::PBInstEquip>(id, gone);
+            if (piece) {
+                DropSkillsOf(id);
+                store_.Delete(id);
+            }
+            if (piece || gone) answer_.add_deleteequips(id);
+        }
+    }
+
+    template <class Record>
+    void DeleteAll(const google::protobuf::RepeatedField<std::int64_t>& ids,
+                   google::protobuf::RepeatedField<std::int64_t>& echoed) {
+        for (const auto id : ids) {
+            bool gone = false;
+            const auto record = Deletable<Record>(id, gone);
+            if (record) store_.Delete(id);
+            if (record || gone) echoed.Add(id);
+        }
+    }
+
+    RequestContext& context_;
+    GameStore& store_;
+    const std::int64_t player_;
+    const pb::CSSyncInstData& request_;
+    pb::SCSyncInstData& answer_;
+    const bool mustSucceed_;
+    std::set<std::int64_t> unseen_;
+};
+
+Answer Sync(RequestContext& context) {
+    auto [answer, reply] = Answer::Of<pb::SCSyncInstData>(OpDefine::SCSyncInstData);
+    SyncRequest(context, context.Request<pb::CSSyncInstData>(), *reply).Run();
+    return answer;
+}
+
+}  // namespace
+
+void AddSyncHandler(HandlerTable& table) {
+    table.Add(OpDefine::CSSyncInstData, Sync);
+}
+
+}  // namespace PELQ

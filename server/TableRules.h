@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "server/ServerRules.h"
+
+namespace PELQ {
+
+/// The server's rules read from the game's own data tables, loaded once from a folder of table files.
+class TableRules final : public ServerRules {
+public:
+    /// Loads every table from `folder` (the packed "Dict" folder's parent). Throws TableLoadError.
+    explicit TableRules(const std::filesystem::path& folder);
+
+    int TableScrambleKey() const override;
+    std::vector<std::string> PropIds() const override;
+    std::vector<std::string> ChapterIds() const override;
+    bool ResetsOrderDaily(std::string_view chapterId) const override;
+    std::vector<int> ShopTypes() const override;
+    std::vector<std::string> StartingTaskGroups() const override;
+    bool IsDailyTaskGroup(std::string_view group) const override;
+    int FirstRealm() const override;
+    int FirstYueliLevel() const override;
+    int FirstChapter() const override;
+    bool IsHero(std::string_view heroId) const override;
+    std::vector<std::string> HeroSkills(std::string_view heroId) const override;
+    std::vector<std::string> EquipSkills(std::string_view equipId) const override;
+
+private:
+    std::set<std::string, std::less<>> dailyResetChapters_;
+    std::set<std::string, std::less<>> dailyTaskGroups_;
+};
+
+}  // namespace PELQ

@@ -1,0 +1,25 @@
+#include "base/Checked.h"
+#include "model/ServerClock.h"
+
+namespace PELQ {
+
+const ServerClock& ServerClock::Current() {
+    return *base::Checked<const ServerClock>(current_);
+}
+
+}  // namespace PELQ
+
+#include "base/Log.h"
+#include "model/Seams.h"
+
+namespace PELQ {
+
+void PopMessageBoard::Show(std::string_view text) {
+    if (PopMessageBoard* board = Plugged()) {
+        board->CreatePopMessage(text);
+    } else {
+        base::LogInfo(std::string("pop message: ") + std::string(text));
+    }
+}
+
+}  // namespace PELQ

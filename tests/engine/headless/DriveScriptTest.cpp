@@ -1,0 +1,80 @@
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "base/Files.h"
+#include "base/Log.h"
+#include "base/TemporaryFolder.h"
+#include "engine/headless/DriveScript.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/SpriteImage.h"
+#include "engine/widgets/Text.h"
+#include "tests/engine/support/EngineFixture.h"
+
+namespace {
+
+using engine::GameObject;
+using ::testing::HasSubstr;
+
+class DriveScriptTest : public test::EngineFixture {
+protected:
+    DriveScriptTest() {
+        GameObject& button = Scene().Create("button");
+        button.SetSizeDelta({200, 80});
+        button.Add<engine::SpriteImage>();
+        button.Add<engine::Button>().onClick.Set([this] {
+            ++taps;
+            if (taps == 2) base::LogError("the second tap fails");
+        });
+        button.AddChild("label").Add<engine::Text>().SetText("开始");
+    }
+    engine::DriveResult Run(const std::string& script) {
+        engine::DriveScript driver(App(), nullptr, out);
+        return driver.Run(script, "journey.drive");
+    }
+
+    int taps = 0;
+    std::ostringstream out;
+};
+
+TEST_F(DriveScriptTest, AFailureEndsTheScriptWithItsLine) {
+    const auto result = Run("expect 开始\n\n# a comment\nrefute 结束\nexpect 结束\ntap 开始\n");
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.line, 5);
+    EXPECT_EQ(taps, 0);
+}
+
+TEST_F(DriveScriptTest, AnErrorLineEndsTheScriptUnlessItWasAllowed) {
+    auto result = Run("tap 开始\ntap 开始\ntap 开始\n");
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.line, 2);
+    EXPECT_THAT(result.message, HasSubstr("the second tap fails"));
+    taps = 0;
+    result = Run("allow-error second tap\ntap 开始\ntap 开始\ntap 开始\n");
+    EXPECT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(taps, 3);
+}
+
+TEST_F(DriveScriptTest, CoveredAndMissingTargetsFailAndClientCommandsNeedAClient) {
+    GameObject& cover = Scene().Create("cover");
+    cover.SetSizeDelta({400, 400});
+    cover.Add<engine::SpriteImage>();
+    EXPECT_THAT(Run("tap 开始").message, HasSubstr("covered by cover"));
+    EXPECT_THAT(Run("tap 结束").message, HasSubstr("no visible"));
+    EXPECT_THAT(Run("restart").message, HasSubstr("no game client"));
+    EXPECT_THAT(Run("jump 开始").message, HasSubstr("unknown command"));
+    EXPECT_THAT(Run("until 结束").message, HasSubstr("300 s"));
+}
+
+TEST_F(DriveScriptTest, IncludesReportTheirOwnFileAndTreeListsWhatIsVisible) {
+    base::TemporaryFolder folder;
+    base::WriteFileAtomically(folder.Path() / "inner.drive", "expect 开始\nexpect 结束\n");
+    engine::DriveScript driver(App(), nullptr, out);
+    const auto result = driver.Run("wait 0.5\ninclude inner.drive\n", (folder.Path() / "outer.drive").string());
+    EXPECT_EQ(result.line, 2);
+    EXPECT_THAT(result.file, HasSubstr("inner.drive"));
+    EXPECT_TRUE(Run("tree").ok);
+    EXPECT_THAT(out.str(), HasSubstr("/button/label \"开始\""));
+}
+
+}  // namespace

@@ -1,0 +1,287 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "protocol/OpDefine.h"
+#include "protocol/schema/Sync.pb.h"
+#include "server/Mailbox.h"
+#include "tests/server/TestWorld.h"
+
+namespace test {
+namespace {
+
+using PELQ::OpDefine;
+using testing::ElementsAre;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
+
+constexpr int mustSucceed = 81;
+
+/// A client's model of its own records, kept as the answers leave them, so that requests are built as the game builds
+/// them: from copies of the records it holds.
+struct Model {
+    std::map<std::string, pb::PBInstPlayerProp> props;
+    std::map<std::int64_t, pb::PBInstEquip> equips;
+    std::map<std::int64_t, pb::PBInstHero> heroes;
+    std::map<std::int64_t, pb::PBInstSkill> skills;
+
+    explicit Model(const pb::SCBeginGame& game) {
+        for (const auto& p : game.instplayerprops()) props[p.propid()] = p;
+    }
+    void Apply(const pb::SCSyncInstData& answer) {
+        for (const auto& p : answer.updateinstplayerprops()) props[p.propid()] = p;
+        for (const auto& e : answer.addinstequips()) equips[e.id()] = e;
+        for (const auto& e : answer.updateinstequips()) equips[e.id()] = e;
+        for (const auto& h : answer.addinstheros()) heroes[h.id()] = h;
+        for (const auto& s : answer.addinstskills()) skills[s.id()] = s;
+        for (const auto id : answer.deleteskills()) skills.erase(id);
+    }
+    pb::PBInstPlayerProp Prop(const std::string& key, std::int64_t total) const {
+        auto copy = props.at(key);
+        copy.set_totalcount(total);
+        return copy;
+    }
+};
+
+pb::SCSyncInstData Sync(TestClient& client, pb::CSSyncInstData request, int kind = 57) {
+    request.set_cstype(kind);
+    request.set_dictversion("1");
+    return client.Send<pb::SCSyncInstData>(OpDefine::CSSyncInstData, request);
+}
+
+TEST(SyncTest, EmptyRequestSucceedsAndAnswersNothing) {
+    TestWorld world;
+    auto client = world.Client("a");
+    client.Enter();
+    const auto answer = Sync(client, {});
+    EXPECT_EQ(answer.ByteSizeLong(), 0u);
+}
+
+TEST(SyncTest, UpdatesAreStoredAndEchoedAndOnlyTheClientsFieldsChange) {
+    TestWorld world;
+    auto client = world.Client("a");
+    const auto game = client.Enter();
+    Model model(game);
+    pb::CSSyncInstData request;
+    auto* player = request.mutable_updateinstplayer();
+    *player = game.instplayer();
+    player->set_name("云中客");
+    player->set_level(3);
+    player->set_guidedata("111");
+    player->set_createtime(5);
+    auto coin = model.Prop("coin", 250);
+    coin.set_propid("ruby");
+    *request.add_updateinstplayerprops() = coin;
+    const auto answer = Sync(client, request);
+
+    EXPECT_EQ(answer.updateinstplayer().name(), "云中客");
+    EXPECT_EQ(answer.updateinstplayer().level(), 3);
+    EXPECT_EQ(answer.updateinstplayer().guidedata(), "");
+    EXPECT_EQ(answer.updateinstplayer().createtime(), game.instplayer().createtime());
+    ASSERT_THAT(answer.updateinstplayerprops(), SizeIs(1));
+    EXPECT_EQ(answer.updateinstplayerprops(0).propid(), "coin");
+    EXPECT_EQ(answer.updateinstplayerprops(0).totalcount(), 250);
+    EXPECT_NE(answer.updateinstplayerprops(0).version(), model.props["coin"].version());
+    EXPECT_THAT(answer.updateinstheros(), SizeIs(0));
+}
+
+TEST(SyncTest, NewHeroesAndPiecesComeWithTheirSkills) {
+    TestWorld world;
+    auto client = world.Client("a");
+    client.Enter();
+    pb::CSSyncInstData request;
+    request.add_addheros("hero-1");
+    request.add_addheros("hero-404");
+    request.add_addequips("equip-1");
+    request.add_addequips("equip-1");
+    auto* good = request.add_addgoods();
+    good->set_goodid("good-7");
+    good->set_num(3);
+    const auto answer = Sync(client, request);
+
+    ASSERT_THAT(answer.addinstheros(), SizeIs(2));
+    const auto& hero = answer.addinstheros(0);
+    EXPECT_EQ(hero.level(), 1);
+    EXPECT_EQ(hero.starlev(), 1);
+    EXPECT_EQ(answer.addinstheros(1).heroid(), "hero-404");
+    ASSERT_THAT(answer.addinstequips(), SizeIs(2));
+    EXPECT_NE(answer.addinstequips(0).id(), answer.addinstequips(1).id());
+    EXPECT_EQ(answer.addinstequips(0).herouid(), -1);
+    std::vector<std::string> heroSkills;
+    int pieceSkills = 0;
+    for (const auto& skill : answer.addinstskills()) {
+        if (skill.herouid() == hero.id()) heroSkills.push_back(skill.skillid());
+        if (skill.equipuid() > 0) ++pieceSkills;
+    }
+    EXPECT_THAT(heroSkills, ElementsAre("skill-11", "skill-12", "skill-13"));
+    EXPECT_EQ(pieceSkills, 2);
+    ASSERT_THAT(answer.addinstgoods(), SizeIs(1));
+    EXPECT_EQ(answer.addinstgoods(0).goodnum(), 3);
+
+    // Adding what is owned gives it back: the hero with its skills, the stack set to the count.
+    good->set_num(5);
+    request.clear_addequips();
+    const auto again = Sync(client, request);
+    EXPECT_EQ(again.addinstheros(0).id(), hero.id());
+    EXPECT_THAT(again.addinstskills(), SizeIs(3));
+    EXPECT_EQ(again.addinstgoods(0).id(), answer.addinstgoods(0).id());
+    EXPECT_EQ(again.addinstgoods(0).goodnum(), 5);
+}
+
+TEST(SyncTest, DeletedHeroLeavesItsPiecesUnwornAndTakesItsSkills) {
+    TestWorld world;
+    auto client = world.Client("a");
+    Model model(client.Enter());
+    pb::CSSyncInstData grant;
+    grant.add_addheros("hero-2");
+    grant.add_addequips("equip-1");
+    model.Apply(Sync(client, grant));
+    const auto hero = model.heroes.begin()->second;
+    auto piece = model.equips.begin()->second;
+
+    pb::CSSyncInstData wear;
+    piece.set_herouid(hero.id());
+    piece.set_equipid("equip-2");
+    *wear.add_updateinstequips() = piece;
+    const auto worn = Sync(client, wear, 7);
+    EXPECT_EQ(worn.updateinstequips(0).herouid(), hero.id());
+    EXPECT_THAT(worn.deleteskills(), SizeIs(1));  // the old piece's skill, renewed for the new id (none)
+    model.Apply(worn);
+
+    pb::CSSyncInstData spend;
+    spend.add_deleteheros(hero.id());
+    spend.add_deleteheros(hero.id());
+    const auto spent = Sync(client, spend, 27);
+    EXPECT_THAT(spent.deleteheros(), ElementsAre(hero.id(), hero.id()));
+    ASSERT_THAT(spent.updateinstequips(), SizeIs(1));
+    EXPECT_EQ(spent.updateinstequips(0).herouid(), -1);
+    EXPECT_THAT(spent.deleteskills(), SizeIs(1));
+}
+
+TEST(SyncTest, ForeignRecordsAreRefusedButSkippedWhenResent) {
+    TestWorld world;
+    auto mine = world.Client("a");
+    Model model(mine.Enter());
+    auto theirs = world.Client("b");
+    Model other(theirs.Enter());
+    const auto theirCoin = other.props.at("coin");
+
+    pb::CSSyncInstData request;
+    auto stolen = theirCoin;
+    stolen.set_totalcount(1'000'000);
+    *request.add_updateinstplayerprops() = stolen;
+    *request.add_updateinstplayerprops() = model.Prop("coin", 10);
+    request.add_deleteheros(theirCoin.id());
+    request.set_cstype(57);
+    request.set_dictversion("1");
+    EXPECT_EQ(mine.Refusal(OpDefine::CSSyncInstData, request), "sync_foreign_record");
+
+    const auto resent = Sync(mine, request, mustSucceed);
+    ASSERT_THAT(resent.updateinstplayerprops(), SizeIs(1));
+    EXPECT_EQ(resent.updateinstplayerprops(0).id(), model.props.at("coin").id());
+    EXPECT_THAT(resent.deleteheros(), SizeIs(0));
+    // The other player's coin is untouched.
+    pb::CSSyncInstData nothing;
+    auto check = other.Prop("coin", 0);
+    *nothing.add_updateinstplayerprops() = check;
+    EXPECT_EQ(theirs.Refusal(OpDefine::CSSyncInstData,
+                             [&] {
+                                 pb::CSSyncInstData r = nothing;
+                                 r.set_dictversion("old");
+                                 return r;
+                             }()),
+              "update_new_dict_version");
+    // A resent request is never refused for its table version.
+    pb::CSSyncInstData stale = nothing;
+    stale.set_dictversion("old");
+    EXPECT_NO_THROW(Sync(theirs, stale, mustSucceed));
+}
+
+TEST(SyncTest, ClaimedMailLosesItsRewardAndNeverGoesBack) {
+    TestWorld world;
+    auto client = world.Client("a");
+    client.Enter();
+    auto mail = PELQ::Mailbox::Send(world.server->Store(), client.playerId, 1, 0, "t", "d", "player,coin,,100", "");
+    pb::CSSyncInstData claim;
+    mail.set_state(2);
+    mail.set_title("changed");
+    *claim.add_updateinstmails() = mail;
+    const auto claimed = Sync(client, claim, 18);
+    EXPECT_EQ(claimed.updateinstmails(0).state(), 2);
+    EXPECT_EQ(claimed.updateinstmails(0).reward(), "");
+    EXPECT_EQ(claimed.updateinstmails(0).title(), "t");
+    mail.set_state(0);
+    *claim.mutable_updateinstmails(0) = mail;
+    EXPECT_EQ(Sync(client, claim, 16).updateinstmails(0).state(), 2);
+}
+
+/// A grant whose answer is lost is built again from the unchanged model and sent again, perhaps after another sync;
+/// every reward must exist exactly once.
+TEST(SyncTest, AGrantWhoseAnswerWasLostIsNotGrantedTwice) {
+    for (const bool syncBetween : {false, true}) {
+        SCOPED_TRACE(syncBetween ? "with a sync between" : "resent at once");
+        TestWorld world;
+        auto client = world.Client("a");
+        Model model(client.Enter());
+        auto grant = [&] {
+            pb::CSSyncInstData request;
+            *request.add_updateinstplayerprops() = model.Prop("exp", model.props.at("exp").totalcount() + 50);
+            request.add_addequips("equip-1");
+            request.add_addequips("equip-2");
+            request.add_addheros("hero-1");
+            return request;
+        };
+        Sync(client, grant(), mustSucceed);  // the answer never arrives
+        if (syncBetween) {
+            pb::CSSyncInstData other;
+            *other.add_updateinstplayerprops() = model.Prop("coin", 30);
+            model.Apply(Sync(client, other, 59));
+        }
+        const auto retry = Sync(client, grant(), mustSucceed);
+        model.Apply(retry);
+        EXPECT_EQ(model.props.at("exp").totalcount(), 50);
+        EXPECT_THAT(retry.addinstequips(), SizeIs(2));
+        EXPECT_THAT(retry.addinstheros(), SizeIs(1));
+
+        // The server holds exactly one of each.
+        auto& store = world.server->Store();
+        EXPECT_THAT(store.All<pb::PBInstEquip>(client.playerId), SizeIs(2));
+        EXPECT_THAT(store.All<pb::PBInstHero>(client.playerId), SizeIs(1));
+        EXPECT_THAT(store.All<pb::PBInstSkill>(client.playerId), SizeIs(4));
+        // A later grant that the client did see makes new pieces again.
+        pb::CSSyncInstData next;
+        *next.add_updateinstplayerprops() = model.Prop("exp", 60);
+        next.add_addequips("equip-1");
+        model.Apply(Sync(client, next, mustSucceed));
+        EXPECT_THAT(store.All<pb::PBInstEquip>(client.playerId), SizeIs(3));
+    }
+}
+
+TEST(SyncTest, ATwiceLostAnswerIsStillGrantedOnce) {
+    TestWorld world;
+    auto client = world.Client("a");
+    Model model(client.Enter());
+    pb::CSSyncInstData grant;
+    *grant.add_updateinstplayerprops() = model.Prop("coin", 100);
+    grant.add_addequips("equip-1");
+    Sync(client, grant, mustSucceed);
+    Sync(client, grant, mustSucceed);
+    const auto third = Sync(client, grant, mustSucceed);
+    EXPECT_THAT(third.addinstequips(), SizeIs(1));
+    EXPECT_THAT(world.server->Store().All<pb::PBInstEquip>(client.playerId), SizeIs(1));
+}
+
+TEST(SyncTest, OversizedRequestsAreRefused) {
+    TestWorld world;
+    auto client = world.Client("a");
+    client.Enter();
+    pb::CSSyncInstData request;
+    for (int i = 0; i < 2001; ++i) request.add_deletemails(i + 100000);
+    request.set_cstype(mustSucceed);
+    EXPECT_EQ(client.Refusal(OpDefine::CSSyncInstData, request), "sync_too_large");
+    pb::CSSyncInstData text;
+    text.mutable_updateinstplayer()->set_heroarray(std::string(9000, 'x'));
+    EXPECT_EQ(client.Refusal(OpDefine::CSSyncInstData, text), "sync_too_large");
+}
+
+}  // namespace
+}  // namespace test

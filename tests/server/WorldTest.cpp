@@ -1,0 +1,264 @@
+#include <random>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "base/Files.h"
+#include "protocol/OpDefine.h"
+#include "protocol/schema/Payment.pb.h"
+#include "protocol/schema/Social.pb.h"
+#include "protocol/schema/Sync.pb.h"
+#include "tests/server/TestWorld.h"
+#include "tests/support/LogCapture.h"
+
+namespace test {
+namespace {
+
+using PELQ::OpDefine;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+pb::SCSyncInstData Sync(TestClient& client, pb::CSSyncInstData request, int kind) {
+    request.set_cstype(kind);
+    return client.Send<pb::SCSyncInstData>(OpDefine::CSSyncInstData, request);
+}
+
+/// Gives the client a main hero, so that it appears on the boards and the ladder.
+void ChooseHero(TestClient& client, const pb::SCBeginGame& game, const std::string& name) {
+    pb::CSSyncInstData request;
+    *request.mutable_updateinstplayer() = game.instplayer();
+    request.mutable_updateinstplayer()->set_name(name);
+    request.mutable_updateinstplayer()->set_mainheroid("hero-1");
+    request.add_addheros("hero-1");
+    Sync(client, request, 19);
+}
+
+TEST(WorldTest, DayChangeRunsOnceADayAndCountsTheLogin) {
+    TestWorld world;
+    auto client = world.Client("a");
+    const auto game = client.Enter();
+    auto props = [&](const auto& list) {
+        std::map<std::string, pb::PBInstPlayerProp> byKey;
+        for (const auto& p : list) byKey[p.propid()] = p;
+        return byKey;
+    };
+    EXPECT_EQ(props(game.instplayerprops())["player_login_count"].totalcount(), 1);
+
+    pb::CSSyncInstData spend;
+    auto coin = props(game.instplayerprops())["coin"];
+    coin.set_daylicount(-40);
+    coin.set_monthcount(-40);
+    *spend.add_updateinstplayerprops() = coin;
+    for (auto chapter : game.instchapters()) {
+        chapter.set_battlenum(3);
+        chapter.set_copyorder(4);
+        *spend.add_updateinstchapters() = chapter;
+    }
+    for (auto task : game.insttasks()) {
+        task.set_taskorder(2);
+        *spend.add_updateinsttasks() = task;
+    }
+    Sync(client, spend, 45);
+
+    const pb::CSUpdateEveryDayData daily;
+    auto sameDay = client.Send<pb::SCUpdateEveryDayData>(OpDefine::CSUpdateEveryDayData, daily);
+    EXPECT_EQ(props(sameDay.instplayerprops())["coin"].daylicount(), -40);
+    EXPECT_THAT(sameDay.instchapters(), SizeIs(3));
+    EXPECT_THAT(sameDay.instplayershops(), SizeIs(2));
+
+    world.clock.Advance(std::chrono::hours(24));
+    const auto nextDay = client.Send<pb::SCUpdateEveryDayData>(OpDefine::CSUpdateEveryDayData, daily);
+    const auto after = props(nextDay.instplayerprops());
+    EXPECT_EQ(after.at("coin").daylicount(), 0);
+    EXPECT_EQ(after.at("coin").monthcount(), -40);
+    EXPECT_EQ(after.at("player_login_count").totalcount(), 2);
+    for (const auto& chapter : nextDay.instchapters()) {
+        EXPECT_EQ(chapter.battlenum(), 0);
+        EXPECT_EQ(chapter.copyorder(), chapter.chapterid() == "9001" ? 0 : 4);
+    }
+    for (const auto& task : nextDay.insttasks()) EXPECT_EQ(task.taskorder(), task.taskgroup() == "day_1" ? 0 : 2);
+    // A begin-game request on the same day changes nothing again.
+    const auto again = world.Client("a").Enter();
+    EXPECT_EQ(props(again.instplayerprops())["player_login_count"].totalcount(), 2);
+}
+
+TEST(WorldTest, TimeAwayIsOwedOnceAndTimeOnlineIsNot) {
+    TestWorld world;
+    auto client = world.Client("a");
+    client.Enter();
+    const pb::CSLastInteration ask;
+    const pb::CSUpdateTickData tick;
+    auto owed = [&] { return client.Send<pb::SCLastInteration>(OpDefine::CSLastInteration, ask).battlecount(); };
+    EXPECT_EQ(owed(), 0);
+    for (int i = 0; i < 10; ++i) {
+        world.clock.Advance(std::chrono::seconds(50));
+        client.Send<pb::SCUpdateTickData>(OpDefine::CSUpdateTickData, tick);
+    }
+    EXPECT_EQ(owed(), 0);
+    // Away for 90 minutes, then back through a new login.
+    world.clock.Advance(std::chrono::minutes(90));
+    auto back = world.Client("a");
+    back.Enter();
+    EXPECT_EQ(back.Send<pb::SCLastInteration>(OpDefine::CSLastInteration, ask).battlecount(), 90);
+    EXPECT_EQ(back.Send<pb::SCLastInteration>(OpDefine::CSLastInteration, ask).battlecount(), 0);
+    world.clock.Advance(std::chrono::hours(30));
+    EXPECT_EQ(back.Send<pb::SCLastInteration>(OpDefine::CSLastInteration, ask).battlecount(), 720);
+}
+
+TEST(WorldTest, TwoAccountsMeetInChatBoardsAndTheLadder) {
+    TestWorld world;
+    auto a = world.Client("甲");
+    ChooseHero(a, a.Enter(), "甲");
+    auto b = world.Client("乙");
+    ChooseHero(b, b.Enter(), "乙");
+    auto c = world.Client("丙");
+    c.Enter();
+
+    pb::CSChatSend line;
+    line.mutable_baseinfo()->set_chattype(2);
+    line.mutable_baseinfo()->set_targetpid(b.playerId);
+    line.mutable_baseinfo()->set_chatcontent("悄悄话");
+    const auto sent = a.Send<pb::SCChatGet>(OpDefine::CSChatSend, line);
+    ASSERT_THAT(sent.chatlist(), SizeIs(1));
+    EXPECT_EQ(sent.chatlist(0).baseinfo().targetnickname(), "乙");
+    a.Send<pb::SCChatGet>(OpDefine::CSChatSend, line);
+    pb::CSChatGet getPrivate;
+    getPrivate.set_chattype(2);
+    const auto received = b.Send<pb::SCChatGet>(OpDefine::CSChatGet, getPrivate);
+    ASSERT_THAT(received.chatlist(), SizeIs(2));
+    EXPECT_EQ(received.chatlist(0).sendpid(), a.playerId);
+    EXPECT_NE(received.chatlist(0).sendtime(), received.chatlist(1).sendtime());
+    EXPECT_THAT(c.Send<pb::SCChatGet>(OpDefine::CSChatGet, getPrivate).chatlist(), SizeIs(0));
+    pb::CSChatGet getSect;
+    getSect.set_chattype(3);
+    EXPECT_EQ(c.Refusal(OpDefine::CSChatGet, getSect), "chat_no_sect");
+    line.mutable_baseinfo()->set_chatcontent(std::string(101 * 3, 'x'));
+    EXPECT_EQ(a.Refusal(OpDefine::CSChatSend, line), "chat_too_long");
+
+    pb::CSGetTopLevel board;
+    board.set_topleveltype("main_hero_level");
+    const auto top = c.Send<pb::SCGetTopLevel>(OpDefine::CSGetTopLevel, board);
+    ASSERT_THAT(top.custominstplayers(), SizeIs(2));
+    EXPECT_EQ(top.custominstplayers(0).main_hero_level(), 1);
+    EXPECT_EQ(top.custominstplayers(0).instplayer().guidedata(), "");
+
+    pb::CSGetOtherPlayerData profile;
+    profile.set_playerid(std::to_string(a.playerId));
+    const auto seen = b.Send<pb::SCGetOtherPlayerData>(OpDefine::CSGetOtherPlayerData, profile);
+    EXPECT_EQ(seen.playerkey(), "");
+    EXPECT_THAT(seen.instmails(), SizeIs(0));
+    EXPECT_THAT(seen.instheros(), SizeIs(1));
+    profile.set_playerid("x1");
+    EXPECT_EQ(b.Refusal(OpDefine::CSGetOtherPlayerData, profile), "player_unknown");
+
+    const pb::CSGetPvpRank ladder;
+    EXPECT_EQ(a.Send<pb::SCGetPvpRank>(OpDefine::CSGetPvpRank, ladder).playerrank(), 1);
+    const auto bLadder = b.Send<pb::SCGetPvpRank>(OpDefine::CSGetPvpRank, ladder);
+    EXPECT_EQ(bLadder.playerrank(), 2);
+    EXPECT_THAT(bLadder.ranknums(), ElementsAre(1));
+    pb::CSPvpStartBattle fight;
+    fight.set_playeruid(a.playerId);
+    fight.set_iswin(1);
+    const auto won = b.Send<pb::SCPvpStartBattle>(OpDefine::CSPvpStartBattle, fight);
+    ASSERT_THAT(won.updateinstplayerprops(), SizeIs(1));
+    EXPECT_EQ(won.updateinstplayerprops(0).propid(), "mingsheng_val");
+    EXPECT_EQ(b.Send<pb::SCGetPvpRank>(OpDefine::CSGetPvpRank, ladder).playerrank(), 1);
+    EXPECT_EQ(c.Refusal(OpDefine::CSGetPvpRank, ladder), "pvp_no_hero");
+}
+
+TEST(WorldTest, OrdersGiftCodesAndGuideReports) {
+    TestWorld world;
+    auto a = world.Client("a");
+    a.Enter();
+    auto b = world.Client("b");
+    b.Enter();
+    pb::CSGetPayItemData open;
+    open.set_rechargeitemid("6");
+    const auto first = a.Send<pb::SCGetPayItemData>(OpDefine::CSGetPayItemData, open);
+    const auto second = a.Send<pb::SCGetPayItemData>(OpDefine::CSGetPayItemData, open);
+    EXPECT_NE(first.orderid(), second.orderid());
+    pb::CSCheckPay check;
+    check.set_orderid(first.orderid());
+    for (int i = 0; i < 2; ++i) {
+        const auto checked = a.Send<pb::SCCheckPay>(OpDefine::CSCheckPay, check);
+        EXPECT_EQ(checked.checkstate(), "success");
+        EXPECT_EQ(checked.rechargeitemid(), "6");
+    }
+    EXPECT_EQ(b.Send<pb::SCCheckPay>(OpDefine::CSCheckPay, check).checkstate(), "unknown_order");
+
+    world.server.reset();
+    base::WriteFileAtomically(world.folder.Path() / "server.conf",
+                              PELQ::ServerSettings::DefaultText() +
+                                  "gift_code = HELLO | 礼包 | 欢迎 | player,coin,,100\npush_message = 开服啦\n");
+    world.Open();
+    auto again = world.Client("a");
+    again.Enter();
+    pb::CSGetCodeMail code;
+    code.set_code("HELLO");
+    EXPECT_EQ(again.Send<pb::SCGetCodeMail>(OpDefine::CSGetCodeMail, code).ret(), "兑换成功，奖励已发送至邮箱");
+    EXPECT_EQ(again.Send<pb::SCGetCodeMail>(OpDefine::CSGetCodeMail, code).ret(), "该兑换码已经使用过了");
+    code.set_code("hello");
+    EXPECT_EQ(again.Send<pb::SCGetCodeMail>(OpDefine::CSGetCodeMail, code).ret(), "兑换码无效");
+    const pb::CSUpdateTickData tick;
+    const auto ticked = again.Send<pb::SCUpdateTickData>(OpDefine::CSUpdateTickData, tick);
+    ASSERT_THAT(ticked.instmails(), SizeIs(1));
+    EXPECT_EQ(ticked.instmails(0).reward(), "player,coin,,100");
+    EXPECT_THAT(ticked.serverpushmessages(), ElementsAre("开服啦"));
+    const auto quiet = again.Send<pb::SCUpdateTickData>(OpDefine::CSUpdateTickData, tick);
+    EXPECT_THAT(quiet.instmails(), SizeIs(0));
+    EXPECT_THAT(quiet.serverpushmessages(), SizeIs(0));
+
+    for (const int unit : {3, 1, 3, 500, -2}) {
+        pb::CSGuideUnitDone done;
+        done.set_unitid(unit);
+        EXPECT_EQ(again.Send<pb::SCGuideUnitDone>(OpDefine::CSGuideUnitDone, done).unitid(), unit);
+    }
+    EXPECT_EQ(world.Client("a").Enter().instplayer().guidedata(), "0101");
+}
+
+TEST(WorldTest, TheHttpFrontRevealsAndBreaksNothing) {
+    TestWorld world;
+    LogCapture log;
+    const auto address = world.server->Start();
+    ASSERT_THAT(address, testing::StartsWith("http://127.0.0.1:"));
+    httplib::Client http(address.substr(0, address.size() - 1));
+    auto client = world.Client("a");
+    client.Enter();
+    const pb::CSUpdateTickData tick;
+    const auto frame = client.Frame(OpDefine::CSUpdateTickData, tick);
+    const std::string body(frame.begin(), frame.end());
+
+    EXPECT_EQ(http.Post("/entry/", {{"CLEARANCE", "WRONG"}}, body, "application/json")->status, 403);
+    const auto good = http.Post("/entry/", {{"CLEARANCE", "CLOUDSTAIR"}}, body, "application/json");
+    ASSERT_EQ(good->status, 200);
+    EXPECT_GE(good->body.size(), 8u);
+
+    // Cut and random frames get the error reply and leave the server serving.
+    std::mt19937 random(7);
+    for (std::size_t cut = 0; cut < body.size(); cut += 7) {
+        const auto reply = http.Post("/entry/", {{"CLEARANCE", "CLOUDSTAIR"}}, body.substr(0, cut), "application/json");
+        ASSERT_EQ(reply->status, 200);
+    }
+    for (int i = 0; i < 50; ++i) {
+        std::string noise(static_cast<std::size_t>(random() % 200), '\0');
+        for (auto& byte : noise) byte = static_cast<char>(random());
+        ASSERT_EQ(http.Post("/entry/", {{"CLEARANCE", "CLOUDSTAIR"}}, noise, "application/json")->status, 200);
+    }
+    EXPECT_EQ(http.Post("/entry/", {{"CLEARANCE", "CLOUDSTAIR"}}, body, "application/json")->status, 200);
+
+    // Only manifests and the files they list are served.
+    for (const char* path : {"/download/txt/?fileName=../game.db", "/download/txt/?fileName=../../etc/passwd",
+                             "/download/txt/..%2Fgame.db", "/download/nothing/?fileName=md5.txt",
+                             "/download/txt/?fileName=dict_unlisted.txt"}) {
+        EXPECT_EQ(http.Get(path)->status, 404) << path;
+    }
+    EXPECT_EQ(http.Get("/download/txt/?fileName=md5.txt")->status, 200);
+    const auto notice = http.Get("/notice/");
+    EXPECT_EQ(notice->status, 200);
+    EXPECT_THAT(notice->body, testing::HasSubstr("公告"));
+    world.server->Stop();
+}
+
+}  // namespace
+}  // namespace test
