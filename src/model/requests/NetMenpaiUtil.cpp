@@ -89,7 +89,8 @@ UpdateData NetMenpaiUtil::FreshShiwuId(const std::string& new_shiwu_id,
             const std::int64_t days =
                 SaturatingSubtract(player.xiuzhenDays(), player.GetLongPropValByPropEnum("menpai_shiwu_start_time"));
             const float product = static_cast<float>(SaturatingMultiply(days, row->num));
-            payout.Add(row->classId, row->porpId, row->objId, static_cast<int>(base::Saturate<std::int32_t>(product / 365.0F)));
+            payout.Add(row->classId, row->porpId, row->objId,
+                       static_cast<int>(base::Saturate<std::int32_t>(product / 365.0F)));
         }
         csmsg = payout.ToNetData();
     }

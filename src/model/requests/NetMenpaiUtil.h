@@ -19,7 +19,8 @@ public:
     /// The request that joins the sect `menpaiId`, or leaves for 0; not sent.
     static std::shared_ptr<pb::CSSyncInstData> ResetMenPaiData(std::int32_t menpaiId);
     /// Pays out the current chore and starts the new one; the payout is returned at once for the screen to show.
-    static UpdateData FreshShiwuId(const std::string& new_shiwu_id, std::function<void(const std::string&)> freshCallBack);
+    static UpdateData FreshShiwuId(const std::string& new_shiwu_id,
+                                   std::function<void(const std::string&)> freshCallBack);
     static void PullCurrentBossData(Call call);
     static void PullCurrentBossRankData(Call call);
     static void StartMenpaiBossBattle(double damage, Call call);

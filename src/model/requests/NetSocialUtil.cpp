@@ -37,21 +37,20 @@ void NetPullOtherPlayerUtil::ForceGetOtherPlayerInfo(std::int64_t pid, CallBack 
     }
     auto request = std::make_shared<pb::CSGetOtherPlayerData>();
     request->set_playerid(std::to_string(pid));
-    SendGame<pb::SCGetOtherPlayerData>(
-        OpDefine::CSGetOtherPlayerData, std::move(request),
-        [done = std::move(onCallBack)](const pb::SCGetOtherPlayerData& answer) {
-            const std::int64_t id = answer.instplayer().id();
-            GrowFun& fun = GrowFun::Ins();
-            // The own model is never replaced by another player's answer.
-            if (id == fun.selfPid()) {
-                PELQDebug::Error("拉取自己数据");
-                return;
-            }
-            auto player = std::make_shared<GrowFullPlayer>();
-            fun.players.Set(id, player);
-            player->InitOtherInistData(answer);
-            if (done) done(id);
-        });
+    SendGame<pb::SCGetOtherPlayerData>(OpDefine::CSGetOtherPlayerData, std::move(request),
+                                       [done = std::move(onCallBack)](const pb::SCGetOtherPlayerData& answer) {
+                                           const std::int64_t id = answer.instplayer().id();
+                                           GrowFun& fun = GrowFun::Ins();
+                                           // The own model is never replaced by another player's answer.
+                                           if (id == fun.selfPid()) {
+                                               PELQDebug::Error("拉取自己数据");
+                                               return;
+                                           }
+                                           auto player = std::make_shared<GrowFullPlayer>();
+                                           fun.players.Set(id, player);
+                                           player->InitOtherInistData(answer);
+                                           if (done) done(id);
+                                       });
 }
 
 void NetPullOtherPlayerUtil::GetOtherPlayerInfo(std::int64_t pid, CallBack onCallBack) {
@@ -85,12 +84,12 @@ void NetPvpUtil::RequestStartBattle(std::int64_t id, std::int32_t isWin,
     auto request = std::make_shared<pb::CSPvpStartBattle>();
     request->set_playeruid(id);
     request->set_iswin(isWin);
-    SendGame<pb::SCPvpStartBattle>(OpDefine::CSPvpStartBattle, std::move(request),
-                                   [done = std::move(onCallBack)](const pb::SCPvpStartBattle& answer) {
-                                       GrowFun::Ins().growFullPlayer().AddOrUpdateInstPlayerProps(
-                                           answer.updateinstplayerprops());
-                                       if (done) done(answer);
-                                   });
+    SendGame<pb::SCPvpStartBattle>(
+        OpDefine::CSPvpStartBattle, std::move(request),
+        [done = std::move(onCallBack)](const pb::SCPvpStartBattle& answer) {
+            GrowFun::Ins().growFullPlayer().AddOrUpdateInstPlayerProps(answer.updateinstplayerprops());
+            if (done) done(answer);
+        });
 }
 
 void NetRankUtil::PullRank(const std::string& rankType, std::function<void()> pull) {
