@@ -6,6 +6,7 @@
 #include "engine/assets/ImageCodec.h"
 #include "engine/draw/Painter.h"
 #include "engine/widgets/SpriteImage.h"
+#include "engine/widgets/Text.h"
 #include "tests/ui/support/RealUI.h"
 #include "tests/ui/support/Taps.h"
 #include "ui/boxes/NetErrorBox.h"
@@ -148,6 +149,19 @@ TEST_F(UITemplatesTest, BoldMirroredAndOutlinedGraphicsLookRight) {
     }
     EXPECT_GT(same, 90) << "the flipped arrow is the mirror image of the plain one";
     EXPECT_GT(unlike, 5) << "and not a copy of it";
+}
+
+TEST_F(UITemplatesTest, NoticeFrameShowsItsPageInAScrollingPanel) {
+    OpenStage();
+    engine::GameObject* frame =
+        PELQ::UITools::LoadUIObject(UIBoxManager::kWebPage, PELQ::UIManager::Instance().rootPlatform.Get());
+    ASSERT_NE(frame, nullptr);
+    frame->Find("bk/scroll/content/web/page")
+        ->Get<engine::Text>()
+        ->SetText(
+            "【停服维护公告】\n亲爱的道友：\n为了带来更好的修仙体验，青岚服将于今日凌晨二时至四时停服维护。"
+            "维护期间无法登录，维护结束后将发放<color=#F4BE48>灵石×200</color>作为补偿。\n感谢诸位道友的支持！");
+    Picture("notice-frame");
 }
 
 }  // namespace
