@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/util/RichTextUtil.h"
+#include "base/Checked.h"
 #include "battle/sim/BattleLogicHero.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
@@ -26,6 +27,20 @@ int WholeHp(double value) {
 }
 
 }  // namespace
+
+ViewHeroUI& ViewHeroUI::AddTo(engine::GameObject& node) {
+    auto& widget = node.GetOrAdd<ViewHeroUI>();
+    engine::Fields fields = engine::Fields::Of(widget);
+    for (auto& field : fields.All()) {
+        if (!field.linkTo) continue;
+        const engine::Ref<engine::GameObject> part = node.FindDeep(field.name);
+        const bool linked = part && field.linkTo(field.address, *part);
+        if (!linked && field.need == engine::Need::Required) {
+            throw base::MissingError("the fighter template has no part \"" + std::string(field.name) + "\"");
+        }
+    }
+    return widget;
+}
 
 void ViewHeroUI::Describe(engine::Fields& fields) {
     UIAlphaCtrl::Describe(fields);

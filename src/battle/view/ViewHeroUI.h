@@ -24,6 +24,10 @@ class BattleLogicHero;
 /// play. A page owns six a side and hands one to each fighter of a fight; the widget keeps only the fighter's guid.
 class ViewHeroUI : public UIAlphaCtrl {
 public:
+    /// Puts the widget on a node of the fighter template, each field linked to the descendant of its name; throws
+    /// base::MissingError naming a part that the node lacks.
+    static ViewHeroUI& AddTo(engine::GameObject& node);
+
     /// Stops a move or shake still running from an abandoned fight, puts the widget back in its place and shows
     /// the fighter as it enters the fight.
     void Init(const BattleLogicHero& fighter, bool isAttack);

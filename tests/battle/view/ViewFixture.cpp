@@ -65,7 +65,7 @@ RecordingPage::RecordingPage(engine::Scene& scene, engine::Templates& templates)
         for (int pos = 0; pos < 6; ++pos) {
             engine::GameObject& slot = root_->AddChild(fmt::format("slot{}{}", side, pos));
             slot.SetAnchoredPosition({side == 0 ? -200.0f : 200.0f, 100.0f * static_cast<float>(pos)});
-            templates.Instantiate("ui/battle/ViewHeroUI", &slot).Get<ViewHeroUI>()->Hide();
+            ViewHeroUI::AddTo(templates.Instantiate("ui/battle/ViewHeroUI", &slot)).Hide();
             slots_[side].push_back(&slot);
         }
     }
