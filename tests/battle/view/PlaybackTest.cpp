@@ -3,7 +3,7 @@
 #include "battle/view/ViewController.h"
 #include "battle/view/ViewHeroUI.h"
 #include "battle/view/ViewManager.h"
-#include "tests/battle/view/ViewFixture.h"
+#include "tests/battle/support/ViewFixture.h"
 
 namespace PELQ {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "battle/view/RequestCopy.h"
 #include "data/DictDataManager.h"
-#include "tests/battle/view/TableRows.h"
+#include "tests/battle/support/TableRows.h"
 
 namespace PELQ {
 namespace {

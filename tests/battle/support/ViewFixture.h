@@ -67,7 +67,9 @@ class RecordingPage final : public PELQ::IBattleOpe, public PELQ::BattlePages {
 public:
     RecordingPage(engine::Scene& scene, engine::Templates& templates);
 
-    PELQ::IBattleOpe* BattlePageOf(PELQ::ViewManager::ViewManagerType) override { return this; }
+    PELQ::IBattleOpe* BattlePageOf(PELQ::ViewManager::ViewManagerType type) override {
+        return onlyMiJing && type != PELQ::ViewManager::ViewManagerType::MiJing ? nullptr : this;
+    }
     void Init(PELQ::ViewManager& viewManager) override;
     PELQ::ViewBuffUI& LoadBuffUI(PELQ::ViewBuff& buff) override;
     void UnLoadBuffUI(std::int64_t guid) override;
@@ -92,6 +94,8 @@ public:
     std::vector<std::string> calls;
     std::vector<std::string> logs;
     std::vector<PELQ::Drop> lastDrops;
+    /// Shows only the secret-realm area, so that the chapter area stays stopped.
+    bool onlyMiJing = false;
     /// Set to abandon the fight from inside the page's first value change.
     std::function<void()> onShowExportProp;
 

@@ -1,4 +1,4 @@
-#include "tests/battle/view/ViewFixture.h"
+#include "tests/battle/support/ViewFixture.h"
 
 #include <regex>
 
@@ -30,7 +30,7 @@
 #include "model/GrowFun.h"
 #include "resources/atlas/SpritePackerManager.h"
 #include "resources/atlas/TextureManager.h"
-#include "tests/battle/view/TableRows.h"
+#include "tests/battle/support/TableRows.h"
 
 namespace test {
 
