@@ -61,6 +61,7 @@ std::string Plain(const std::string& text) {
 
 RecordingPage::RecordingPage(engine::Scene& scene, engine::Templates& templates) : scene_(scene) {
     root_ = &scene.Create("page");
+    anim_ = &root_->Add<MainBattleSkillAnimCtrl>();
     for (int side = 0; side < 2; ++side) {
         for (int pos = 0; pos < 6; ++pos) {
             engine::GameObject& slot = root_->AddChild(fmt::format("slot{}{}", side, pos));
@@ -78,7 +79,13 @@ void RecordingPage::Note(const std::string& text) {
 
 void RecordingPage::Init(ViewManager& viewManager) {
     area_ = &viewManager;
+    anim_->Init(viewManager);
     Note("Init");
+}
+
+void RecordingPage::EndBattleCopy() {
+    anim_->EndBattleCopy();
+    Note("EndBattleCopy");
 }
 
 ViewBuffUI& RecordingPage::LoadBuffUI(ViewBuff& buff) {
@@ -183,15 +190,19 @@ ViewFixture::ViewFixture() {
     HttpChannel::PlugGame(&channel);
     ServerClock::Plug(&serverClock);
     DictDataManager& dict = DictDataManager::Instance();
-    Load(*dict.dictHeroHero, {{{"id", "hero-1"},
-                               {"name", "主角"},
-                               {"attack", "600"},
-                               {"hp", "500"},
-                               {"attack_speed", "2"},
-                               {"qulity", "12"},
-                               {"hero_class", "2"},
-                               {"resoure_name", "hero-1"}},
-                              {{"id", "wolf"}, {"name", "狼"}, {"qulity", "10"}, {"hero_class", "0"}}});
+    Load(*dict.dictHeroHero,
+         {{{"id", "hero-1"},
+           {"name", "主角"},
+           {"attack", "600"},
+           {"hp", "500"},
+           {"attack_speed", "2"},
+           {"qulity", "12"},
+           {"hero_class", "2"},
+           {"resoure_name", "hero-1"}},
+          {{"id", "hero-2"}, {"name", "二"}, {"hp", "100"}, {"qulity", "11"}, {"hero_class", "2"}},
+          {{"id", "hero-3"}, {"name", "三"}, {"hp", "100"}, {"qulity", "11"}, {"hero_class", "2"}},
+          {{"id", "girl-1"}, {"name", "伴"}, {"attack", "7"}, {"hero_class", "1"}, {"can_has", "1"}},
+          {{"id", "wolf"}, {"name", "狼"}, {"qulity", "10"}, {"hero_class", "0"}}});
     Load(*dict.dictHeroSkill, {{{"id", "slash"},
                                 {"name", "斩"},
                                 {"hero_id", "hero-1"},
@@ -235,10 +246,18 @@ ViewFixture::ViewFixture() {
                                      {"name", "镇妖塔"},
                                      {"chapter_type", "normal_pata"},
                                      {"is_pata", "1"},
-                                     {"is_recordOrder", "1"}}});
+                                     {"is_recordOrder", "1"}},
+                                    {{"id", "301"}, {"name", "世界首领"}, {"chapter_type", "world_boss"}},
+                                    {{"id", "401"}, {"name", "天机"}, {"chapter_type", "tianji_boss"}}});
     Load(*dict.dictChapterEnemy,
          {{{"id", "e-wolf"}, {"name", "野狼"}, {"hero_id", "wolf"}, {"level", "1"}, {"attack", "20"}, {"hp", "1000"}},
-          {{"id", "e-cub"}, {"name", "幼狼"}, {"hero_id", "wolf"}, {"level", "1"}, {"attack", "10"}, {"hp", "100"}}});
+          {{"id", "e-cub"}, {"name", "幼狼"}, {"hero_id", "wolf"}, {"level", "1"}, {"attack", "10"}, {"hp", "100"}},
+          {{"id", "e-dragon"},
+           {"name", "蛟"},
+           {"hero_id", "wolf"},
+           {"level", "9"},
+           {"attack", "1000"},
+           {"hp", "100000"}}});
     Load(*dict.dictChapterCopy,
          {{{"id", "10101"},
            {"name", "村口"},
@@ -261,10 +280,32 @@ ViewFixture::ViewFixture() {
            {"enemy_id", "e-wolf"},
            {"exp", "50"},
            {"coin", "100"}},
-          {{"id", "10201"}, {"name", "谷口"}, {"chapter_id", "102"}, {"order", "1"}, {"enemy_id", "e-cub"}},
-          {{"id", "20101"}, {"name", "一层"}, {"chapter_id", "201"}, {"order", "1"}, {"enemy_id", "e-cub"}},
-          {{"id", "20102"}, {"name", "二层"}, {"chapter_id", "201"}, {"order", "2"}, {"enemy_id", "e-cub"}},
-          {{"id", "20103"}, {"name", "三层"}, {"chapter_id", "201"}, {"order", "3"}, {"enemy_id", "e-cub"}}});
+          {{"id", "10201"}, {"name", "谷口"}, {"chapter_id", "102"}, {"order", "1"}, {"enemy_id", "e-dragon"}},
+          {{"id", "10202"}, {"name", "谷底"}, {"chapter_id", "102"}, {"order", "2"}, {"enemy_id", "e-cub"}},
+          {{"id", "30101"}, {"name", "蛟王"}, {"chapter_id", "301"}, {"order", "1"}, {"enemy_id", "e-dragon"}},
+          {{"id", "40101"},
+           {"name", "天机阵"},
+           {"chapter_id", "401"},
+           {"order", "1"},
+           {"enemy_id", "e-dragon&&null&&e-cub"}},
+          {{"id", "20101"},
+           {"name", "一层"},
+           {"chapter_id", "201"},
+           {"coin", "10"},
+           {"order", "1"},
+           {"enemy_id", "e-wolf"}},
+          {{"id", "20102"},
+           {"name", "二层"},
+           {"chapter_id", "201"},
+           {"coin", "10"},
+           {"order", "2"},
+           {"enemy_id", "e-wolf"}},
+          {{"id", "20103"},
+           {"name", "三层"},
+           {"chapter_id", "201"},
+           {"coin", "10"},
+           {"order", "3"},
+           {"enemy_id", "e-wolf"}}});
     page = std::make_unique<RecordingPage>(Scene(), *templates);
     BattlePages::Plug(page.get());
 }
@@ -299,7 +340,8 @@ pb::SCBeginGame ViewFixture::BeginGame() const {
     skill.set_herouid(11);
     skill.set_skillid("slash");
     skill.set_level(1);
-    for (const char* key : {"coin", "exp", "kill_enmey_count", "normal_copy_count"}) {
+    for (const char* key : {"coin", "exp", "kill_enmey_count", "normal_copy_count", "world_boss_battle_list",
+                            "tianji_boss_battle_list", "tianji_hero_array"}) {
         pb::PBInstPlayerProp& prop = *answer.add_instplayerprops();
         prop.set_id(static_cast<std::int64_t>(std::hash<std::string>()(key) % 100000));
         prop.set_playeruid(7);

@@ -9,6 +9,7 @@
 
 #include "base/Clock.h"
 #include "battle/view/IBattleOpe.h"
+#include "battle/view/MainBattleSkillAnimCtrl.h"
 #include "battle/view/ViewController.h"
 #include "battle/view/ViewManager.h"
 #include "engine/assets/PackedAssetStore.h"
@@ -62,7 +63,8 @@ public:
     base::DateTime now{2024, 5, 10, 10, 0, 0};
 };
 
-/// A battle page that writes down every call with the area's time, and hands out real fighter and buff widgets.
+/// A battle page that writes down every call with the area's time, hands out real fighter and buff widgets, and
+/// passes the skills to a real animation driver, as the battle tab does.
 class RecordingPage final : public PELQ::IBattleOpe, public PELQ::BattlePages {
 public:
     RecordingPage(engine::Scene& scene, engine::Templates& templates);
@@ -79,7 +81,7 @@ public:
     void StartSkill(PELQ::ViewOneSkill& skill) override;
     void EndSkill(PELQ::ViewOneSkill& skill) override;
     void TriggerBuff(PELQ::ViewOneBuff& buff) override;
-    void EndBattleCopy() override { Note("EndBattleCopy"); }
+    void EndBattleCopy() override;
     void BeginBattleCopy() override { Note("BeginBattleCopy"); }
     void BeginCopyResult(const std::vector<PELQ::Drop>& drops) override;
     void ShowBattlePage() override { Note("ShowBattlePage"); }
@@ -90,6 +92,7 @@ public:
     /// The log entries, without their colour tags.
     std::vector<std::string> Logs() const;
     PELQ::ViewHeroUI& Widget(bool attack, int pos) const;
+    PELQ::MainBattleSkillAnimCtrl& anim() const { return *anim_; }
 
     std::vector<std::string> calls;
     std::vector<std::string> logs;
@@ -103,6 +106,7 @@ private:
     void Note(const std::string& text);
 
     PELQ::ViewManager* area_ = nullptr;
+    PELQ::MainBattleSkillAnimCtrl* anim_ = nullptr;
     engine::Scene& scene_;
     engine::GameObject* root_ = nullptr;
     std::vector<engine::GameObject*> slots_[2];
