@@ -16,7 +16,6 @@ void LoginWeb::Describe(engine::Fields& fields) {
     fields.Value("down", down);
     fields.Value("left", left);
     fields.Value("right", right);
-    fields.Link("obj", obj);
     fields.Link("closeBtn", closeBtn);
     fields.Link("WebView", webView);
 }
@@ -50,10 +49,8 @@ LoginWeb::Insets LoginWeb::InsetsForScreenOreitation(int orientation) const {
 
 void LoginWeb::OnCloseWeb() {
     if (webView) webView->Owner().Destroy();
-    if (obj) {
-        obj->SetActive(false);
-        obj->Destroy();
-    }
+    Owner().SetActive(false);
+    Owner().Destroy();
 }
 
 void LoginWeb::OnPause(bool /*paused*/) {

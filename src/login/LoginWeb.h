@@ -37,7 +37,6 @@ public:
     int down = 20;
     int left = 20;
     int right = 20;
-    engine::Ref<engine::GameObject> obj;
     engine::Ref<engine::GameObject> closeBtn;
     engine::Ref<engine::WebTextView> webView;
 
