@@ -24,12 +24,13 @@ TEST(ClientSettingsTest, TheFileSetsEachSettingAndKeepsComments) {
     ClientSettings settings = ClientSettings::Defaults();
     ClientSettings::Parse(
         "# mine\nserver = http://10.0.0.1:8080  # at home\nprofile = /tmp/p\n\nwidth=640\n"
-        "height = 1136\n",
+        "height = 1136\npayment = silent\n",
         "client.conf", settings);
     EXPECT_EQ(settings.server, "http://10.0.0.1:8080/");
     EXPECT_EQ(settings.profile, "/tmp/p");
     EXPECT_EQ(settings.width, 640);
     EXPECT_EQ(settings.height, 1136);
+    EXPECT_EQ(settings.payment, "silent");
 }
 
 TEST(ClientSettingsTest, ABadLineIsOneErrorNamingFileAndLine) {
@@ -43,6 +44,7 @@ TEST(ClientSettingsTest, ABadLineIsOneErrorNamingFileAndLine) {
         {"server = ftp://host/\n", "client.conf:1: the server \"ftp://host/\" is not an http or https address"},
         {"server = http://\n", "client.conf:1: the server \"http://\" has no usable host"},
         {"just words\n", "client.conf:1: expected \"name = value\""},
+        {"payment = maybe\n", "client.conf:1: payment is paid, failed, canceled or silent"},
     };
     for (const auto& each : cases) {
         ClientSettings settings = ClientSettings::Defaults();
