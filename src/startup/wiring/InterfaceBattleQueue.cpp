@@ -6,7 +6,7 @@ namespace PELQ {
 namespace {
 
 /// The special-copy area as the interface's jump-to actions send fights into it.
-class InterfaceBattleQueue final : public BattleQueue {
+class InterfaceBattleQueue final : public JumpBattleQueue {
 public:
     bool CouldForceBattleCopyID(const std::string& copyId) override { return SpecialAreaCouldForce(copyId); }
     void ForceBattleCopyID(const std::string& copyId) override { SpecialAreaForce(copyId); }

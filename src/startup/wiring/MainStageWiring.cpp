@@ -24,7 +24,7 @@ public:
     void OrderTick(float deltaTime) override { SDKOrderTick::OrderTick(deltaTime); }
 };
 
-class Reminders final : public LocalNotifications {
+class Reminders final : public PauseReminders {
 public:
     void AddNotification(bool addNote) override { LayOutReminders(addNote); }
 };
@@ -56,13 +56,13 @@ void MainStageWiring::PlugInto(StageMgr& stages) {
     stages.teardown.mainStage = &drop_;
     BattleQueue::Plug(&battleQueue);
     PaymentOrderClock::Plug(&orderClock);
-    LocalNotifications::Plug(&reminders);
+    PauseReminders::Plug(&reminders);
     PlugInterfaceBattleQueue(true);
 }
 
 void MainStageWiring::Unplug() {
     PlugInterfaceBattleQueue(false);
-    LocalNotifications::Plug(nullptr);
+    PauseReminders::Plug(nullptr);
     PaymentOrderClock::Plug(nullptr);
     BattleQueue::Plug(nullptr);
     MulityPopMessage::PlugTimeline(nullptr);
