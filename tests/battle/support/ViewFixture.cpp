@@ -126,14 +126,17 @@ void RecordingPage::PostLog(std::string entry) {
 
 void RecordingPage::StartSkill(ViewOneSkill& skill) {
     Note("StartSkill " + skill.skillID + " " + skill.source->bh->Name);
+    anim_->StartSkill(skill);
 }
 
 void RecordingPage::EndSkill(ViewOneSkill& skill) {
     Note("EndSkill " + skill.skillID);
+    anim_->EndSkill(skill);
 }
 
 void RecordingPage::TriggerBuff(ViewOneBuff& buff) {
     Note("TriggerBuff " + buff.buffId);
+    anim_->TriggerBuff(buff);
 }
 
 void RecordingPage::BeginCopyResult(const std::vector<Drop>& drops) {
