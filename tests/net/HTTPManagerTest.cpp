@@ -100,6 +100,10 @@ struct Fault {
     bool refused = false;
 };
 
+void PrintTo(const Fault& fault, std::ostream* out) {
+    *out << fault.name;
+}
+
 class FaultTest : public GameChannelTest, public ::testing::WithParamInterface<Fault> {};
 
 // Every way a request can fail closes the mask and fails the handler exactly once, with the sent packet.
@@ -223,6 +227,10 @@ struct ErrorCase {
     const char* code;
     bool sessionOut;
 };
+
+void PrintTo(const ErrorCase& error, std::ostream* out) {
+    *out << '"' << error.code << '"';
+}
 
 class ServerErrorTest : public GameChannelTest, public ::testing::WithParamInterface<ErrorCase> {};
 

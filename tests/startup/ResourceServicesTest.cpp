@@ -59,6 +59,17 @@ TEST_F(ResourceServicesTest, AReturnToLoginEmptiesEveryResourceCacheEachTime) {
     }
 }
 
+TEST_F(ResourceServicesTest, TheStagesPreloadQueueLoadsTemplatesIntoThePools) {
+    bool loaded = false;
+    StageMgr::Inst().resLoadMgr().AddRes(
+        ELoaderType::eLoadComResSync, "effect/hit",
+        [&](const std::string&, const std::any& result) { loaded = result.has_value(); }, "");
+    StageMgr::Inst().Goto(EStageType::eStageLogin);
+    EXPECT_TRUE(loaded);
+    EXPECT_TRUE(GameObjectPoolManager::Instance(Scene()).IsGameObjectCached("effect/hit"));
+    StageMgr::Inst().ReturnLogin();
+}
+
 TEST_F(ResourceServicesTest, ALowMemoryWarningUnloadsTheEffectAtlases) {
     Play();
     GameApp app;

@@ -80,6 +80,8 @@ public:
 class ResLoadMgr : public IResLoadMgr {
 public:
     explicit ResLoadMgr(LoaderFactory* factory = nullptr) : factory_(factory) {}
+    /// The maker of the loaders that need the engine; without one only scenes loaded beside are added.
+    void SetFactory(LoaderFactory* factory) { factory_ = factory; }
 
     void Start() override {}
     void ShutDown() override { loaderPrior.clear(); }

@@ -63,6 +63,7 @@ public:
     StageBase* GetLastStage() const { return lastStage; }
     bool IsLoading() const { return isLoading; }
     IResLoadMgr& resLoadMgr() { return *resLoadMgr_; }
+    void SetLoaderFactory(LoaderFactory* factory) { resLoadMgr_->SetFactory(factory); }
 
     void Start() { resLoadMgr_->Start(); }
     void Shutdown();

@@ -19,6 +19,7 @@ ResourceServices::ResourceServices(engine::Application& app, engine::Templates& 
       assets_([this] { loader_.Release(); }) {}
 
 void ResourceServices::PlugInto(StageMgr& stages) {
+    stages.SetLoaderFactory(&factory_);
     stages.teardown.pools = &pools_;
     stages.teardown.textures = &textures_;
     stages.teardown.atlases = &atlases_;

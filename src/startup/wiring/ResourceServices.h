@@ -25,7 +25,8 @@ public:
     ResourceServices(const ResourceServices&) = delete;
     ResourceServices& operator=(const ResourceServices&) = delete;
 
-    /// Hands the stage machine what a return to login empties: pools, textures, atlases and assets, in that order.
+    /// Hands the stage machine its preload queue's loaders and what a return to login empties: pools, textures,
+    /// atlases and assets, in that order.
     void PlugInto(StageMgr& stages);
 
     AssetLoaderManager& loader() { return loader_; }

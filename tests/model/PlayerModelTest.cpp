@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+
+#include "data/RechargeTables.h"
+#include "model/GrowEquip.h"
+#include "model/GrowFullPlayer.h"
+#include "model/GrowGood.h"
+#include "model/GrowHero.h"
+#include "model/GrowSimplePlayer.h"
+#include "model/GrowSkill.h"
+#include "model/UpdateData.h"
+#include "tests/model/ModelFixture.h"
+
+namespace PELQ::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+pb::PBInstSkill Passive(std::int64_t id, std::int64_t heroUid, int level) {
+    pb::PBInstSkill skill;
+    skill.set_id(id);
+    skill.set_skillid("skill-1");
+    skill.set_herouid(heroUid);
+    skill.set_level(level);
+    return skill;
+}
+
+std::vector<std::string> HeroIds(const std::vector<std::shared_ptr<GrowHero>>& heroes) {
+    std::vector<std::string> ids;
+    for (const auto& hero : heroes) ids.push_back(hero->instHero.heroid());
+    return ids;
+}
+
+class PlayerModelTest : public ModelFixture {};
+
+TEST_F(PlayerModelTest, BeginGameFilesRecordsWearsPiecesAndCountsPassiveSkillsAtOnce) {
+    pb::SCBeginGame answer = BeginGame();
+    *answer.add_instskills() = Passive(41, 12, 4);
+    *answer.add_instgoods() = Good(32, "no-such-good", 3);
+    GrowFullPlayer& player = Start(answer);
+
+    EXPECT_TRUE(player.isSelf);
+    EXPECT_EQ(player.coin(), 1000);
+    EXPECT_EQ(player.GetLongPropValByPropEnum("never-had"), 0);
+    EXPECT_EQ(player.GetStringPropValByPropEnum("never-had"), "");
+    EXPECT_FALSE(player.GetGrowGood("no-such-good"));
+    EXPECT_THAT(log.Errors(), ::testing::Contains("good id is not in dictdata:no-such-good"));
+
+    const auto main = player.GetGrowHero("hero-1");
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->modelData->name, "云游子") << "the main hero's row is its own copy with the player's name";
+    EXPECT_EQ(main->equipGEs[0], player.GetGrowEquipByUid(21));
+    EXPECT_DOUBLE_EQ(main->normalAttribute.phy_attack, 110) << "row 100 plus the worn sword's 10";
+
+    const auto second = player.GetGrowHero("hero-2");
+    ASSERT_TRUE(second->skillGSs.Contains("skill-1"));
+    EXPECT_DOUBLE_EQ(second->normalAttribute.phy_attack, 50 + 20 + 3) << "base once, level bonus three times";
+    EXPECT_THAT(HeroIds(player.sortedHeros), ElementsAre("hero-1", "hero-2")) << "the main hero leads";
+    EXPECT_EQ(player.classTypeEquips.size(), 10U);
+    EXPECT_EQ(player.classTypeEquips.At("hat").size(), 1U);
+    EXPECT_EQ(player.GetGrowNum("equip", "", "sword"), 1) << "worn pieces count";
+    EXPECT_EQ(player.GetGrowNum("hero", "", "hero-2"), 1);
+    EXPECT_EQ(player.GetGrowNum("skill", "", "skill-1"), 0);
+}
+
+TEST_F(PlayerModelTest, SyncAnswerUpdatesAddsAndDeletesAndRebuildsWhatChanged) {
+    pb::SCBeginGame begin = BeginGame();
+    *begin.add_instskills() = Passive(41, 12, 4);
+    GrowFullPlayer& player = Start(begin);
+
+    pb::SCSyncInstData answer;
+    pb::PBInstEquip moved = Equip(21, "sword", 12, 0);
+    *answer.add_updateinstequips() = moved;
+    *answer.add_updateinstgoods() = Good(31, "shard-2", 0);
+    *answer.add_updateinstplayerprops() = Prop("ruby", 80);
+    *answer.add_updateinstplayerprops() = Prop("brand_new", 5);
+    *answer.add_updateinstheros() = Hero(13, "girl-1");
+    answer.add_deleteskills(41);
+    GrowFun::Ins().SyncInstData(answer);
+
+    EXPECT_EQ(player.ruby(), 80);
+    EXPECT_EQ(player.GetLongPropValByPropEnum("brand_new"), 5) << "an update of a missing prop is filed";
+    ASSERT_TRUE(player.GetGrowHero("girl-1")) << "an update of a missing hero is filed";
+    EXPECT_THAT(HeroIds(player.sortedGirls), ElementsAre("girl-1"));
+    EXPECT_FALSE(player.GetGrowHero("hero-1")->equipGEs[0]) << "the sword left its old wearer";
+    const auto second = player.GetGrowHero("hero-2");
+    EXPECT_EQ(second->equipGEs[0], player.GetGrowEquipByUid(21));
+    EXPECT_FALSE(second->skillGSs.Contains("skill-1")) << "a deleted skill leaves its owner";
+    EXPECT_DOUBLE_EQ(second->normalAttribute.phy_attack, 50 + 10);
+    EXPECT_TRUE(player.GetGrowGood("shard-2")) << "an empty stack stays in the map";
+    EXPECT_TRUE(player.suipianList.empty()) << "but leaves the goods lists";
+
+    pb::SCSyncInstData removal;
+    removal.add_deletegoods(31);
+    removal.add_deletegoods(999);
+    GrowFun::Ins().SyncInstData(removal);
+    EXPECT_FALSE(player.GetGrowGood("shard-2"));
+}
+
+TEST_F(PlayerModelTest, FormationReadsBareNumbersAndKeepsTheMainHero) {
+    GrowSimplePlayer& record = *Start().growSimplePlayer;
+    record.instPlayer.set_heroarray("hero-1&&12&");
+    EXPECT_THAT(record.GetPlayerHeroArrays(), ElementsAre("hero-1", "", "hero-12", "", "", ""));
+    EXPECT_EQ(record.ArrayHasHeroCount(), 2);
+    EXPECT_TRUE(record.AddPlayerHeroArray("hero-2"));
+    EXPECT_EQ(record.instPlayer.heroarray(), "hero-1&hero-2&hero-12&&&&");
+    EXPECT_FALSE(record.AddPlayerHeroArray("hero-2"));
+    EXPECT_FALSE(record.DeletePlayerHeroArray("hero-1"));
+    EXPECT_TRUE(record.DeletePlayerHeroArray("hero-12"));
+    EXPECT_EQ(record.instPlayer.heroarray(), "hero-1&hero-2&&&&&");
+}
+
+TEST_F(PlayerModelTest, VipLevelWalksTheRowsAndStaysOnTheLastPastTheEnd) {
+    struct Case {
+        std::int64_t points;
+        int level;
+        int total;
+    };
+    for (const Case& c : {Case{0, 0, 100}, Case{150, 1, 300}, Case{100, 1, 100}, Case{5000, 3, 600}}) {
+        pb::SCBeginGame answer = BeginGame();
+        *answer.add_instplayerprops() = Prop("huiyuan_val", c.points);
+        GrowSimplePlayer& record = *Start(answer).growSimplePlayer;
+        EXPECT_EQ(record.vipLev(), c.level) << c.points;
+        EXPECT_EQ(record.totalVipVal(), c.total) << c.points;
+        ASSERT_NE(record.currentVipModel(), nullptr) << c.points;
+        EXPECT_EQ(record.currentVipModel()->id, std::min(c.level, 2)) << c.points;
+        GrowFun::Release();
+    }
+}
+
+TEST_F(PlayerModelTest, CultivatedDaysFollowTheGameCalendar) {
+    GrowFullPlayer& player = Start();
+    EXPECT_EQ(player.xiuzhenDays(), 80820) << "ten real days";
+    player.growSimplePlayer->instPlayer.set_createtime((clock.now - std::chrono::hours(36)).UnixMillis());
+    EXPECT_EQ(player.xiuzhenDays(), 12123);
+}
+
+TEST_F(PlayerModelTest, EquipmentGemsStarsAndRestoreValues) {
+    pb::SCBeginGame answer = BeginGame();
+    pb::PBInstEquip starred = Equip(23, "sword");
+    starred.set_starlev(3);
+    starred.set_baoshigoods("5=gem,0=gem,");
+    *answer.add_instequips() = starred;
+    GrowFullPlayer& player = Start(answer);
+    const auto piece = player.GetGrowEquipByUid(23);
+    EXPECT_THAT(piece->baoshiGoods, ElementsAre("gem", ""));
+    EXPECT_EQ(piece->GetBaoshiString(), "0=gem,1=,");
+    EXPECT_DOUBLE_EQ(piece->normalAttribute.phy_attack, 10 + 5 * 2 + 3);
+    EXPECT_TRUE(piece->CanRertun());
+    const UpdateData restored = piece->Return();
+    EXPECT_EQ(restored.dropAddGoods.ValueOr("gem"), 1);
+    EXPECT_EQ(restored.playerPropVals.ValueOr("equip_val"), 7 * (2 + 3));
+    EXPECT_EQ(piece->Cost().playerPropVals.ValueOr("coin"), 100 + 100 * 5);
+    EXPECT_TRUE(player.GetOtherNotUsedGrowEquips(*piece).empty()) << "the other sword is worn";
+}
+
+TEST_F(PlayerModelTest, AWrapperKeptAfterItsPlayerWasReplacedThrowsInsteadOfReadingFreedMemory) {
+    const std::shared_ptr<GrowHero> kept = Start().GetGrowHero("hero-2");
+    GrowFun::Release();
+    EXPECT_FALSE(kept->HasOwner());
+    EXPECT_THROW((void)kept->heroStarTip(), base::MissingError);
+}
+
+}  // namespace
+}  // namespace PELQ::test
