@@ -130,6 +130,17 @@ TEST_F(AreaTest, LeavingAFightPostsOneLineOnlyWhileFighting) {
     EXPECT_EQ(ViewState::Searching, State(area));
 }
 
+TEST_F(AreaTest, AChapterWithoutCopiesKeepsTheAreaSearching) {
+    pb::SCBeginGame game = BeginGame();
+    game.mutable_instplayer()->set_chapterid(999);
+    StartPlayer(game);
+    area.StartWork(ViewManager::ViewManagerType::Battle);
+    Run(area, 12);
+    EXPECT_EQ(ViewState::Searching, State(area));
+    EXPECT_THAT(page->Calls("BeginBattleCopy"), IsEmpty());
+    EXPECT_THAT(log.Errors(), Contains("the current chapter has no copies to fight"));
+}
+
 TEST_F(AreaTest, TheSecretRealmAreaWaitsSilentlyForRequests) {
     area.StartWork(ViewManager::ViewManagerType::MiJing);
     Run(area, 10);
