@@ -196,6 +196,14 @@ TEST_F(AreaTest, ATimeScaleOfTwoPlaysTheAreaTwiceAsFast) {
     EXPECT_EQ(ViewState::Result, State(area)) << "the 5.2 s fight ends at 2.6 s";
 }
 
+TEST_F(AreaTest, StartingAWorkingAreaAgainLeavesItsSearchGoing) {
+    area.StartWork(ViewManager::ViewManagerType::Battle);
+    Run(area, 0.5);
+    area.StartWork(ViewManager::ViewManagerType::Battle);
+    EXPECT_EQ(1u, SearchLines().size()) << "the search is not restarted";
+    EXPECT_TRUE(RunUntil(area, ViewState::Battling, 5)) << "and its countdown goes on";
+}
+
 TEST_F(AreaTest, NothingMovesBeforeTheWorkStartsOrAfterItEnds) {
     area.ForceBattleCopyID("10199");
     Run(area, 5);
