@@ -76,7 +76,7 @@ const PlantedFault kPlantedFaults[] = {
     {"MissingSprite", "dict_good", "good-18", "good-999", "the atlas GoodIcon has no sprite good-999"},
     {"MissingTexture", "dict_zhaomu_zhaomu_drop_type", "hero-5", "hero-77", "no texture HeroPic/hero-77"},
     {"MissingFrameSet", "dict_hero_buff", "bind-3", "bind-99", "no frame set buff/bind/bind-99"},
-    {"TemplateNotShipped", "dict_hero_buff", "\tbind-3\t\ttrigger-2", "\tbind-3\tfog\ttrigger-2",
+    {"TemplateNotShipped", "dict_hero_buff", "\tframe-effect\tbind-3\t", "\tfog\tbind-3\t",
      "no template ui/model/buff/fog"},
     {"PageTemplateWithoutPage", "dict_reward_task", "\topen_ui\tShopPage", "\topen_ui\tuibox/NetMask",
      "carries no page"},
