@@ -115,7 +115,7 @@ void StageMainManager::OnFixed() {
 }
 
 void StageMainManager::OnPause(bool paused) {
-    if (LocalNotifications* notifications = LocalNotifications::Plugged()) notifications->AddNotification(paused);
+    if (PauseReminders* notifications = PauseReminders::Plugged()) notifications->AddNotification(paused);
     if (!working_) return;
     PELQDebug::LogWarning(paused ? "OnApplicationPause:True" : "OnApplicationPause:False");
     if (paused) {
@@ -127,8 +127,7 @@ void StageMainManager::OnPause(bool paused) {
 }
 
 void StageMainManager::SendOnceTimeRewards() {
-    HttpChannel* channel = HttpChannel::Game();
-    if (!channel) return;
+    HttpChannel& channel = HttpChannel::Game();
     const engine::Ref<StageMainManager> self(this);
     auto handler = [self](const Packet& packet, bool success) {
         if (!success || !self) return;
@@ -137,7 +136,7 @@ void StageMainManager::SendOnceTimeRewards() {
         if (!reply || !reply->has_updateinstplayer()) return;
         self->OnSendOnceTimeRewards(*reply);
     };
-    channel->SendHttp(OpDefine::CSLastInteration, std::make_shared<pb::CSLastInteration>(), std::move(handler), true);
+    channel.SendHttp(OpDefine::CSLastInteration, std::make_shared<pb::CSLastInteration>(), std::move(handler), true);
 }
 
 void StageMainManager::OnSendOnceTimeRewards(const pb::SCLastInteration& reply) {
@@ -190,8 +189,7 @@ engine::Routine StageMainManager::EveryData() {
 }
 
 void StageMainManager::SendEveryDayData() {
-    HttpChannel* channel = HttpChannel::Game();
-    if (!channel) return;
+    HttpChannel& channel = HttpChannel::Game();
     const engine::Ref<StageMainManager> self(this);
     auto handler = [self](const Packet& packet, bool success) {
         if (!success || !self) return;
@@ -201,8 +199,8 @@ void StageMainManager::SendEveryDayData() {
         NotificationCenter::Default().PostNotification(MessageID::UpdatePlayerData);
         self->lastDailyReset_ = ServerClock::Current().CurrentTime();
     };
-    channel->SendHttp(OpDefine::CSUpdateEveryDayData, std::make_shared<pb::CSUpdateEveryDayData>(), std::move(handler),
-                      false);
+    channel.SendHttp(OpDefine::CSUpdateEveryDayData, std::make_shared<pb::CSUpdateEveryDayData>(), std::move(handler),
+                     false);
 }
 
 }  // namespace PELQ

@@ -48,7 +48,10 @@ std::string ClientSettings::DefaultFileText() {
            "\n"
            "# The window's size in pixels; the game is laid out for a portrait screen.\n"
            "width = 720\n"
-           "height = 1280\n";
+           "height = 1280\n"
+           "\n"
+           "# How the desktop's store answers a purchase: paid, failed, canceled or silent (no answer at all).\n"
+           "payment = paid\n";
 }
 
 ClientSettings ClientSettings::Load(const std::filesystem::path& file) {
@@ -90,6 +93,12 @@ void ClientSettings::Parse(std::string_view text, const std::string& file, Clien
             }
         } else if (name == "profile") {
             if (!value.empty()) settings.profile = std::filesystem::path(std::string(value));
+        } else if (name == "payment") {
+            if (value != "paid" && value != "failed" && value != "canceled" && value != "silent") {
+                throw SettingsError(where + "payment is paid, failed, canceled or silent, not \"" + std::string(value) +
+                                    "\"");
+            }
+            settings.payment = std::string(value);
         } else if (name == "width") {
             width = ParseSide(value, where);
         } else if (name == "height") {

@@ -30,6 +30,8 @@ struct ClientSettings {
     /// Window pixels.
     int width = 720;
     int height = 1280;
+    /// How the desktop's stand-in for the store answers a purchase: "paid", "failed", "canceled" or "silent".
+    std::string payment = "paid";
 
     /// The settings of a fresh install.
     static ClientSettings Defaults();

@@ -25,7 +25,7 @@ public:
     std::vector<std::pair<std::int64_t, int>> shown;
 };
 
-class RecordingNotifications final : public LocalNotifications {
+class RecordingNotifications final : public PauseReminders {
 public:
     void AddNotification(bool addNote) override { calls.push_back(addNote); }
     std::vector<bool> calls;
@@ -38,13 +38,13 @@ protected:
         // The chapter area's own fights would sync too; the tests here look at the manager's requests alone.
         page->onlyMiJing = true;
         TimeRewardPresenter::Plug(&presenter);
-        LocalNotifications::Plug(&notifications);
+        PauseReminders::Plug(&notifications);
     }
     ~StageMainManagerTest() override {
         StageMainManager::Release();
         Step();
         TimeRewardPresenter::Plug(nullptr);
-        LocalNotifications::Plug(nullptr);
+        PauseReminders::Plug(nullptr);
     }
 
     StageMainManager& Manager() { return StageMainManager::Instance(Scene()); }

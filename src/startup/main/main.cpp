@@ -68,8 +68,9 @@ int main(int argc, char** argv) {
         const auto window = engine::Window::Open(windowOptions);
         const auto fonts = engine::FreeTypeTextEngine::Open();
         const auto assets = engine::PackedAssetStore::BuiltIn();
-        PELQ::GameClient client({window.get(), &window->GetRenderer(), fonts.get(), &assets, &base::Clock::Default()},
-                                {.profile = settings.profile, .server = settings.server});
+        PELQ::GameClient client(
+            {window.get(), &window->GetRenderer(), fonts.get(), &assets, &base::Clock::Default()},
+            {.profile = settings.profile, .server = settings.server, .payAnswer = settings.payment});
         client.App().Run();
         return 0;
     });
