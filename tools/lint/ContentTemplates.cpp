@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/templates/Templates.h"
 #include "login/LoginComponents.h"
+#include "screens/ScreenComponents.h"
 #include "ui/UIComponents.h"
 #include "ui/base/UIPage.h"
 #include "ui/tools/TemplateLibrary.h"
@@ -39,6 +40,7 @@ void RegisterLayers() {
     RegisterUIComponents();
     RegisterBattleComponents();
     RegisterLoginComponents();
+    RegisterScreenComponents();
 }
 
 }  // namespace
