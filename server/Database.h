@@ -68,6 +68,14 @@ private:
     void BindOne(int position, const std::string& value) { BindOne(position, std::string_view(value)); }
     void BindOne(int position, const char* value) { BindOne(position, std::string_view(value)); }
     void BindOne(int position, std::nullopt_t);
+    template <class T>
+    void BindOne(int position, const std::optional<T>& value) {
+        if (value) {
+            BindOne(position, *value);
+        } else {
+            BindOne(position, std::nullopt);
+        }
+    }
     void BindOne(int position, Blob value);
     [[noreturn]] void Fail(std::string_view what) const;
 

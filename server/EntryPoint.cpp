@@ -34,6 +34,7 @@ EntryPoint::EntryPoint(GameStore& store, const ServerSettings& settings, const S
     AddChatHandlers(handlers_);
     AddRankHandlers(handlers_);
     AddPvpHandlers(handlers_);
+    AddSectBossHandlers(handlers_);
 }
 
 EntryReply EntryPoint::Refuse(int opcode, std::int64_t player, std::string_view code, std::string_view text) {

@@ -6,6 +6,7 @@
 #include "base/DateTime.h"
 #include "base/Files.h"
 #include "base/Log.h"
+#include "server/Opponents.h"
 
 namespace PELQ {
 namespace {
@@ -32,9 +33,14 @@ GameServer::GameServer(GameServerOptions options, const ServerRules& rules, base
                                                   : std::filesystem::path(settings_.downloadFolder)),
       port_(options.port) {
     if (options.clearance) settings_.clearance = *options.clearance;
+    Transaction transaction(store_.Db());
     if (!store_.Meta("created_day")) {
         store_.SetMeta("created_day", clock.LocalNow().Format("yyyy#M#d"));
     }
+    for (const auto& zone : settings_.zones) {
+        if (zone.address.empty()) Opponents::Seed(store_, rules, zone.id, clock.UnixMillis());
+    }
+    transaction.Commit();
 }
 
 GameServer::~GameServer() {

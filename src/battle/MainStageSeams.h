@@ -26,9 +26,9 @@ public:
 };
 
 /// The device notifications laid out when the game goes to the background.
-class LocalNotifications : public Pluggable<LocalNotifications> {
+class PauseReminders : public Pluggable<PauseReminders> {
 public:
-    virtual ~LocalNotifications() = default;
+    virtual ~PauseReminders() = default;
     /// True when pausing, false when resuming.
     virtual void AddNotification(bool addNote) = 0;
 };

@@ -98,7 +98,7 @@ void StageMainManager::OnFrame() {
     mijingManager_->Update(time.Delta());
     timeEventManager_.OrderUpdate(time.RealDelta());
     if (GuideDriver* guide = GuideDriver::Plugged()) guide->Tick();
-    growModuleTick(time.Delta());
+    growModuleTick(time.RealDelta());
 }
 
 void StageMainManager::growModuleTick(double deltaTime) {
@@ -115,7 +115,7 @@ void StageMainManager::OnFixed() {
 }
 
 void StageMainManager::OnPause(bool paused) {
-    if (LocalNotifications* notifications = LocalNotifications::Plugged()) notifications->AddNotification(paused);
+    if (PauseReminders* notifications = PauseReminders::Plugged()) notifications->AddNotification(paused);
     if (!working_) return;
     PELQDebug::LogWarning(paused ? "OnApplicationPause:True" : "OnApplicationPause:False");
     if (paused) {

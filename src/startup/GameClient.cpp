@@ -7,9 +7,11 @@
 #include "app/prefs/CacheData.h"
 #include "app/time/RunCoroutine.h"
 #include "app/time/TimeUtil.h"
+#include "battle/StageMainManager.h"
 #include "data/DictDataManager.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/draw/Painter.h"
+#include "engine/scene/ComponentTypes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "model/GrowFun.h"
@@ -49,7 +51,10 @@ GameClient::GameClient(const ClientDevices& devices, ClientOptions options)
       library_(std::make_unique<TemplateLibrary>(*templates_)),
       resources_(std::make_unique<ResourceServices>(*app_, *templates_)),
       webPump_(web_, options_.webWaitSeconds),
-      pages_(web_) {
+      pages_(web_),
+      login_(*devices.assets, web_),
+      mainStage_(std::make_unique<MainStageWiring>(app_->GetScene())),
+      platform_(std::make_unique<PlatformWiring>(app_->GetScene(), preferences_, options_.payAnswer)) {
     app_->AddPump(webPump_);
     // The game's look: ink on rice paper, dark where nothing is drawn yet.
     app_->GetPainter().SetClearColor({0x1B, 0x22, 0x26, 255});
@@ -62,6 +67,7 @@ GameClient::~GameClient() {
     // a return to login, and only then does the scene go.
     StageMgr::Inst().Shutdown();
     StageMgr::DestroyInstance();
+    StageMainManager::Release();
     UIPageManager::Release();
     LoginTeardown::DestroyOverlays();
     UIBoxManager::Release();
@@ -76,6 +82,7 @@ GameClient::~GameClient() {
     TimeUtil::ResetTimeScale();
     DictDataManager::Release();
     UnplugSeams();
+    platform_.reset();
     app_->RemovePump(webPump_);
     resources_.reset();
     library_.reset();
@@ -95,18 +102,21 @@ void GameClient::PlugSeams() {
     VersionTool::zoneUrl.clear();
     VersionTool::SetGlobalConfig(&config_);
 
-    ServerClock::Plug(&serverClock_);
-    HttpChannel::PlugGame(&network_);
     NetManager::loginReturn = &loginReturn_;
     PageOpener::Plug(&interface_);
     PopMessageBoard::Plug(&interface_);
     ModuleUnlockCheck::Plug(&interface_);
 
+    login_.Plug(app_->Clock());
+    Main::SetNativeDevice(platform_.get());
+
     StageMgr& stages = StageMgr::Inst();
     resources_->PlugInto(stages);
     teardown_.PlugInto(stages);
+    mainStage_->PlugInto(stages);
     stages.pages = &interface_;
     stages.player = &player_;
+    stages.store = platform_.get();
 }
 
 void GameClient::MakeFirstScene() {
@@ -114,22 +124,28 @@ void GameClient::MakeFirstScene() {
     engine::GameObject& sound = scene.Create("SoundManager");
     sound.Add<SoundManager>().Init(audio_, *app_->Assets(), preferences_);
 
-    engine::GameObject& entry = scene.Create("Main");
-    entry.Add<CrashReportingStartup>();
-    main_ = &entry.Add<Main>();
+    // The entry object as the shipped scene has it: the desktop's store plug-in is reached by the store build's
+    // bridge.
+    engine::ComponentTypes::Register<Main>("Main");
+    engine::ComponentTypes::Register<CrashReportingStartup>("CrashReportingStartup");
+    const auto entry =
+        templates_->Parse(R"(<Node name="Main" class="CrashReportingStartup Main" platformId="GooglePlay"/>)", "Main");
+    main_ = scene.Copy(*entry).Get<Main>().Get();
     GameApp& game = main_->app();
     game.network = &network_;
     game.fatalBox = &interface_;
     game.memoryRelief = resources_.get();
+    game.orders = platform_.get();
 }
 
 void GameClient::UnplugSeams() {
+    Main::SetNativeDevice(nullptr);
+    LoginWiring::Unplug();
+    MainStageWiring::Unplug();
     ModuleUnlockCheck::Plug(nullptr);
     PopMessageBoard::Plug(nullptr);
     PageOpener::Plug(nullptr);
     NetManager::loginReturn = nullptr;
-    HttpChannel::PlugGame(nullptr);
-    ServerClock::Plug(nullptr);
     VersionTool::SetGlobalConfig(nullptr);
     VersionTool::url.clear();
     VersionTool::zoneUrl.clear();

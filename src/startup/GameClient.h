@@ -12,7 +12,10 @@
 #include "engine/web/WebClient.h"
 #include "startup/wiring/InterfaceSeams.h"
 #include "startup/wiring/LoginTeardown.h"
+#include "startup/wiring/LoginWiring.h"
+#include "startup/wiring/MainStageWiring.h"
 #include "startup/wiring/NetworkSeams.h"
+#include "startup/wiring/PlatformWiring.h"
 #include "startup/wiring/PlayerConfig.h"
 #include "startup/wiring/ResourceServices.h"
 #include "ui/tools/TemplateLibrary.h"
@@ -41,11 +44,14 @@ struct ClientOptions {
     /// In the stepped mode a frame waits this long at most for the web requests in flight, so that a script sees the
     /// same replies on every run; 0 waits for nothing, as a real frame does.
     double webWaitSeconds = 0;
+    /// How the desktop store answers a purchase: "paid", "failed", "canceled" or "silent".
+    std::string payAnswer = "paid";
 };
 
 /// One run of the game client: the engine application with its first scene, the stores of the profile, the web, the
-/// sound, and every seam between the client's layers plugged in. Making it opens the profile and puts `Main` and the
-/// crash reporter's start-up on the first scene; the login stage starts on the first frame. Only one may exist at a
+/// sound, and every seam between the client's layers plugged in. Making it opens the profile and puts the first
+/// scene's entry object, with `Main` and the crash reporter's start-up, into the scene; the login stage starts on the
+/// first frame. Only one may exist at a
 /// time, because the managers it plugs in are the process's; dropping it unplugs and releases them all, so that a
 /// new one starts as a fresh process would.
 class GameClient {
@@ -89,12 +95,14 @@ private:
     WebPump webPump_;
     WebPageFetcher pages_;
     GameNetwork network_;
-    ServerTimerClock serverClock_;
     StageLoginReturn loginReturn_;
     InterfaceSeams interface_;
     ModelPlayerSummary player_;
     PlayerConfig config_;
     LoginTeardown teardown_;
+    LoginWiring login_;
+    std::unique_ptr<MainStageWiring> mainStage_;
+    std::unique_ptr<PlatformWiring> platform_;
     Main* main_ = nullptr;
 };
 

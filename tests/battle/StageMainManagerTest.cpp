@@ -25,10 +25,26 @@ public:
     std::vector<std::pair<std::int64_t, int>> shown;
 };
 
-class RecordingNotifications final : public LocalNotifications {
+class RecordingNotifications final : public PauseReminders {
 public:
     void AddNotification(bool addNote) override { calls.push_back(addNote); }
     std::vector<bool> calls;
+};
+
+class CountingOrders final : public PaymentOrderClock {
+public:
+    void OrderTick(float) override { ++ticks; }
+    int ticks = 0;
+};
+
+class RecordingGuide final : public GuideDriver {
+public:
+    void Init(StageMainManager&) override { calls.push_back("Init"); }
+    void StartRunning() override { calls.push_back("Start"); }
+    void StopRunning() override { calls.push_back("Stop"); }
+    void Tick() override { ++ticks; }
+    std::vector<std::string> calls;
+    int ticks = 0;
 };
 
 class StageMainManagerTest : public test::ViewFixture {
@@ -38,13 +54,13 @@ protected:
         // The chapter area's own fights would sync too; the tests here look at the manager's requests alone.
         page->onlyMiJing = true;
         TimeRewardPresenter::Plug(&presenter);
-        LocalNotifications::Plug(&notifications);
+        PauseReminders::Plug(&notifications);
     }
     ~StageMainManagerTest() override {
         StageMainManager::Release();
         Step();
         TimeRewardPresenter::Plug(nullptr);
-        LocalNotifications::Plug(nullptr);
+        PauseReminders::Plug(nullptr);
     }
 
     StageMainManager& Manager() { return StageMainManager::Instance(Scene()); }
@@ -167,6 +183,26 @@ TEST_F(StageMainManagerTest, TheDailyResetIsFetchedOnceTheDayHasChanged) {
     Step(120 * 30);
     EXPECT_TRUE(channel.sent.empty()) << "fetched once";
     NotificationCenter::Release();
+}
+
+TEST_F(StageMainManagerTest, WithoutAPlayerThePaymentChecksRestAndTheGuideFollowsTheWork) {
+    CountingOrders orders;
+    RecordingGuide guide;
+    PaymentOrderClock::Plug(&orders);
+    GuideDriver::Plug(&guide);
+    Manager().StartWork();
+    AnswerTimeAway(0);
+    Step(30);
+    EXPECT_GT(orders.ticks, 25);
+    EXPECT_GT(guide.ticks, 25);
+    Manager().EndWork();
+    EXPECT_THAT(guide.calls, ElementsAre("Init", "Start", "Stop"));
+    GrowFun::Release();  // what a return to login leaves behind
+    const int ticked = orders.ticks;
+    Step(30);
+    EXPECT_EQ(ticked, orders.ticks);
+    PaymentOrderClock::Plug(nullptr);
+    GuideDriver::Plug(nullptr);
 }
 
 TEST_F(StageMainManagerTest, AReturnToLoginInMidFightLeavesNothingRunning) {

@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
         if (profile) settings.profile = *profile;
         settings.SetSize(width.value_or(settings.width), height.value_or(settings.height));
         if (settings.server.empty()) {
-            throw PELQ::SettingsError("no game server: give --server URL, or set server in " + settingsFile);
+            throw PELQ::ClientSettingsError("no game server: give --server URL, or set server in " + settingsFile);
         }
 
         CheckForDisplay();
@@ -68,8 +68,9 @@ int main(int argc, char** argv) {
         const auto window = engine::Window::Open(windowOptions);
         const auto fonts = engine::FreeTypeTextEngine::Open();
         const auto assets = engine::PackedAssetStore::BuiltIn();
-        PELQ::GameClient client({window.get(), &window->GetRenderer(), fonts.get(), &assets, &base::Clock::Default()},
-                                {.profile = settings.profile, .server = settings.server});
+        PELQ::GameClient client(
+            {window.get(), &window->GetRenderer(), fonts.get(), &assets, &base::Clock::Default()},
+            {.profile = settings.profile, .server = settings.server, .payAnswer = settings.payment});
         client.App().Run();
         return 0;
     });

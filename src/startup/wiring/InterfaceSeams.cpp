@@ -31,7 +31,8 @@ void InterfaceSeams::CreatOneButtonBox(std::string_view buttonText, std::string_
 }
 
 int ModelPlayerSummary::PlayerLevel() const {
-    return GrowFun::Ins().growFullPlayer().playerLev();
+    const GrowFun& model = GrowFun::Ins();
+    return model.HasSelf() ? model.growFullPlayer().playerLev() : 0;
 }
 
 bool ModelPlayerSummary::SignTip() const {
