@@ -189,7 +189,13 @@ void UIBoxManager::OpenGongGao(std::string_view url) {
     if (!page) return;
     VetraTools::SetFullScreenParent(*page, root);
     loginWeb = page->Get<NoticePanel>();
-    if (loginWeb) loginWeb->Show(url);
+    if (!loginWeb) {
+        // A frame without its panel could never be closed.
+        base::LogError("the notice page \"" + std::string(kWebPage) + "\" has no notice panel");
+        page->Destroy();
+        return;
+    }
+    loginWeb->Show(url);
 }
 
 void UIBoxManager::CloseGonggao() {

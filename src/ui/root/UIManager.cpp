@@ -94,6 +94,30 @@ float UIManager::GetUIHeight() const {
     return canvas->Size().y;
 }
 
+GameObjectPool& UIManager::GetOrNewPool(const std::string& poolName, const engine::GameObject& itemPrefab) {
+    if (const auto found = cacheGamePools.Find(poolName)) return *found->pool;
+    engine::GameObject& source = GetScene().Copy(itemPrefab, m_cacheLayer.Get());
+    source.SetActive(true);
+    auto pool = std::make_unique<GameObjectPool>(source, 10, nextPoolId_++);
+    pool->HideInHierarchy(*m_cacheLayer);
+    GameObjectPool& made = *pool;
+    cacheGamePools.Set(poolName, ItemPool{engine::Ref<engine::GameObject>(source), std::move(pool)});
+    return made;
+}
+
+void UIManager::UnSpwan(GameObjectPool& pool, engine::GameObject& item) {
+    pool.Unspawn(&item);
+    item.SetParent(m_cacheLayer.Get());
+}
+
+void UIManager::Release() {
+    for (auto& [name, entry] : cacheGamePools) {
+        entry.pool->UnspawnAllAndDestroy();
+        if (engine::GameObject* source = entry.source.Get()) source->Destroy();
+    }
+    cacheGamePools.Clear();
+}
+
 void UIManager::AddCacheLayer(engine::GameObject* panel) {
     if (panel && m_cacheLayer) panel->SetParent(m_cacheLayer.Get());
 }

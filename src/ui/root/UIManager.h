@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <string_view>
 
+#include "base/OrderedMap.h"
 #include "engine/draw/Canvas.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "resources/pool/GameObjectPool.h"
 #include "ui/root/UILayer.h"
 
 namespace PELQ {
@@ -34,6 +38,12 @@ public:
     float GetUIHeight() const;
     /// Re-parents `panel` under the parking place.
     void AddCacheLayer(engine::GameObject* panel);
+    /// The item pool of that name, made on first use from a parked copy of `itemPrefab` with 10 items ready.
+    GameObjectPool& GetOrNewPool(const std::string& poolName, const engine::GameObject& itemPrefab);
+    /// Returns the item to its pool and parks it.
+    void UnSpwan(GameObjectPool& pool, engine::GameObject& item);
+    /// Destroys every item pool with its items and the copy it was made from; the root stays.
+    void Release();
 
     /// Width-or-height match of the canvas scaler for a screen: height (1) when wider than 9:16, width (0) otherwise.
     static float MatchFor(float width, float height);
@@ -54,7 +64,14 @@ protected:
     void OnDestroyed() override;
 
 private:
+    struct ItemPool {
+        engine::Ref<engine::GameObject> source;
+        std::unique_ptr<GameObjectPool> pool;
+    };
+
     static inline engine::Ref<UIManager> _ins;
+    base::OrderedMap<std::string, ItemPool> cacheGamePools;
+    int nextPoolId_ = 1;
 };
 
 }  // namespace PELQ

@@ -52,6 +52,9 @@ private:
     static inline TimeEventManager* timeline_ = nullptr;
 };
 
+/// An old form of toast that nothing uses any more.
+class UITipsMessage {};
+
 /// A single toast text that waits a second, then rises for a second and is gone.
 class PopMessage : public UIPart {
 public:

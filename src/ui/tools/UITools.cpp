@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 #include "app/util/VetraTools.h"
+#include "base/Log.h"
+#include "engine/assets/ImageCodec.h"
+#include "engine/draw/Texture.h"
 #include "engine/scene/Scene.h"
 
 namespace PELQ {
@@ -36,6 +39,23 @@ engine::GameObject* UITools::LoadUIObject(std::string_view path, engine::GameObj
 const engine::GameObject* UITools::Template(std::string_view path) {
     Scene();
     return templates_->Template(path);
+}
+
+UITools::TextureFormat UITools::FormatForLevel(int level) {
+    if (level == 0) return TextureFormat::RGBA32;
+    if (level == 1) return TextureFormat::RGBAHalf;
+    return TextureFormat::RGBA4444;
+}
+
+std::shared_ptr<engine::Texture> UITools::CreateTexture(int width, int height, std::span<const std::byte> bytes) {
+    auto image = engine::DecodeImage(bytes);
+    if (!image) return nullptr;
+    if (image->width != width || image->height != height) {
+        base::LogError("a texture of " + std::to_string(width) + "x" + std::to_string(height) + " got a picture of " +
+                       std::to_string(image->width) + "x" + std::to_string(image->height));
+        return nullptr;
+    }
+    return engine::Texture::FromImage("created", std::move(*image));
 }
 
 engine::GameObject* UITools::GetChild(const engine::GameObject* object, std::string_view path) {

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
+#include <span>
 #include <string_view>
 
 #include "engine/scene/GameObject.h"
 
 namespace engine {
 class Scene;
-}
+class Texture;
+}  // namespace engine
 
 namespace PELQ {
 
@@ -34,6 +38,13 @@ public:
     static engine::GameObject* LoadUIObject(std::string_view path, engine::GameObject* parent);
     /// The template at `path`, or null.
     static const engine::GameObject* Template(std::string_view path);
+
+    /// The pixel format that a texture quality level asks for.
+    enum class TextureFormat { RGBA32, RGBAHalf, RGBA4444 };
+    static TextureFormat FormatForLevel(int level);
+    /// A texture of that size from PNG or JPEG bytes. The renderer keeps every texture as 8-bit RGBA whatever the
+    /// quality level asks for. Null when the bytes are no picture or not of that size.
+    static std::shared_ptr<engine::Texture> CreateTexture(int width, int height, std::span<const std::byte> bytes);
 
     static engine::GameObject* GetChild(const engine::GameObject* object, std::string_view path);
     template <class T>

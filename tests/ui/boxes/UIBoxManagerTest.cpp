@@ -212,4 +212,39 @@ TEST_F(UIBoxManagerTest, FadeMaskEndsVisibleWhenAFadeInCutsAFadeOutShort) {
     EXPECT_EQ(panel->Owner().Parent(), PELQ::UIManager::Instance().rootGuider.Get());
 }
 
+/// A notice panel that writes down what it is told.
+class RecordingNotice : public PELQ::NoticePanel {
+public:
+    void Show(std::string_view url) override { Heard().push_back("show " + std::string(url)); }
+    void OnCloseWeb() override {
+        Heard().push_back("close");
+        Owner().Destroy();
+    }
+    static std::vector<std::string>& Heard() {
+        static std::vector<std::string> heard;
+        return heard;
+    }
+};
+
+TEST_F(UIBoxManagerTest, NoticePageClosesTheOpenOneBeforeShowingTheNext) {
+    shelf.Make("ui/component/WebPage", "WebPage").Add<RecordingNotice>();
+    RecordingNotice::Heard().clear();
+    Boxes().OpenGongGao("http://127.0.0.1/notice/1");
+    Boxes().OpenGongGao("http://127.0.0.1/notice/2");
+    EXPECT_THAT(RecordingNotice::Heard(),
+                ElementsAre("show http://127.0.0.1/notice/1", "close", "show http://127.0.0.1/notice/2"));
+    EXPECT_THAT(log.Messages(base::LogKind::Warning), ::testing::Contains("OpenGongGao:http://127.0.0.1/notice/2"));
+    EXPECT_EQ(PELQ::UIManager::Instance().rootPlatform->ChildCount(), 1);
+    Boxes().CloseGonggao();
+    EXPECT_EQ(PELQ::UIManager::Instance().rootPlatform->ChildCount(), 0);
+}
+
+TEST_F(UIBoxManagerTest, NoticeFrameWithoutItsPanelIsTakenAwayWithAnError) {
+    shelf.Make("ui/component/WebPage", "WebPage");
+    Boxes().OpenGongGao("http://127.0.0.1/notice");
+    EXPECT_EQ(PELQ::UIManager::Instance().rootPlatform->ChildCount(), 0);
+    EXPECT_THAT(log.Errors(), ElementsAre("the notice page \"ui/component/WebPage\" has no notice panel"));
+    log.Clear();
+}
+
 }  // namespace

@@ -5,7 +5,9 @@
 #include "engine/frame/Application.h"
 #include "tests/ui/support/Block.h"
 #include "tests/ui/support/ProbePages.h"
+#include "tests/ui/support/Taps.h"
 #include "ui/root/UICanvasOrderRoot.h"
+#include "ui/tools/WispEventListener.h"
 
 namespace {
 
@@ -287,6 +289,85 @@ TEST_F(UIPageManagerTest, EveryFrameTicksTheCurrentPageAndItsChainOfSubPages) {
     UIPageManager::Release();
     EXPECT_FALSE(UIPageManager::Exists());
     EXPECT_THAT(Heard(), ElementsAre("B.DoHide", "B.DoClose", "A.DoHide", "A.DoClose", "A.DoDestroy", "B.DoDestroy"));
+}
+
+}  // namespace
+
+namespace {
+
+/// Pages whose buttons open and close pages, as screens wire them.
+class JourneyTest : public UIPageManagerTest {
+protected:
+    engine::GameObject& Button(const std::string& page, const std::string& name, float y) {
+        engine::GameObject& root = const_cast<engine::GameObject&>(*shelf.Template("UI/Pages/" + page));
+        engine::GameObject& button = root.AddChild(name);
+        button.SetSize({200, 80});
+        button.SetAnchoredPosition({0, y});
+        button.Add<test::Block>();
+        return button;
+    }
+    engine::GameObject& Live(const std::string& page, const std::string& name) {
+        return *Pages().GetPage(page)->Owner().Find(name);
+    }
+    /// The hooks heard, without the frames' ticks.
+    std::vector<std::string> Hooks() {
+        auto heard = Heard();
+        std::erase_if(heard, [](const std::string& line) { return line.ends_with(".Tick"); });
+        return heard;
+    }
+    void Wire(const std::string& page, const std::string& name, std::function<void()> action) {
+        PELQ::WispEventListener::Get(Live(page, name)).onClick.Set([action](engine::GameObject&) { action(); });
+    }
+};
+
+TEST_F(JourneyTest, RealTapsOpenCoverAndFullScreenPagesAndGoBackInHookOrder) {
+    Page("Main");
+    Page("Bag", COVER);
+    Page("Hero");
+    Page("Box", COVER);
+    Button("Main", "bagButton", -300);
+    Button("Bag", "heroButton", 0);
+    Button("Bag", "close", 300);
+    Button("Hero", "back", 400);
+    Open("Main");
+    Wire("Main", "bagButton", [this] { Open("Bag"); });
+    Step();
+    test::Tap(App(), Live("Main", "bagButton"));
+    Wire("Bag", "heroButton", [this] { Open("Hero"); });
+    Wire("Bag", "close", [this] { Pages().GetPage("Bag")->Close(); });
+    Heard();
+    test::Tap(App(), Live("Bag", "heroButton"));
+    Wire("Hero", "back", [this] { Pages().GetPage("Hero")->Close(); });
+    EXPECT_THAT(Hooks(), ElementsAre("Hero.DoLoad", "Bag.DoHide", "Bag.DoClose", "Main.DoHide", "Main.DoClose",
+                                     "Hero.DoShow", "Hero.DoOpen"));
+    test::Tap(App(), Live("Hero", "back"));
+    EXPECT_THAT(Hooks(), ElementsAre("Main.DoShow", "Main.DoOpen", "Main.DoOnCoverPageOpen(Bag)", "Bag.DoShow",
+                                     "Bag.DoOpen", "Hero.DoHide", "Hero.DoClose"));
+    EXPECT_EQ(TopAtCentre(), "Bag");
+    Open("Box");
+    EXPECT_EQ(TopAtCentre(), "Box");
+    EXPECT_GT(OrderOf("Box"), OrderOf("Bag"));
+    Pages().ClosePage(Pages().GetPage("Box"));
+    Heard();
+    test::Tap(App(), Live("Bag", "close"));
+    EXPECT_THAT(Hooks(), ElementsAre("Main.DoOnCoverPageRemove(Bag)", "Bag.DoHide", "Bag.DoClose"));
+    EXPECT_THAT(Keys(), ElementsAre("Main"));
+    EXPECT_THAT(sound.played, ::testing::Each("audio/ui/ui_button"));
+}
+
+TEST_F(JourneyTest, ItemPoolsOfTheRootAreMadeOnceAndReleased) {
+    engine::GameObject& item = Scene().Create("item");
+    PELQ::UIManager& root = PELQ::UIManager::Instance();
+    PELQ::GameObjectPool& pool = root.GetOrNewPool("rows", item);
+    EXPECT_EQ(&root.GetOrNewPool("rows", item), &pool);
+    EXPECT_EQ(pool.AvailableCount(), 10);
+    engine::GameObject& spawned = pool.Spawn();
+    root.UnSpwan(pool, spawned);
+    EXPECT_EQ(spawned.Parent(), root.m_cacheLayer.Get());
+    const engine::Ref<engine::GameObject> held(spawned);
+    root.Release();
+    Step();
+    EXPECT_FALSE(held);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "ui/root/UICanvasOrderRoot.h"
 #include "ui/tools/DragAndDropComponent.h"
 #include "ui/tools/ShortcutExtensions.h"
+#include "ui/tools/UITools.h"
 #include "ui/tools/WispEventListener.h"
 #include "ui/widgets/DataBoundImages.h"
 
@@ -304,6 +305,12 @@ TEST_F(EffectsAndMotionTest, HelpersSizeGridsNameFunctionsAndKeyTemplates) {
     EXPECT_EQ(PELQ::WispTools::GetFuncName(nullptr, "Run"), "<null>");
     EXPECT_EQ(PELQ::WispTools::GetFuncName(&grid, ""), "engine::Grid");
     EXPECT_EQ(PELQ::WispTools::GetFuncName(&grid, "Arrange"), "engine::Grid/Arrange");
+    EXPECT_EQ(PELQ::UITools::FormatForLevel(0), PELQ::UITools::TextureFormat::RGBA32);
+    EXPECT_EQ(PELQ::UITools::FormatForLevel(1), PELQ::UITools::TextureFormat::RGBAHalf);
+    EXPECT_EQ(PELQ::UITools::FormatForLevel(5), PELQ::UITools::TextureFormat::RGBA4444);
+    const std::byte notAPicture[] = {std::byte{1}, std::byte{2}};
+    EXPECT_EQ(PELQ::UITools::CreateTexture(2, 2, notAPicture), nullptr);
+    log.Clear();
     EXPECT_EQ(PELQ::UIAutoReloadTex::KeyOf("HeroPage(Clone)"), "heropage");
     EXPECT_EQ(PELQ::UIAutoReloadTex::KeyOf("Hero(Clone)(Clone)Page"), "heropage");
 }

@@ -1,0 +1,30 @@
+#include "platform/EditorNativeCallerImpl.h"
+
+#include "base/Log.h"
+#include "platform/NativeCallback.h"
+
+namespace PELQ {
+void EditorNativeCallerImpl::loadDeviceInfo() {
+    base::LogInfo("EditorNativeCallerImpl");
+}
+
+void EditorNativeCallerImpl::sdkPay(PayInfo& payInfo, const std::string& /*pluginId*/) {
+    payInfo.Set("payType", "Editor");
+    std::string text;
+    for (const auto& [key, value] : payInfo) text += key + "=" + value + "&";
+    if (auto* callback = NativeCallback::Reachable()) callback->onPaySuccessed(text);
+}
+
+void EditorNativeCallerImpl::logout() {
+    if (auto* callback = NativeCallback::Reachable()) callback->onLogout();
+}
+
+void EditorNativeCallerImpl::accountSwitch() {
+    if (auto* callback = NativeCallback::Reachable()) callback->onbackLogin();
+}
+
+void EditorNativeCallerImpl::quit() {
+    if (auto* callback = NativeCallback::Reachable()) callback->onQuit();
+}
+
+}  // namespace PELQ

@@ -1,0 +1,102 @@
+#include <map>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "data/CaveTables.h"
+#include "data/HeroTables.h"
+#include "data/PlayerTables.h"
+#include "data/RechargeTables.h"
+#include "data/SectTables.h"
+#include "data/ShopTables.h"
+#include "data/SkillTables.h"
+#include "data/TaskTable.h"
+#include "tools/lint/Checks.h"
+
+namespace PELQ {
+namespace {
+
+/// Faults the first number missing from `from` up to the largest of `numbers`.
+void NoGaps(const ContentTables& tables, const std::string& file, const std::set<int>& numbers, int from,
+            std::string_view what) {
+    if (numbers.empty() || *numbers.begin() != from) {
+        tables.Fault(file, "", fmt::format("{} start at {}", what, from));
+        return;
+    }
+    for (int n = from; n <= *numbers.rbegin(); ++n) {
+        if (!numbers.contains(n)) {
+            tables.Fault(file, "", fmt::format("{} have a gap at {}", what, n));
+            return;
+        }
+    }
+}
+
+template <class TablePtr, class Get>
+std::set<int> Numbers(const TablePtr& table, Get get) {
+    std::set<int> numbers;
+    for (const auto* row : RowsOf(table)) numbers.insert(get(*row));
+    return numbers;
+}
+
+}  // namespace
+
+void CheckLadders(const ContentTables& tables) {
+    const DictDataManager& r = tables.Registry();
+    const auto id = [](const auto& row) { return row.id; };
+    const std::set<int> levels = Numbers(r.dictPlayerLevel, id);
+    NoGaps(tables, r.dictPlayerLevel->GetFileName(), levels, 1, "player levels");
+    const std::set<int> dual = Numbers(r.dictPlayerShuangxiu, id);
+    for (const int level : levels) {
+        if (!dual.contains(level)) {
+            tables.Fault(r.dictPlayerShuangxiu->GetFileName(), "",
+                         fmt::format("the player level {} has no dual-cultivation row", level));
+            break;
+        }
+    }
+    std::set<int> qualities;
+    for (const auto* h : RowsOf(r.dictHeroHero)) {
+        if (h->can_has == 1) qualities.insert(h->qulity);
+    }
+    for (const int q : qualities) {
+        std::set<int> heroLevels;
+        for (const auto* row : RowsOf(r.dictHeroHeroLev)) {
+            if (row->quality == q) heroLevels.insert(row->level);
+        }
+        NoGaps(tables, r.dictHeroHeroLev->GetFileName(), heroLevels, 1, fmt::format("hero levels of quality {}", q));
+        std::set<int> stars;
+        for (const auto* row : RowsOf(r.dictHeroHeroStar)) {
+            if (row->quality == q) stars.insert(row->star);
+        }
+        NoGaps(tables, r.dictHeroHeroStar->GetFileName(), stars, 1, fmt::format("hero stars of quality {}", q));
+        if (!stars.contains(6))
+            tables.Fault(r.dictHeroHeroStar->GetFileName(), "",
+                         fmt::format("quality {} needs a row for the top star 6", q));
+    }
+    NoGaps(tables, r.dictHeroSkillLev->GetFileName(), Numbers(r.dictHeroSkillLev, id), 1, "skill levels");
+    NoGaps(tables, r.dictRechargeVip->GetFileName(), Numbers(r.dictRechargeVip, id), 0, "VIP levels");
+    NoGaps(tables, r.dictRechargeBuyCoin->GetFileName(), Numbers(r.dictRechargeBuyCoin, id), 0, "coin purchases");
+    NoGaps(tables, r.dictPlayerSelectHeroAttribute->GetFileName(), Numbers(r.dictPlayerSelectHeroAttribute, id), 0,
+           "attribute presets");
+    NoGaps(tables, r.dictPlayerSelectHeroJiyuan->GetFileName(), Numbers(r.dictPlayerSelectHeroJiyuan, id), 0,
+           "affinities");
+    NoGaps(tables, r.dictPlayerSelectHeroImage->GetFileName(), Numbers(r.dictPlayerSelectHeroImage, id), 0,
+           "appearances");
+    NoGaps(tables, r.dictMenpaiMenpaiDiweiData->GetFileName(),
+           Numbers(r.dictMenpaiMenpaiDiweiData, [](const auto& row) { return row.lv; }), 1, "sect ranks");
+    std::set<int> browsable;
+    for (const auto* s : RowsOf(r.dictShopType)) {
+        if (s->default_show != 0) browsable.insert(s->classId);
+    }
+    NoGaps(tables, r.dictShopType->GetFileName(), browsable, 1, "browsable shops");
+    for (const auto& [group, rows] : r.dictRewardTask->TaskDict()) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i]->order != static_cast<int>(i) + 1) {
+                tables.Fault(r.dictRewardTask->GetFileName(), rows[i]->id,
+                             fmt::format("the tasks of the chain {} go 1..n in order", group));
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace PELQ
