@@ -68,6 +68,14 @@ private:
     void BindOne(int position, const std::string& value) { BindOne(position, std::string_view(value)); }
     void BindOne(int position, const char* value) { BindOne(position, std::string_view(value)); }
     void BindOne(int position, std::nullopt_t);
+    template <class T>
+    void BindOne(int position, const std::optional<T>& value) {
+        if (value) {
+            BindOne(position, *value);
+        } else {
+            BindOne(position, std::nullopt);
+        }
+    }
     void BindOne(int position, Blob value);
     [[noreturn]] void Fail(std::string_view what) const;
 
@@ -92,6 +100,12 @@ public:
     void Begin();
     void Commit();
     void Rollback();
+    /// False once SQLite has itself rolled the open transaction back, as it does after some faults of the disk.
+    bool InTransaction() const;
+    /// A savepoint inside the open transaction, what it has written kept or undone.
+    void Mark();
+    void Keep();
+    void Undo();
 
 private:
     sqlite3* db_ = nullptr;
@@ -106,6 +120,20 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     void Commit();
+
+private:
+    Database& db_;
+    bool done_ = false;
+};
+
+/// One piece of a transaction that stands or falls on its own: undone when it goes without having been kept.
+class Savepoint {
+public:
+    explicit Savepoint(Database& db) : db_(db) { db_.Mark(); }
+    ~Savepoint();
+    Savepoint(const Savepoint&) = delete;
+    Savepoint& operator=(const Savepoint&) = delete;
+    void Keep();
 
 private:
     Database& db_;

@@ -128,7 +128,9 @@ void GrowDataTickUtil::TickServerData() {
     choreInFlight_ = chore;
     pushing_ = GrowNet::PushSyncInstData(
         csmsg, CSMessageType::dongfu_auto_xiulian,
-        [this, cave, chore, caveProp, choreProp, caveGeneration, choreGeneration, leftOver](bool success) {
+        [this, owner = std::weak_ptr<const void>(lifetime_), cave, chore, caveProp, choreProp, caveGeneration,
+         choreGeneration, leftOver](bool success) {
+            if (owner.expired()) return;
             pushing_ = false;
             const bool sameCave = caveGeneration == caveGeneration_;
             const bool sameChore = choreGeneration == choreGeneration_;

@@ -33,6 +33,9 @@ public:
 class GrowDataTickUtil {
 public:
     GrowDataTickUtil();
+    // The cells and the push in flight point back at this object.
+    GrowDataTickUtil(const GrowDataTickUtil&) = delete;
+    GrowDataTickUtil& operator=(const GrowDataTickUtil&) = delete;
 
     void Tick(float deltaTime);
     /// Sets the cave cell up for the own player's running retreat.
@@ -70,6 +73,8 @@ private:
     void SetAside(bool accrues, const std::string& prop, float& accumulated, int inFlight);
 
     base::OrderedMap<std::string, std::int64_t> leftOver_;
+    /// Held weakly by the push in flight, whose answer may be handed out after this object is gone.
+    std::shared_ptr<const void> lifetime_ = std::make_shared<int>(0);
     bool pushing_ = false;
     // What the push in flight carries of each accumulator, and how often each cell was replaced, so that units
     // set aside while a push is in flight are neither paid twice nor lost.

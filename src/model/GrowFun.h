@@ -42,6 +42,10 @@ public:
     GrowFun(const GrowFun&) = delete;
     GrowFun& operator=(const GrowFun&) = delete;
 
+    /// Lives exactly as long as this facade: a reply handler holds it weakly, so that an answer handed out after a
+    /// return to login is dropped instead of reaching the next login's model.
+    std::weak_ptr<const void> Lifetime() const { return lifetime_; }
+
     std::int64_t selfPid() const { return selfPid_; }
     /// The own player; throws base::MissingError before the begin-game answer.
     GrowFullPlayer& growFullPlayer() const;
@@ -125,6 +129,7 @@ private:
     static void ReadTuningValues();
 
     static inline std::unique_ptr<GrowFun> ins_;
+    std::shared_ptr<const void> lifetime_ = std::make_shared<int>(0);
     std::int64_t selfPid_ = 0;
 };
 

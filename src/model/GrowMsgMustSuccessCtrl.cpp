@@ -12,8 +12,7 @@ namespace PELQ {
 GrowMsgMustSuccessCtrl::GrowMsgMustSuccessCtrl() : state_(std::make_shared<State>()) {}
 
 void GrowMsgMustSuccessCtrl::Attempt(const std::shared_ptr<State>& state) {
-    const HttpChannel* channel = HttpChannel::Game();
-    if (!channel || channel->sending()) {
+    if (HttpChannel::Game().sending()) {
         state->sending = false;
         return;
     }

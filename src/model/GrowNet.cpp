@@ -22,12 +22,14 @@ namespace {
 
 bool SendOnGame(int opcode, std::shared_ptr<google::protobuf::MessageLite> message, HttpChannel::HttpHandler handler,
                 bool mask) {
-    HttpChannel* channel = HttpChannel::Game();
-    if (!channel) {
-        base::LogError("Msg Error: no game channel for " + OpName(opcode));
-        return false;
-    }
-    return channel->SendHttp(opcode, std::move(message), std::move(handler), mask);
+    return HttpChannel::Game().SendHttp(opcode, std::move(message), std::move(handler), mask);
+}
+
+/// The model that sent the request is gone with its login: nothing is left to apply the answer to or to tell.
+bool Orphaned(const std::weak_ptr<const void>& owner) {
+    if (!owner.expired()) return false;
+    base::LogWarning("an answer for a released player model is dropped");
+    return true;
 }
 
 void CheckModuleOpen(int before) {
@@ -54,7 +56,9 @@ bool GrowNet::PushSyncInstData(std::shared_ptr<pb::CSSyncInstData> csmsg, CSMess
     csmsg->set_dictversion(GrowFun::Ins().dictVersion());
     csmsg->set_cstype(static_cast<std::int32_t>(csMessageType));
     const int before = LevelBefore(true);
-    auto handler = [before, done = std::move(syncDone)](const Packet& packet, bool success) {
+    auto handler = [owner = GrowFun::Ins().Lifetime(), before, done = std::move(syncDone)](const Packet& packet,
+                                                                                           bool success) {
+        if (Orphaned(owner)) return;
         if (success) {
             ApplyAnswer(packet.Body<pb::SCSyncInstData>());
             CheckModuleOpen(before);
@@ -72,8 +76,9 @@ bool GrowNet::PushSyncInstDataForAnswer(std::shared_ptr<pb::CSSyncInstData> csms
     csmsg->set_dictversion(GrowFun::Ins().dictVersion());
     csmsg->set_cstype(static_cast<std::int32_t>(csMessageType));
     const int before = LevelBefore(false);
-    auto handler = [before, done = std::move(syncAnswer)](const Packet& packet, bool success) {
-        if (!success) return;
+    auto handler = [owner = GrowFun::Ins().Lifetime(), before, done = std::move(syncAnswer)](const Packet& packet,
+                                                                                             bool success) {
+        if (!success || Orphaned(owner)) return;
         const auto& answer = packet.Body<pb::SCSyncInstData>();
         ApplyAnswer(answer);
         if (done) {
@@ -172,8 +177,8 @@ void GrowNet::AddPlayerLev(int allExp, std::optional<pb::PBInstPlayer>& instPlay
 }
 
 void GrowNet::PullNetTick() {
-    auto handler = [](const Packet& packet, bool success) {
-        if (!success) return;
+    auto handler = [owner = GrowFun::Ins().Lifetime()](const Packet& packet, bool success) {
+        if (!success || Orphaned(owner)) return;
         GrowFun::Ins().SyncTickData(packet.Body<pb::SCUpdateTickData>());
         NotificationCenter::Default().PostNotification(MessageID::UpdatePlayerData);
     };

@@ -12,7 +12,7 @@ class MessageLite;
 namespace PELQ {
 
 /// What the player model needs of a request channel: one request at a time, its reply handed to a handler exactly
-/// once. The game channel of the network manager is plugged in by the application; the chat channel is passed in.
+/// once. The game channel is the network manager's unless another is plugged in; the chat channel is passed in.
 class HttpChannel {
 public:
     /// Told once with the reply and true, or with the error reply or the sent packet and false.
@@ -27,8 +27,9 @@ public:
     /// A request of this channel is in flight.
     virtual bool sending() const = 0;
 
-    /// The game channel, or null while none is plugged in.
-    static HttpChannel* Game() { return game_; }
+    /// The plugged game channel, else the network manager's (`NetGameChannel`).
+    static HttpChannel& Game();
+    /// Plugs another game channel in; null goes back to the network manager's.
     static void PlugGame(HttpChannel* channel) { game_ = channel; }
 
 private:

@@ -1,14 +1,3 @@
-#include "base/Checked.h"
-#include "model/ServerClock.h"
-
-namespace PELQ {
-
-const ServerClock& ServerClock::Current() {
-    return *base::Checked<const ServerClock>(current_);
-}
-
-}  // namespace PELQ
-
 #include "base/Log.h"
 #include "model/Seams.h"
 

@@ -6,8 +6,8 @@
 
 namespace PELQ {
 
-/// The server-corrected clock that the model's calendar rules read: the network layer's clock, plugged in by the
-/// application.
+/// The server-corrected clock that the model's calendar rules read: the network's server clock (`NetServerClock`)
+/// unless another is plugged in.
 class ServerClock {
 public:
     virtual ~ServerClock() = default;
@@ -19,8 +19,9 @@ public:
     /// A local date and time turned into server milliseconds since 1970.
     virtual std::int64_t ToServerMillis(base::DateTime localTime) const = 0;
 
-    /// The plugged clock; throws base::MissingError while none is plugged in.
+    /// The plugged clock, else the network's.
     static const ServerClock& Current();
+    /// Plugs another clock in; null goes back to the network's.
     static void Plug(const ServerClock* clock) { current_ = clock; }
 
 private:

@@ -17,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
 #include "engine/text/FreeTypeTextEngine.h"
+#include "tools/drive/DriveClient.h"
 
 // SDL asks the session bus about input methods; with no bus there, libdbus keeps the buffer of its failed attempt
 // for the life of the process.
@@ -45,7 +46,7 @@ std::string ReadScript(const std::string& script) {
     return *text;
 }
 
-/// Runs the script against one template, as the widget tests do: the client itself is not in this build yet.
+/// Runs the script against one template, as the widget tests do.
 int RunTemplate(const Options& options) {
     engine::WidgetBench::Register();
     base::Clock clock;
@@ -82,6 +83,18 @@ int RunTemplate(const Options& options) {
     return 1;
 }
 
+/// Runs the script against the real client and server.
+int RunClient(const Options& options) {
+    DriveClient client(
+        {.profile = options.profile, .server = options.server, .width = options.width, .height = options.height});
+    engine::DriveScript driver(client.App(), &client, std::cout);
+    driver.SetFailurePicture(options.failurePicture);
+    const engine::DriveResult result = driver.Run(ReadScript(options.script), options.script);
+    if (result.ok) return 0;
+    std::cerr << result.file << ":" << result.line << ": " << result.message << "\n";
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,7 +102,7 @@ int main(int argc, char** argv) {
                  "cloudstair-drive");
     Options options;
     cli.add_option("SCRIPT", options.script, "The script, or - for standard input")->required();
-    cli.add_option("--profile", options.profile, "The client's profile folder");
+    cli.add_option("--profile", options.profile, "The client's profile folder; a fresh one when omitted");
     cli.add_option("--server", options.server, "The game server's address instead of a fresh local one");
     cli.add_option("--template", options.templateFile, "Runs one template file instead of the client");
     cli.add_option("--styles", options.styles, "A style sheet for --template; may be given more than once")
@@ -102,9 +115,8 @@ int main(int argc, char** argv) {
                  "Draws in a real window (on a display, or under Xvfb) instead of off screen");
     cli.add_option("--failure-picture", options.failurePicture, "Where the picture of a failure goes");
     return base::RunProgram(cli, argc, argv, [&] {
-        if (options.templateFile.empty()) {
-            throw std::runtime_error("the game client is not part of this build yet: run a template with --template");
-        }
-        return RunTemplate(options);
+        if (!options.templateFile.empty()) return RunTemplate(options);
+        if (options.window) throw std::runtime_error("--window serves --template; the client is driven off screen");
+        return RunClient(options);
     });
 }

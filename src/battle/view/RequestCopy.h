@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Checked.h"
 #include "base/OrderedMap.h"
 #include "data/ChapterTables.h"
+#include "model/Drop.h"
 
 namespace PELQ {
 
@@ -45,6 +48,8 @@ public:
     base::OrderedMap<std::string, double> pataAttackHpPercents;
     /// Remaining hit points of defence-side fighters, 0 to 1, by place in the copy's enemy list.
     base::OrderedMap<int, double> enemyHpPercents;
+    /// The drops of this fight once it is won; a tower's floors share one list, so that it gathers the whole run.
+    std::shared_ptr<std::vector<Drop>> drops = std::make_shared<std::vector<Drop>>();
 
 private:
     std::string copyID_;

@@ -25,12 +25,7 @@ std::int64_t Seventy(std::int64_t value) {
 template <class Answer>
 void SendBoss(int opcode, std::shared_ptr<google::protobuf::MessageLite> request,
               std::function<void(const Answer&)> apply, NetMenpaiUtil::Call call) {
-    HttpChannel* channel = HttpChannel::Game();
-    if (!channel) {
-        base::LogError("Msg Error: no game channel for " + OpName(opcode));
-        return;
-    }
-    channel->SendHttp(
+    HttpChannel::Game().SendHttp(
         opcode, std::move(request),
         [apply = std::move(apply), call = std::move(call)](const Packet& packet, bool success) {
             if (!success) return;

@@ -15,12 +15,7 @@ namespace {
 template <class Answer>
 void SendGame(int opcode, std::shared_ptr<google::protobuf::MessageLite> request,
               std::function<void(const Answer&)> onAnswer) {
-    HttpChannel* channel = HttpChannel::Game();
-    if (!channel) {
-        base::LogError("Msg Error: no game channel for " + OpName(opcode));
-        return;
-    }
-    channel->SendHttp(
+    HttpChannel::Game().SendHttp(
         opcode, std::move(request),
         [onAnswer = std::move(onAnswer)](const Packet& packet, bool success) {
             if (success) onAnswer(packet.Body<Answer>());

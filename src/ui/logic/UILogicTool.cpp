@@ -64,7 +64,7 @@ void UILogicTool::DoAction(std::string_view actionType, const std::vector<std::s
 }
 
 void UILogicTool::ForceBattle(const std::string& copyId) {
-    BattleQueue* queue = battleQueue_;
+    JumpBattleQueue* queue = battleQueue_;
     if (!queue || !queue->CouldForceBattleCopyID(copyId)) return;
     queue->ForceBattleCopyID(copyId);
     queue->ShowBattlePage();

@@ -8,9 +8,9 @@ namespace PELQ {
 
 /// The battle area of special copies on the main stage, which jump-to actions can send into a fight. The main-stage
 /// manager implements it.
-class BattleQueue {
+class JumpBattleQueue {
 public:
-    virtual ~BattleQueue() = default;
+    virtual ~JumpBattleQueue() = default;
     /// Whether the copy may be forced now; it shows its own toast when not.
     virtual bool CouldForceBattleCopyID(const std::string& copyId) = 0;
     /// Ends the current normal fight and queues the copy.
@@ -24,7 +24,7 @@ class UILogicTool {
 public:
     static constexpr std::string_view kMainPage = "MainPage";
 
-    static void PlugBattleQueue(BattleQueue* queue) { battleQueue_ = queue; }
+    static void PlugBattleQueue(JumpBattleQueue* queue) { battleQueue_ = queue; }
 
     /// Runs the reward task's action with an empty option text.
     static void DoTaskAction(std::string_view taskId);
@@ -43,7 +43,7 @@ public:
 private:
     static void ForceBattle(const std::string& copyId);
 
-    static inline BattleQueue* battleQueue_ = nullptr;
+    static inline JumpBattleQueue* battleQueue_ = nullptr;
 };
 
 }  // namespace PELQ

@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "battle/view/RequestCopy.h"
 #include "data/DictDataManager.h"
-#include "tests/battle/view/TableRows.h"
+#include "tests/battle/support/TableRows.h"
+#include "tests/support/LogCapture.h"
 
 namespace PELQ {
 namespace {
@@ -64,8 +65,10 @@ TEST_F(RequestCopyTest, OnlyAPositivePlayerIdIsAPlayerFight) {
 }
 
 TEST_F(RequestCopyTest, AnUnknownCopyHasNoRowAndNoChapter) {
+    test::LogCapture log;
     const RequestCopy request("nope");
     EXPECT_FALSE(request.modelData());
+    EXPECT_THAT(log.Errors(), ::testing::Contains("error id:nope"));
     EXPECT_THROW(request.chapterData(), base::MissingError);
 }
 

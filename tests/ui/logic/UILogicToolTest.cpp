@@ -31,7 +31,7 @@ public:
     std::vector<std::string> shown;
 };
 
-class RecordingQueue : public PELQ::BattleQueue {
+class RecordingQueue : public PELQ::JumpBattleQueue {
 public:
     bool CouldForceBattleCopyID(const std::string& copyId) override {
         calls.push_back("could " + copyId);

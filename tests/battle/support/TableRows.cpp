@@ -1,4 +1,4 @@
-#include "tests/battle/view/TableRows.h"
+#include "tests/battle/support/TableRows.h"
 
 #include "data/DictFileWriter.h"
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "engine/routines/Routine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/widgets/Grid.h"
+#include "ui/pool/UIItemPoolCtrl.h"
+
+namespace PELQ {
+
+/// How the screens fill a list: the pool hands out its rows under the grid again from the first, each row is filled
+/// from one entry, and the grid's height is set from the number of rows handed out, because a grid never sizes
+/// itself. The rows of a long list can come one a frame instead, so that opening it never stalls a frame.
+class PooledList {
+public:
+    /// The grid's fixed column count (1 for a grid without a column constraint).
+    static int Columns(engine::Grid& grid);
+    /// Height = rows × (cell height + vertical spacing), rows = (count − 1) ÷ columns + 1 truncated toward zero: an
+    /// empty list is one row high in a grid of several columns and flat in a grid of one. The width is kept.
+    static void SizeGrid(engine::Grid& grid, int count);
+
+    /// Hides every row, then fills one row per entry in order and sizes the grid. Gives the number of rows.
+    template <class T, class Entries, class FillRow>
+    static int Fill(UIItemPoolCtrl<T>& pool, engine::Grid& grid, const T& prefab, const Entries& entries,
+                    FillRow fill) {
+        pool.Hide();
+        for (const auto& entry : entries) fill(pool.GetTaskItem(grid.Owner(), prefab), entry);
+        SizeGrid(grid, pool.Count());
+        return pool.Count();
+    }
+
+    /// The same, one row a frame, as a routine of the screen that owns the pool (start it with `StartRoutine`, and
+    /// stop it when the screen closes). `keep` filters the entries; the grid is sized after the last row.
+    template <class T, class Entry, class Keep, class FillRow>
+    static engine::Routine FillRowAFrame(UIItemPoolCtrl<T>& pool, engine::Ref<engine::Grid> grid, engine::Ref<T> prefab,
+                                         std::vector<Entry> entries, Keep keep, FillRow fill) {
+        pool.Hide();
+        for (const Entry& entry : entries) {
+            if (!keep(entry)) continue;
+            if (!grid || !prefab) co_return;
+            fill(pool.GetTaskItem(grid->Owner(), *prefab), entry);
+            co_await engine::NextFrame();
+        }
+        if (grid) SizeGrid(*grid, pool.Count());
+    }
+};
+
+}  // namespace PELQ

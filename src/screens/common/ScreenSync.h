@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "engine/scene/Ref.h"
+#include "model/CSMessageType.h"
+#include "protocol/schema/Sync.pb.h"
+
+namespace PELQ {
+
+/// The screens' one way to change the player's state: ask when the change costs something, send the changed copies
+/// in one state-sync request with the wait mask, then refresh. Every answer is tied to the screen that asked, so a
+/// screen closed or destroyed meanwhile is never called back; the model applies the answer regardless.
+class ScreenSync {
+public:
+    using Done = std::function<void(bool success)>;
+    using Build = std::function<std::shared_ptr<pb::CSSyncInstData>()>;
+
+    /// Sends the request; `done` hears the outcome while `owner` lives. False, and nothing is ever called, when the
+    /// game channel refuses it because another request is in flight.
+    static bool Send(const engine::Object& owner, std::shared_ptr<pb::CSSyncInstData> request, CSMessageType kind,
+                     Done done);
+    /// A yes/no box ("确定", "取消"); `onYes` runs on yes while `owner` lives, a no only closes the box.
+    static void Confirm(const engine::Object& owner, std::string_view question, std::function<void()> onYes);
+    /// Confirm, then build the request at the moment of the yes (from the model as it is then) and send it. A build
+    /// that gives no request sends nothing: it has refused with its own message.
+    static void ConfirmThenSend(const engine::Object& owner, std::string_view question, Build build, CSMessageType kind,
+                                Done done);
+};
+
+}  // namespace PELQ

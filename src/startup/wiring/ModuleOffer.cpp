@@ -1,0 +1,11 @@
+#include "startup/wiring/ModuleOffer.h"
+
+#include "ui/logic/UILogicTool.h"
+
+namespace PELQ {
+
+void OfferOpenedModules(int before, int after) {
+    UILogicTool::CheckModuleOpen(before, after);
+}
+
+}  // namespace PELQ

@@ -1,0 +1,173 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/events/NotificationCenter.h"
+#include "app/prefs/CacheData.h"
+#include "app/time/TimeUtil.h"
+#include "base/Clock.h"
+#include "base/Files.h"
+#include "base/TemporaryFolder.h"
+#include "data/DictDataManager.h"
+#include "data/TableFileSource.h"
+#include "engine/assets/PackedAssetStore.h"
+#include "engine/device/Window.h"
+#include "engine/frame/Application.h"
+#include "engine/render/Renderer.h"
+#include "engine/store/Preferences.h"
+#include "engine/templates/Templates.h"
+#include "engine/text/FreeTypeTextEngine.h"
+#include "model/GrowFun.h"
+#include "model/HttpChannel.h"
+#include "model/ServerClock.h"
+#include "resources/atlas/SpritePackerManager.h"
+#include "resources/atlas/TextureManager.h"
+#include "resources/loader/AssetLoaderManager.h"
+#include "resources/loader/EngineResources.h"
+#include "screens/ScreenComponents.h"
+#include "server/GameServer.h"
+#include "server/TableRules.h"
+#include "tests/screens/support/ServerChannel.h"
+#include "tests/server/TestClient.h"
+#include "tests/support/LogCapture.h"
+#include "ui/boxes/UIBoxManager.h"
+#include "ui/pages/UIPageManager.h"
+#include "ui/root/UIManager.h"
+#include "ui/tools/TemplateLibrary.h"
+#include "ui/tools/UISound.h"
+#include "ui/tools/UITools.h"
+
+namespace test {
+
+/// The server's calendar is the test's stopped clock, read as local time.
+class TestServerClock final : public PELQ::ServerClock {
+public:
+    explicit TestServerClock(const base::Clock& clock) : clock_(clock) {}
+    base::DateTime CurrentTime() const override { return clock_.UtcNow(); }
+    base::DateTime ToLocalTime(std::int64_t millis) const override { return base::DateTime::FromUnixMillis(millis); }
+    std::int64_t ToServerMillis(base::DateTime local) const override { return local.UnixMillis(); }
+
+private:
+    const base::Clock& clock_;
+};
+
+class HeardSounds final : public PELQ::UISoundPlayer {
+public:
+    void PlaySourceClip(std::string_view path) override { played.emplace_back(path); }
+    void PlayClip(std::string_view path) override { played.emplace_back(path); }
+    std::vector<std::string> played;
+};
+
+/// A screen test on real parts: the packed tables, templates and art of the build, a headless window of a chosen
+/// shape, and a new player who entered the real game server running in this process. Requests go to that server
+/// when the test delivers them (each Step delivers first). Pictures go where CLOUDSTAIR_PICTURES points, or into a
+/// folder removed afterwards.
+class ScreenFixture : public ::testing::Test {
+protected:
+    explicit ScreenFixture(int width = 720, int height = 1280) {
+        clock.Stop();
+        clock.SetUtcNow(base::DateTime(2026, 3, 5, 10, 0, 0));
+        PELQ::RegisterScreenComponents();
+        LoadTables();
+        EnterServer();
+        window = engine::Window::Open({.width = width, .height = height, .headless = true});
+        app = std::make_unique<engine::Application>(
+            engine::AppServices{window.get(), &window->GetRenderer(), text.get(), &assets, &clock});
+        templates = std::make_unique<engine::Templates>(*app);
+        library = std::make_unique<PELQ::TemplateLibrary>(*templates);
+        resources = std::make_unique<PELQ::EngineResources>(*app, *templates);
+        loader = std::make_unique<PELQ::AssetLoaderManager>(*resources, app->GetScene());
+        PELQ::UITools::Bind(app->GetScene(), *library);
+        PELQ::UISound::Plug(&sound);
+        PELQ::TimeUtil::Bind(&app->GetTime());
+        preferences = std::make_unique<engine::Preferences>(profile.Path());
+        PELQ::CacheData::Bind(preferences.get(), nullptr, "device");
+        PELQ::UIManager::Instance();
+    }
+    ~ScreenFixture() override {
+        PELQ::UIBoxManager::Release();
+        PELQ::UIPageManager::Release();
+        if (PELQ::UIManager::Exists()) PELQ::UIManager::Instance().Owner().Destroy();
+        app->Step();
+        PELQ::NotificationCenter::Release();
+        PELQ::SpritePackerManager::Instance().Release();
+        PELQ::TextureManager::Instance().Release();
+        PELQ::TimeUtil::ResetTimeScale();
+        PELQ::TimeUtil::Bind(nullptr);
+        PELQ::CacheData::Bind(nullptr, nullptr, "");
+        PELQ::UISound::Plug(nullptr);
+        PELQ::UITools::Unbind();
+        PELQ::HttpChannel::PlugGame(nullptr);
+        PELQ::ServerClock::Plug(nullptr);
+        PELQ::GrowFun::Release();
+        PELQ::DictDataManager::Release();
+    }
+
+    /// Delivers the request in flight, if any, then steps the frames.
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            channel->Deliver();
+            app->Step();
+        }
+    }
+    /// Steps frames worth `seconds` of game time.
+    void Wait(double seconds) { Step(static_cast<int>(seconds * 30 + 0.5)); }
+
+    std::filesystem::path Picture(const std::string& name) {
+        const char* keep = std::getenv("CLOUDSTAIR_PICTURES");
+        const auto file = (keep ? std::filesystem::path(keep) : pictures.Path()) / (name + ".png");
+        app->Redraw();
+        app->Step();
+        EXPECT_TRUE(window->GetRenderer().SavePng(file));
+        return file;
+    }
+
+    PELQ::UIPageManager& Pages() { return PELQ::UIPageManager::Instance(); }
+    PELQ::GrowFullPlayer& Player() { return PELQ::GrowFun::Ins().growFullPlayer(); }
+
+    LogCapture log;
+    base::Clock clock;
+    base::TemporaryFolder serverFolder;
+    base::TemporaryFolder profile;
+    base::TemporaryFolder pictures;
+    std::unique_ptr<PELQ::TableRules> rules;
+    std::unique_ptr<PELQ::GameServer> server;
+    std::unique_ptr<TestClient> client;
+    std::unique_ptr<ServerChannel> channel;
+    TestServerClock serverClock{clock};
+    HeardSounds sound;
+    engine::PackedAssetStore assets = engine::PackedAssetStore::BuiltIn();
+    std::unique_ptr<engine::FreeTypeTextEngine> text = engine::FreeTypeTextEngine::Open();
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::Application> app;
+    std::unique_ptr<engine::Templates> templates;
+    std::unique_ptr<PELQ::TemplateLibrary> library;
+    std::unique_ptr<PELQ::EngineResources> resources;
+    std::unique_ptr<PELQ::AssetLoaderManager> loader;
+    std::unique_ptr<engine::Preferences> preferences;
+
+private:
+    void LoadTables() {
+        PELQ::DictDataManager::Release();
+        PELQ::FolderTableSource source(base::AssetFolder());
+        PELQ::DictDataManager::Instance().Init("Dict", nullptr, source);
+    }
+    void EnterServer() {
+        rules = std::make_unique<PELQ::TableRules>(base::AssetFolder());
+        server = std::make_unique<PELQ::GameServer>(
+            PELQ::GameServerOptions{serverFolder.Path(), 0, std::string("CLOUDSTAIR")}, *rules, clock);
+        client = std::make_unique<TestClient>(server->Entry(), "screens");
+        PELQ::GrowFun::Release();
+        PELQ::ServerClock::Plug(&serverClock);
+        PELQ::GrowFun::Ins().InitInstData(client->Enter());
+        channel = std::make_unique<ServerChannel>(server->Entry(), *client);
+        PELQ::HttpChannel::PlugGame(channel.get());
+    }
+};
+
+}  // namespace test

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "model/HttpChannel.h"
+#include "protocol/OpDefine.h"
+#include "protocol/PacketBundle.h"
+#include "server/EntryPoint.h"
+#include "tests/server/TestClient.h"
+
+namespace test {
+
+/// The game channel of a test: one request at a time, framed under the test client's session and answered by the
+/// real server in this process when the test delivers, as the network manager hands replies out on a later frame.
+class ServerChannel final : public PELQ::HttpChannel {
+public:
+    ServerChannel(PELQ::EntryPoint& entry, TestClient& client) : entry_(entry), client_(client) {}
+
+    bool SendHttp(int opcode, std::shared_ptr<google::protobuf::MessageLite> message, HttpHandler handler,
+                  bool mask) override {
+        if (pending_) return false;
+        pending_ = std::make_unique<Request>(Request{opcode, std::move(message), std::move(handler), mask});
+        ++sent;
+        lastOpcode = opcode;
+        return true;
+    }
+    bool sending() const override { return pending_ != nullptr; }
+
+    /// Posts the request in flight to the server and hands its reply to the request's handler.
+    bool Deliver() {
+        if (!pending_) return false;
+        const std::unique_ptr<Request> request = std::move(pending_);
+        const auto answer = entry_.Post("CLOUDSTAIR", client_.Frame(request->opcode, *request->message));
+        int replyOpcode = 0;
+        std::shared_ptr<google::protobuf::MessageLite> body;
+        if (answer.status != 200 || !PELQ::PacketBundle::ToObject(answer.body, replyOpcode, body) || !body) {
+            throw std::runtime_error("the server gave no reply frame to opcode " + std::to_string(request->opcode));
+        }
+        const bool success = replyOpcode != PELQ::OpDefine::ErrorMessage;
+        if (!success) ++refused;
+        request->handler(PELQ::Packet(replyOpcode, body), success);
+        return true;
+    }
+
+    int sent = 0;
+    int refused = 0;
+    int lastOpcode = 0;
+
+private:
+    struct Request {
+        int opcode;
+        std::shared_ptr<google::protobuf::MessageLite> message;
+        HttpHandler handler;
+        bool mask;
+    };
+
+    PELQ::EntryPoint& entry_;
+    TestClient& client_;
+    std::unique_ptr<Request> pending_;
+};
+
+}  // namespace test

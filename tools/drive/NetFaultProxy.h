@@ -1,0 +1,39 @@
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+
+/// Stands between the client and the game server on loopback and passes bytes both ways, so that a script can make
+/// the network fail: while it is down every connection is cut and new ones are closed at once, and a lost reply
+/// reaches the server but never comes back to the client.
+class NetFaultProxy {
+public:
+    /// Forwards to the host and port of `upstream`, an http address; throws std::runtime_error for anything else.
+    explicit NetFaultProxy(const std::string& upstream);
+    ~NetFaultProxy();
+    NetFaultProxy(const NetFaultProxy&) = delete;
+    NetFaultProxy& operator=(const NetFaultProxy&) = delete;
+
+    /// The upstream address with the proxy's host and port in its place.
+    const std::string& Address() const { return address_; }
+
+    void SetDown(bool down) { down_ = down; }
+    /// The next bytes that the server sends back end their connection instead of reaching the client.
+    void LoseNextReply() { loseNextReply_ = true; }
+
+private:
+    void Serve();
+
+    std::string upstreamHost_;
+    std::string upstreamPort_;
+    std::string address_;
+    int listener_ = -1;
+    int wakeRead_ = -1;
+    int wakeWrite_ = -1;
+    std::atomic<bool> down_ = false;
+    std::atomic<bool> loseNextReply_ = false;
+    std::atomic<bool> stopping_ = false;
+    std::thread thread_;
+};
