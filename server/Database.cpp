@@ -129,6 +129,37 @@ void Database::Rollback() {
     if (!sqlite3_get_autocommit(db_)) Prepare("ROLLBACK").Bind().Run();
 }
 
+bool Database::InTransaction() const {
+    return sqlite3_get_autocommit(db_) == 0;
+}
+
+void Database::Mark() {
+    Prepare("SAVEPOINT piece").Bind().Run();
+}
+
+void Database::Keep() {
+    Prepare("RELEASE piece").Bind().Run();
+}
+
+void Database::Undo() {
+    Prepare("ROLLBACK TO piece").Bind().Run();
+    Keep();
+}
+
+Savepoint::~Savepoint() {
+    if (done_) return;
+    try {
+        db_.Undo();
+    } catch (const StoreError& error) {
+        base::LogError(error.what());
+    }
+}
+
+void Savepoint::Keep() {
+    db_.Keep();
+    done_ = true;
+}
+
 Transaction::~Transaction() {
     if (done_) return;
     try {

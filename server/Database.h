@@ -100,6 +100,12 @@ public:
     void Begin();
     void Commit();
     void Rollback();
+    /// False once SQLite has itself rolled the open transaction back, as it does after some faults of the disk.
+    bool InTransaction() const;
+    /// A savepoint inside the open transaction, what it has written kept or undone.
+    void Mark();
+    void Keep();
+    void Undo();
 
 private:
     sqlite3* db_ = nullptr;
@@ -114,6 +120,20 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     void Commit();
+
+private:
+    Database& db_;
+    bool done_ = false;
+};
+
+/// One piece of a transaction that stands or falls on its own: undone when it goes without having been kept.
+class Savepoint {
+public:
+    explicit Savepoint(Database& db) : db_(db) { db_.Mark(); }
+    ~Savepoint();
+    Savepoint(const Savepoint&) = delete;
+    Savepoint& operator=(const Savepoint&) = delete;
+    void Keep();
 
 private:
     Database& db_;

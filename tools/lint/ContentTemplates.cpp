@@ -114,6 +114,24 @@ bool ContentTemplates::IsPage(std::string_view path) {
     return page;
 }
 
+const engine::GameObject* ContentTemplates::Named(std::string_view rootName) {
+    const std::string wanted = base::ToLower(rootName);
+    for (const auto& [key, file] : store_.templates) {
+        if (IsStyleSheet(sources_, file)) continue;
+        try {
+            const engine::GameObject& root = templates_->Get(key);
+            if (base::ToLower(root.Name()) == wanted) return &root;
+        } catch (const engine::TemplateError&) {
+            // Reported where every template is checked.
+        }
+    }
+    return nullptr;
+}
+
+bool ContentTemplates::HasImage(std::string_view path) const {
+    return store_.LoadImage(path).has_value();
+}
+
 std::string ContentTemplates::FileOf(std::string_view path) const {
     const auto found = store_.templates.find(Key(path));
     return found != store_.templates.end() ? found->second.string() : std::string(path) + ".xml";

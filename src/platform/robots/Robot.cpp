@@ -1,5 +1,7 @@
 #include "platform/robots/Robot.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "model/GrowFullPlayer.h"
 #include "model/GrowPlayerProp.h"
@@ -32,9 +34,14 @@ void Robot::Stop() {
 }
 
 void Robot::Loop() {
+    auto nextPass = Clock::now() + tickInterval;
     while (!stop_) {
-        std::this_thread::sleep_for(sending_ ? answerPoll : tickInterval);
+        // An answer is dispatched as soon as it is seen, which times it; the next request waits for the next pass.
+        std::this_thread::sleep_until(sending_ ? std::min(nextPass, Clock::now() + answerPoll) : nextPass);
         httpManager_.Tick();
+        const auto now = Clock::now();
+        if (now < nextPass) continue;
+        nextPass = std::max(nextPass + tickInterval, now);
         if (!sending_ && enterGame_ && !syncError_ && !stop_) SendTestMessage();
         ++tickCount_;
     }

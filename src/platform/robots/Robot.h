@@ -31,8 +31,8 @@ struct RobotSample {
 /// from its begin-game answer and renewed from each sync answer. A refused or failed request stops it.
 class Robot {
 public:
-    /// The loop's pause between passes, and the shorter one while an answer is awaited, so that the time an answer
-    /// took is measured to the millisecond.
+    /// A pass of the loop, which sends the next request, comes every `tickInterval`; while an answer is awaited the
+    /// loop also looks every `answerPoll`, so that the time an answer took is measured to the millisecond.
     static constexpr std::chrono::milliseconds tickInterval{20};
     static constexpr std::chrono::milliseconds answerPoll{1};
 
