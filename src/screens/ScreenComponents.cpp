@@ -4,6 +4,7 @@
 
 #include "battle/view/BattleComponents.h"
 #include "engine/scene/ComponentTypes.h"
+#include "screens/common/CoverTexture.h"
 #include "screens/heroes/items/CommonModelComponent.h"
 #include "screens/heroes/items/RechargeItemDetailComponent.h"
 #include "screens/heroes/items/RewardItemComponent.h"
@@ -44,6 +45,7 @@ void RegisterScreenComponents() {
         Class<RewardSubComponent>("RewardSubComponent");
         Class<RewardPage>("RewardPage");
         Class<RechargeItemDetailComponent>("RechargeItemDetailComponent");
+        Class<CoverTexture>("CoverTexture");
         Class<MainPage>("MainPage");
         Class<MainPageTopCtrl>("MainPageTopCtrl");
         Class<NormalLogComponent>("NormalLogComponent");

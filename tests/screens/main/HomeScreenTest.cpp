@@ -102,3 +102,43 @@ TEST_F(HomeScreenTest, IdleFightsPlayWithFightersNumbersAndTheLog) {
 
 }  // namespace
 }  // namespace PELQ
+
+namespace PELQ {
+namespace {
+
+struct Shape {
+    const char* name;
+    int width;
+    int height;
+};
+
+/// The home screen in a real window of each shape the game must fit: 9:16, a tall phone's and 3:4.
+class HomeScreenPictureTest : public HomeScreenTest, public ::testing::WithParamInterface<Shape> {
+protected:
+    HomeScreenPictureTest() : HomeScreenTest(GetParam().width, GetParam().height) {}
+};
+
+TEST_P(HomeScreenPictureTest, EveryScreenIsPictured) {
+    MainPage& home = OpenHome();
+    const std::string shape = GetParam().name;
+    Picture("home-" + shape);
+    home.ShowBatleSub();
+    Sub<MainBattleSubPage>(home).logContent->SetActive(true);
+    Wait(9);
+    Picture("battle-" + shape);
+    home.ShowMiJingSub();
+    Wait(1);
+    Picture("mijing-" + shape);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HomeScreenPictureTest,
+                         ::testing::Values(Shape{"9x16", 540, 960}, Shape{"tall", 540, 1170}, Shape{"3x4", 720, 960}),
+                         [](const auto& info) {
+                             return std::string(info.param.name) == "9x16"   ? "NineBySixteen"
+                                    : std::string(info.param.name) == "tall" ? "TallPhone"
+                                                                             : "ThreeByFour";
+                         });
+
+}  // namespace
+}  // namespace PELQ

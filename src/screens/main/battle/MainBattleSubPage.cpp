@@ -20,12 +20,14 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tweens/Tween.h"
+#include "engine/widgets/SpriteImage.h"
 #include "engine/widgets/Text.h"
 #include "model/GrowChapter.h"
 #include "model/GrowFullPlayer.h"
 #include "model/GrowFun.h"
 #include "resources/pool/GameObjectPool.h"
 #include "resources/sound/SoundManager.h"
+#include "screens/common/CoverTexture.h"
 #include "screens/common/ScreenPages.h"
 #include "screens/main/home/MainPage.h"
 #include "screens/main/story/StoryPage.h"
@@ -76,6 +78,8 @@ ViewHeroUI& MainBattleSubPage::MakeFighter(engine::GameObject& anchor) {
     engine::GameObject* fighter = UITools::LoadUIObject(heroViewUI, &anchor);
     if (!fighter) throw base::MissingError("the fighter template " + heroViewUI);
     ViewHeroUI& widget = ViewHeroUI::AddTo(*fighter);
+    // The figure keeps its shape, and its sampling stays inside the picture.
+    widget.heroPic->Owner().GetOrAdd<CoverTexture>();
     widget.Hide();
     return widget;
 }
