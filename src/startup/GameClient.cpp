@@ -25,6 +25,7 @@
 #include "resources/pool/GameObjectPoolManager.h"
 #include "resources/sound/SoundManager.h"
 #include "screens/ScreenComponents.h"
+#include "screens/ScreenSeams.h"
 #include "startup/CrashReportingStartup.h"
 #include "startup/Main.h"
 #include "startup/stages/StageMgr.h"
@@ -110,6 +111,8 @@ void GameClient::PlugSeams() {
     PopMessageBoard::Plug(&interface_);
     ModuleUnlockCheck::Plug(&interface_);
 
+    // The battle areas find their pages on the home screen, and the time away is shown on its reward page.
+    PlugScreenSeams();
     login_.Plug(app_->Clock());
     Main::SetNativeDevice(platform_.get());
 
@@ -148,6 +151,7 @@ void GameClient::MakeFirstScene() {
 void GameClient::UnplugSeams() {
     Main::SetNativeDevice(nullptr);
     LoginWiring::Unplug();
+    UnplugScreenSeams();
     MainStageWiring::Unplug();
     ModuleUnlockCheck::Plug(nullptr);
     PopMessageBoard::Plug(nullptr);
