@@ -18,6 +18,10 @@ Statement::~Statement() {
     sqlite3_finalize(statement_);
 }
 
+void Statement::Finish() {
+    sqlite3_reset(statement_);
+}
+
 void Statement::Reset() {
     sqlite3_reset(statement_);
     sqlite3_clear_bindings(statement_);
@@ -122,11 +126,17 @@ void Database::Begin() {
 }
 
 void Database::Commit() {
+    FinishReads();
     Prepare("COMMIT").Bind().Run();
 }
 
 void Database::Rollback() {
+    FinishReads();
     if (!sqlite3_get_autocommit(db_)) Prepare("ROLLBACK").Bind().Run();
+}
+
+void Database::FinishReads() {
+    for (auto& [sql, statement] : statements_) statement->Finish();
 }
 
 bool Database::InTransaction() const {

@@ -60,6 +60,10 @@ public:
     /// Rows changed by the last run.
     int Changes() const;
 
+    /// Ends a read that stopped before its last row. A statement left in the middle of its rows keeps its snapshot
+    /// of the store open, and while one is open the write-ahead log can never be folded back into the file.
+    void Finish();
+
 private:
     void Reset();
     void BindOne(int position, std::int64_t value);
@@ -108,6 +112,9 @@ public:
     void Undo();
 
 private:
+    /// Ends every read left open, so that the transaction ends with nothing of it held.
+    void FinishReads();
+
     sqlite3* db_ = nullptr;
     std::unordered_map<std::string, std::unique_ptr<Statement>> statements_;
 };

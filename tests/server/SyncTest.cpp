@@ -337,3 +337,27 @@ TEST(SyncTest, RequestsRunTogetherStillStandOrFallAlone) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+TEST(SyncTest, TheLogIsFoldedBackIntoTheStoreAsRequestsGoOn) {
+    TestWorld world;
+    auto client = world.Client("a");
+    client.Enter();
+    for (int i = 0; i < 600; ++i) {
+        pb::CSSyncInstData request;
+        request.add_addequips("equip-2");
+        auto* good = request.add_addgoods();
+        good->set_goodid("good-" + std::to_string(i));
+        good->set_num(1);
+        Sync(client, request);
+    }
+    // Six hundred syncs write thousands of pages: the log holds only the latest, the file all that came before.
+    const auto folder = world.folder.Path();
+    EXPECT_GT(std::filesystem::file_size(folder / "game.db"), 128u * 1024);
+    EXPECT_LT(std::filesystem::file_size(folder / "game.db-wal"), 12u * 1024 * 1024);
+}
+
+}  // namespace
+}  // namespace test
