@@ -18,6 +18,10 @@ Statement::~Statement() {
     sqlite3_finalize(statement_);
 }
 
+void Statement::Finish() {
+    sqlite3_reset(statement_);
+}
+
 void Statement::Reset() {
     sqlite3_reset(statement_);
     sqlite3_clear_bindings(statement_);
@@ -122,11 +126,48 @@ void Database::Begin() {
 }
 
 void Database::Commit() {
+    FinishReads();
     Prepare("COMMIT").Bind().Run();
 }
 
 void Database::Rollback() {
+    FinishReads();
     if (!sqlite3_get_autocommit(db_)) Prepare("ROLLBACK").Bind().Run();
+}
+
+void Database::FinishReads() {
+    for (auto& [sql, statement] : statements_) statement->Finish();
+}
+
+bool Database::InTransaction() const {
+    return sqlite3_get_autocommit(db_) == 0;
+}
+
+void Database::Mark() {
+    Prepare("SAVEPOINT piece").Bind().Run();
+}
+
+void Database::Keep() {
+    Prepare("RELEASE piece").Bind().Run();
+}
+
+void Database::Undo() {
+    Prepare("ROLLBACK TO piece").Bind().Run();
+    Keep();
+}
+
+Savepoint::~Savepoint() {
+    if (done_) return;
+    try {
+        db_.Undo();
+    } catch (const StoreError& error) {
+        base::LogError(error.what());
+    }
+}
+
+void Savepoint::Keep() {
+    db_.Keep();
+    done_ = true;
 }
 
 Transaction::~Transaction() {

@@ -60,6 +60,10 @@ public:
     /// Rows changed by the last run.
     int Changes() const;
 
+    /// Ends a read that stopped before its last row. A statement left in the middle of its rows keeps its snapshot
+    /// of the store open, and while one is open the write-ahead log can never be folded back into the file.
+    void Finish();
+
 private:
     void Reset();
     void BindOne(int position, std::int64_t value);
@@ -68,6 +72,14 @@ private:
     void BindOne(int position, const std::string& value) { BindOne(position, std::string_view(value)); }
     void BindOne(int position, const char* value) { BindOne(position, std::string_view(value)); }
     void BindOne(int position, std::nullopt_t);
+    template <class T>
+    void BindOne(int position, const std::optional<T>& value) {
+        if (value) {
+            BindOne(position, *value);
+        } else {
+            BindOne(position, std::nullopt);
+        }
+    }
     void BindOne(int position, Blob value);
     [[noreturn]] void Fail(std::string_view what) const;
 
@@ -92,8 +104,17 @@ public:
     void Begin();
     void Commit();
     void Rollback();
+    /// False once SQLite has itself rolled the open transaction back, as it does after some faults of the disk.
+    bool InTransaction() const;
+    /// A savepoint inside the open transaction, what it has written kept or undone.
+    void Mark();
+    void Keep();
+    void Undo();
 
 private:
+    /// Ends every read left open, so that the transaction ends with nothing of it held.
+    void FinishReads();
+
     sqlite3* db_ = nullptr;
     std::unordered_map<std::string, std::unique_ptr<Statement>> statements_;
 };
@@ -106,6 +127,20 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     void Commit();
+
+private:
+    Database& db_;
+    bool done_ = false;
+};
+
+/// One piece of a transaction that stands or falls on its own: undone when it goes without having been kept.
+class Savepoint {
+public:
+    explicit Savepoint(Database& db) : db_(db) { db_.Mark(); }
+    ~Savepoint();
+    Savepoint(const Savepoint&) = delete;
+    Savepoint& operator=(const Savepoint&) = delete;
+    void Keep();
 
 private:
     Database& db_;

@@ -34,6 +34,7 @@ EntryPoint::EntryPoint(GameStore& store, const ServerSettings& settings, const S
     AddChatHandlers(handlers_);
     AddRankHandlers(handlers_);
     AddPvpHandlers(handlers_);
+    AddSectBossHandlers(handlers_);
 }
 
 EntryReply EntryPoint::Refuse(int opcode, std::int64_t player, std::string_view code, std::string_view text) {
@@ -62,28 +63,69 @@ EntryReply EntryPoint::Post(std::string_view clearance, ByteView body) {
     if (!handlers_.Find(frame.opcode)) {
         return Refuse(frame.opcode, frame.playerId, "bad_request", "服务器不处理此请求");
     }
-    std::lock_guard lock(mutex_);
+    Job job{&frame, {}, false};
+    std::unique_lock lock(mutex_);
+    waiting_.push_back(&job);
+    // Whoever finds nobody running takes the waiting requests, its own among them, and runs them.
+    while (!job.done) {
+        if (running_) {
+            answered_.wait(lock);
+            continue;
+        }
+        running_ = true;
+        std::vector<Job*> batch;
+        while (!waiting_.empty() && batch.size() < batchSize) {
+            batch.push_back(waiting_.front());
+            waiting_.pop_front();
+        }
+        lock.unlock();
+        RunBatch(batch);
+        lock.lock();
+        for (auto* done : batch) done->done = true;
+        running_ = false;
+        answered_.notify_all();
+    }
+    return std::move(job.reply);
+}
+
+void EntryPoint::RunBatch(const std::vector<Job*>& batch) {
     try {
+        Transaction transaction(store_.Db());
+        for (auto* job : batch) job->reply = RunOne(*job->frame);
+        transaction.Commit();
+    } catch (const std::exception& error) {
+        // Nothing of the batch is kept, so none of it may be answered as done.
+        base::LogError(fmt::format("the store failed to keep {} requests: {}", batch.size(), error.what()));
+        for (auto* job : batch) {
+            job->reply = Refuse(job->frame->opcode, job->frame->playerId, "server_error", "服务器繁忙，请稍后再试");
+        }
+    }
+}
+
+EntryReply EntryPoint::RunOne(const RequestFrame& frame) {
+    try {
+        Savepoint savepoint(store_.Db());
         const Answer answer = Run(frame);
-        return {200, ReplyFrame::Build(answer.opcode, *answer.message)};
+        EntryReply reply{200, ReplyFrame::Build(answer.opcode, *answer.message)};
+        savepoint.Keep();
+        return reply;
     } catch (const Refusal& refusal) {
         return Refuse(frame.opcode, frame.playerId, refusal.Code(), refusal.what());
     } catch (const std::exception& error) {
+        // A fault that has cost the whole transaction fails the whole batch.
+        if (!store_.Db().InTransaction()) throw;
         base::LogError(fmt::format("{} of player {} failed: {}", OpName(frame.opcode), frame.playerId, error.what()));
         return Refuse(frame.opcode, frame.playerId, "server_error", "服务器繁忙，请稍后再试");
     }
 }
 
 Answer EntryPoint::Run(const RequestFrame& frame) {
-    Transaction transaction(store_.Db());
     RequestContext context(store_, settings_, rules_, clock_, frame, baseAddress_);
     if (frame.headerSize == PacketBundle::fullHeaderSize) {
         CheckSession(context);
         if (frame.opcode != OpDefine::CSLastInteration) NoteSeen(context);
     }
-    Answer answer = (*handlers_.Find(frame.opcode))(context);
-    transaction.Commit();
-    return answer;
+    return (*handlers_.Find(frame.opcode))(context);
 }
 
 void EntryPoint::CheckSession(RequestContext& context) {

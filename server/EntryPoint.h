@@ -1,9 +1,12 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Clock.h"
 #include "protocol/Bytes.h"
@@ -21,8 +24,10 @@ struct EntryReply {
 };
 
 /// The game's entry address: checks the clearance header and the frame, the session of a full header, runs the
-/// opcode's handler in one transaction that is on disk before the answer leaves, and turns every refusal into the
-/// error reply. Requests are answered one at a time, as the store takes one writer.
+/// opcode's handler, and turns every refusal into the error reply. Requests run one at a time, as the store takes one
+/// writer. Each stands or falls on its own, and is on disk before it is answered; requests that arrive while others
+/// run wait and are then run together, each in a savepoint of one transaction, so that one write to disk answers them
+/// all.
 class EntryPoint {
 public:
     EntryPoint(GameStore& store, const ServerSettings& settings, const ServerRules& rules, base::Clock& clock);
@@ -32,13 +37,27 @@ public:
 
     EntryReply Post(std::string_view clearance, ByteView body);
 
+    /// The most requests that one commit answers.
+    static constexpr std::size_t batchSize = 64;
+
 private:
+    struct Job {
+        const RequestFrame* frame = nullptr;
+        EntryReply reply;
+        bool done = false;
+    };
+
+    void RunBatch(const std::vector<Job*>& batch);
+    EntryReply RunOne(const RequestFrame& frame);
     Answer Run(const RequestFrame& frame);
     void CheckSession(RequestContext& context);
     static void NoteSeen(RequestContext& context);
     EntryReply Refuse(int opcode, std::int64_t player, std::string_view code, std::string_view text);
 
     std::mutex mutex_;
+    std::condition_variable answered_;
+    std::deque<Job*> waiting_;
+    bool running_ = false;
     GameStore& store_;
     const ServerSettings& settings_;
     const ServerRules& rules_;

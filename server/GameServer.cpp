@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include "base/DateTime.h"
 #include "base/Files.h"
 #include "base/Log.h"
+#include "server/Opponents.h"
 
 namespace PELQ {
 namespace {
@@ -32,9 +34,14 @@ GameServer::GameServer(GameServerOptions options, const ServerRules& rules, base
                                                   : std::filesystem::path(settings_.downloadFolder)),
       port_(options.port) {
     if (options.clearance) settings_.clearance = *options.clearance;
+    Transaction transaction(store_.Db());
     if (!store_.Meta("created_day")) {
         store_.SetMeta("created_day", clock.LocalNow().Format("yyyy#M#d"));
     }
+    for (const auto& zone : settings_.zones) {
+        if (zone.address.empty()) Opponents::Seed(store_, rules, zone.id, clock.UnixMillis());
+    }
+    transaction.Commit();
 }
 
 GameServer::~GameServer() {
@@ -73,6 +80,15 @@ void GameServer::Route() {
 
 std::string GameServer::Start() {
     http_ = std::make_unique<httplib::Server>();
+    // Every request that waits for the store holds a thread; a thread each lets all that wait be written together.
+    http_->new_task_queue = [] { return new httplib::ThreadPool(requestThreads); };
+    // The library listens with a queue of five, which drops connections of a burst of logins for a second; its
+    // socket is noted as it is made, so that the queue can be raised once it listens.
+    int listening = -1;
+    http_->set_socket_options([&listening](int socket) {
+        httplib::default_socket_options(socket);
+        listening = socket;
+    });
     // Without it every answer on a kept-alive connection waits for the peer's delayed acknowledgement.
     http_->set_tcp_nodelay(true);
     http_->set_payload_max_length(static_cast<std::size_t>(settings_.maxBodyBytes) + 1);
@@ -82,6 +98,7 @@ std::string GameServer::Start() {
     if (port < 0 || (port_ != 0 && !http_->bind_to_port(settings_.host, port_))) {
         throw std::runtime_error(fmt::format("cannot listen on {}:{}", settings_.host, port_));
     }
+    if (listening >= 0) ::listen(listening, SOMAXCONN);
     baseAddress_ = fmt::format("http://{}:{}/", settings_.host, port);
     entry_.SetBaseAddress(baseAddress_);
     listener_ = std::thread([this] { http_->listen_after_bind(); });

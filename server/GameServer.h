@@ -38,6 +38,9 @@ public:
     GameServer(const GameServer&) = delete;
     GameServer& operator=(const GameServer&) = delete;
 
+    /// Requests served at once; each that waits for the store holds one.
+    static constexpr int requestThreads = 64;
+
     /// Starts listening and gives the base address, "http://host:port/". Throws std::runtime_error when the port is
     /// taken.
     std::string Start();

@@ -1,6 +1,7 @@
 #include "server/GameStore.h"
 
 #include "base/Numbers.h"
+#include "server/SectBossStore.h"
 
 namespace PELQ {
 namespace {
@@ -79,6 +80,7 @@ GameStore::GameStore(const std::filesystem::path& file) : db_(file) {
 
 void GameStore::CreateSchema() {
     db_.Execute(schema);
+    SectBossStore::CreateSchema(db_);
 }
 
 std::optional<std::string> GameStore::Meta(std::string_view key) {

@@ -32,5 +32,6 @@ void AddPaymentHandlers(HandlerTable& table);
 void AddChatHandlers(HandlerTable& table);
 void AddRankHandlers(HandlerTable& table);
 void AddPvpHandlers(HandlerTable& table);
+void AddSectBossHandlers(HandlerTable& table);
 
 }  // namespace PELQ

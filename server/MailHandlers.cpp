@@ -5,6 +5,7 @@
 #include "protocol/schema/Sync.pb.h"
 #include "server/HandlerTable.h"
 #include "server/Mailbox.h"
+#include "server/SectBoss.h"
 
 // New mails and push texts, each handed out once, and gift codes, which send a mail.
 
@@ -15,6 +16,8 @@ Answer Tick(RequestContext& context) {
     auto [answer, reply] = Answer::Of<pb::SCUpdateTickData>(OpDefine::SCUpdateTickData);
     auto& store = context.store;
     const auto player = context.player->id;
+    // The tick is what every online client sends: it brings out the sect boss rewards that have fallen due.
+    SectBoss::SendDueRankRewards(context);
     for (auto& mail : store.UndeliveredMails(player)) *reply->add_instmails() = std::move(mail);
     store.MarkMailsDelivered(player);
     // Push texts are counted per player: each one goes out once, and texts added to the settings later follow.

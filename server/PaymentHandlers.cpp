@@ -13,7 +13,9 @@ constexpr std::size_t longestItemId = 64;
 
 Answer OpenOrder(RequestContext& context) {
     const auto& item = context.Request<pb::CSGetPayItemData>().rechargeitemid();
-    if (item.empty() || item.size() > longestItemId) throw Refusal("pay_bad_item", "充值项目无效");
+    if (item.empty() || item.size() > longestItemId || !context.rules.IsRechargeItem(item)) {
+        throw Refusal("pay_bad_item", "充值项目无效");
+    }
     auto [answer, reply] = Answer::Of<pb::SCGetPayItemData>(OpDefine::SCGetPayItemData);
     reply->set_orderid(context.store.CreateOrder(context.player->id, item, context.NowMillis()));
     reply->set_rechargeitemid(item);

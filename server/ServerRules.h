@@ -11,15 +11,44 @@ namespace PELQ {
 /// One sect boss of the schedule, as the server needs it.
 struct SectBossRow {
     int id = 0;
-    /// The hour of the local day in which the boss appears, and for how many hours it stays.
-    int startHour = 0;
-    int hours = 1;
+    /// Minutes after local midnight at which the boss opens and closes.
+    int beginMinute = 0;
+    int endMinute = 0;
+    /// The boss appears on the days whose day of the year, modulo 2, is this.
+    int openDay = 0;
+    /// The boss's hit points when a fight starts it at full health.
     std::int64_t totalHp = 0;
+    /// The fights that each player has in one appearance before buying more.
+    int fights = 0;
+};
+
+/// A reward for a share of the boss's hit points: reached when `share` is below the player's damage over the boss's
+/// hit points.
+struct SectBossDamageReward {
+    int id = 0;
+    double share = 0;
+    /// The mail reward string of its items.
+    std::string mailReward;
+};
+
+/// The reward of a range of damage ranks, both ends included.
+struct SectBossRankReward {
+    int minRank = 0;
+    int maxRank = 0;
+    std::string mailReward;
+};
+
+/// The sect boss's tuning values.
+struct SectBossPrices {
+    int coolDownSeconds = 300;
+    /// Ruby for ending a cool-down at once, and for one more fight.
+    int resetCoolDownRuby = 50;
+    int buyFightRuby = 50;
 };
 
 /// What the server takes from the data tables: the records that every player must hold, the skills that come with a
-/// hero or a piece, what the day change resets, and the sect boss rules. The table-backed implementation reads the
-/// game's own tables; tests hand in small fixtures.
+/// hero or a piece, what the day change resets, the recharge items and the sect boss rules. The table-backed
+/// implementation reads the game's own tables; tests hand in small fixtures.
 class ServerRules {
 public:
     virtual ~ServerRules() = default;
@@ -48,6 +77,19 @@ public:
     virtual std::vector<std::string> HeroSkills(std::string_view heroId) const = 0;
     /// The skills that come with a piece of equipment of this id.
     virtual std::vector<std::string> EquipSkills(std::string_view equipId) const = 0;
+    /// The heroes that a player can recruit, in table order.
+    virtual std::vector<std::string> PlayableHeroes() const = 0;
+
+    /// Whether a recharge item id is a row of the recharge table.
+    virtual bool IsRechargeItem(std::string_view itemId) const = 0;
+
+    /// The sect boss schedule in table order, its rewards and its prices.
+    virtual std::vector<SectBossRow> SectBosses() const = 0;
+    virtual std::vector<SectBossDamageReward> SectBossDamageRewards() const = 0;
+    virtual std::vector<SectBossRankReward> SectBossRankRewards() const = 0;
+    virtual SectBossPrices SectBossPrice() const = 0;
+    /// How many fights of one appearance a player may buy, by the player's "huiyuan_val".
+    virtual int SectBossFightsToBuy(std::int64_t vipValue) const = 0;
 };
 
 }  // namespace PELQ

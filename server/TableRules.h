@@ -27,6 +27,13 @@ public:
     bool IsHero(std::string_view heroId) const override;
     std::vector<std::string> HeroSkills(std::string_view heroId) const override;
     std::vector<std::string> EquipSkills(std::string_view equipId) const override;
+    std::vector<std::string> PlayableHeroes() const override;
+    bool IsRechargeItem(std::string_view itemId) const override;
+    std::vector<SectBossRow> SectBosses() const override;
+    std::vector<SectBossDamageReward> SectBossDamageRewards() const override;
+    std::vector<SectBossRankReward> SectBossRankRewards() const override;
+    SectBossPrices SectBossPrice() const override;
+    int SectBossFightsToBuy(std::int64_t vipValue) const override;
 
 private:
     std::set<std::string, std::less<>> dailyResetChapters_;

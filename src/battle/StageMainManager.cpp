@@ -98,7 +98,7 @@ void StageMainManager::OnFrame() {
     mijingManager_->Update(time.Delta());
     timeEventManager_.OrderUpdate(time.RealDelta());
     if (GuideDriver* guide = GuideDriver::Plugged()) guide->Tick();
-    growModuleTick(time.Delta());
+    growModuleTick(time.RealDelta());
 }
 
 void StageMainManager::growModuleTick(double deltaTime) {

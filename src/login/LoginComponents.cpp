@@ -7,6 +7,7 @@
 #include "login/LoginPage.h"
 #include "login/LoginServerItem.h"
 #include "login/LoginWeb.h"
+#include "login/SettingNewPlayer.h"
 #include "ui/UIComponents.h"
 
 namespace PELQ {
@@ -19,6 +20,7 @@ void RegisterLoginComponents() {
         engine::ComponentTypes::Register<LoginServerItem>("LoginServerItem");
         engine::ComponentTypes::Register<LoginAgreeItem>("LoginAgreeItem");
         engine::ComponentTypes::Register<LoginWeb>("LoginWeb");
+        engine::ComponentTypes::Register<SettingNewPlayer>("SettingNewPlayer");
     });
 }
 

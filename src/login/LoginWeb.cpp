@@ -17,25 +17,18 @@ void LoginWeb::Describe(engine::Fields& fields) {
     fields.Value("left", left);
     fields.Value("right", right);
     fields.Link("closeBtn", closeBtn);
-    fields.Link("WebView", webView);
+    fields.Link("web", webView);
 }
 
 void LoginWeb::Show(std::string_view url) {
     WispEventListener::Get(*closeBtn).onClick.Set([this](engine::GameObject&) { OnCloseWeb(); });
-    engine::GameObject& view = webView->Owner();
-    const Insets insets = InsetsForScreenOreitation(0);
-    view.SetAnchors({0, 0}, {1, 1});
-    view.SetSizeDelta(
-        {static_cast<float>(-(insets.left + insets.right)), static_cast<float>(-(insets.top + insets.bottom))});
-    view.SetAnchoredPosition(
-        {static_cast<float>(insets.left - insets.right) / 2, static_cast<float>(insets.bottom - insets.top) / 2});
     const std::string address(url);
     // An address from the server is shown only when it is a web page.
     if (!engine::IsWebAddress(address)) {
         OnLoadComplete(false, "not an http or https address: " + address);
     }
     webView->Show(address);
-    view.SetActive(true);
+    webView->Owner().SetActive(true);
 }
 
 void LoginWeb::OnLoadComplete(bool success, std::string_view errorMessage) {

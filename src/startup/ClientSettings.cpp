@@ -14,9 +14,9 @@ std::string Where(const std::string& file, int line) {
 int ParseSide(std::string_view value, const std::string& where) {
     const auto number = base::TryParse<int>(value);
     if (!number || *number < ClientSettings::kMinimumSide || *number > ClientSettings::kMaximumSide) {
-        throw SettingsError(where + "\"" + std::string(value) + "\" is not a window side of " +
-                            std::to_string(ClientSettings::kMinimumSide) + " to " +
-                            std::to_string(ClientSettings::kMaximumSide) + " pixels");
+        throw ClientSettingsError(where + "\"" + std::string(value) + "\" is not a window side of " +
+                                  std::to_string(ClientSettings::kMinimumSide) + " to " +
+                                  std::to_string(ClientSettings::kMaximumSide) + " pixels");
     }
     return *number;
 }
@@ -60,7 +60,7 @@ ClientSettings ClientSettings::Load(const std::filesystem::path& file) {
         Parse(*text, file.string(), settings);
         return settings;
     }
-    if (std::filesystem::exists(file)) throw SettingsError(file.string() + ": cannot be read");
+    if (std::filesystem::exists(file)) throw ClientSettingsError(file.string() + ": cannot be read");
     try {
         base::WriteFileAtomically(file, DefaultFileText());
     } catch (const std::exception&) {
@@ -81,22 +81,22 @@ void ClientSettings::Parse(std::string_view text, const std::string& file, Clien
         if (line.empty()) continue;
         const std::string where = Where(file, lineNumber);
         const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos) throw SettingsError(where + "expected \"name = value\"");
+        if (equals == std::string_view::npos) throw ClientSettingsError(where + "expected \"name = value\"");
         const std::string_view name = base::Trim(line.substr(0, equals));
         const std::string_view value = base::Trim(line.substr(equals + 1));
         if (name == "server") {
             if (value.empty()) continue;
             try {
                 settings.SetServer(value);
-            } catch (const SettingsError& error) {
-                throw SettingsError(where + error.what());
+            } catch (const ClientSettingsError& error) {
+                throw ClientSettingsError(where + error.what());
             }
         } else if (name == "profile") {
             if (!value.empty()) settings.profile = std::filesystem::path(std::string(value));
         } else if (name == "payment") {
             if (value != "paid" && value != "failed" && value != "canceled" && value != "silent") {
-                throw SettingsError(where + "payment is paid, failed, canceled or silent, not \"" + std::string(value) +
-                                    "\"");
+                throw ClientSettingsError(where + "payment is paid, failed, canceled or silent, not \"" +
+                                          std::string(value) + "\"");
             }
             settings.payment = std::string(value);
         } else if (name == "width") {
@@ -104,7 +104,7 @@ void ClientSettings::Parse(std::string_view text, const std::string& file, Clien
         } else if (name == "height") {
             height = ParseSide(value, where);
         } else {
-            throw SettingsError(where + "unknown setting \"" + std::string(name) + "\"");
+            throw ClientSettingsError(where + "unknown setting \"" + std::string(name) + "\"");
         }
     }
     if (width) settings.width = *width;
@@ -115,11 +115,11 @@ void ClientSettings::SetServer(std::string_view address) {
     const std::size_t scheme = address.find("://");
     const std::string_view protocol = scheme == std::string_view::npos ? "" : address.substr(0, scheme);
     if (protocol != "http" && protocol != "https") {
-        throw SettingsError("the server \"" + std::string(address) + "\" is not an http or https address");
+        throw ClientSettingsError("the server \"" + std::string(address) + "\" is not an http or https address");
     }
     const std::string_view rest = address.substr(scheme + 3);
     if (rest.empty() || rest.front() == '/' || rest.find_first_of(" \t\"<>\\") != std::string_view::npos) {
-        throw SettingsError("the server \"" + std::string(address) + "\" has no usable host");
+        throw ClientSettingsError("the server \"" + std::string(address) + "\" has no usable host");
     }
     server = std::string(address);
     if (!server.ends_with('/')) server += '/';

@@ -10,7 +10,7 @@ namespace PELQ {
 
 /// A settings file or an option that cannot be used; its message is one line for the player, with file and line
 /// where there is one.
-class SettingsError : public std::runtime_error {
+class ClientSettingsError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -39,7 +39,7 @@ struct ClientSettings {
     static std::filesystem::path DefaultFile();
 
     /// Reads `file` over the defaults, writing it with the defaults and their explanations when it does not exist.
-    /// Throws SettingsError for a line that is not a known setting with a usable value.
+    /// Throws ClientSettingsError for a line that is not a known setting with a usable value.
     static ClientSettings Load(const std::filesystem::path& file);
     /// Reads settings text over `settings`; `file` names the source in errors.
     static void Parse(std::string_view text, const std::string& file, ClientSettings& settings);
@@ -47,9 +47,9 @@ struct ClientSettings {
     static std::string DefaultFileText();
 
     /// Sets `server` from an address given by the player: http or https with a host, and "/" added at its end.
-    /// Throws SettingsError.
+    /// Throws ClientSettingsError.
     void SetServer(std::string_view address);
-    /// Throws SettingsError when a side is outside the window sizes the client draws.
+    /// Throws ClientSettingsError when a side is outside the window sizes the client draws.
     void SetSize(int newWidth, int newHeight);
 };
 

@@ -8,12 +8,14 @@
 #include "app/time/RunCoroutine.h"
 #include "app/time/TimeUtil.h"
 #include "battle/StageMainManager.h"
+#include "battle/view/BattleComponents.h"
 #include "data/DictDataManager.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/draw/Painter.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "login/LoginComponents.h"
 #include "model/GrowFun.h"
 #include "net/NetEngine.h"
 #include "net/NetManager.h"
@@ -22,6 +24,7 @@
 #include "resources/manifest/PathTool.h"
 #include "resources/pool/GameObjectPoolManager.h"
 #include "resources/sound/SoundManager.h"
+#include "screens/ScreenComponents.h"
 #include "startup/CrashReportingStartup.h"
 #include "startup/Main.h"
 #include "startup/stages/StageMgr.h"
@@ -126,6 +129,10 @@ void GameClient::MakeFirstScene() {
 
     // The entry object as the shipped scene has it: the desktop's store plug-in is reached by the store build's
     // bridge.
+    // Every layer's classes, so that the pages' templates can name them.
+    RegisterLoginComponents();
+    RegisterBattleComponents();
+    RegisterScreenComponents();
     engine::ComponentTypes::Register<Main>("Main");
     engine::ComponentTypes::Register<CrashReportingStartup>("CrashReportingStartup");
     const auto entry =

@@ -31,6 +31,22 @@ public:
     std::vector<bool> calls;
 };
 
+class CountingOrders final : public PaymentOrderClock {
+public:
+    void OrderTick(float) override { ++ticks; }
+    int ticks = 0;
+};
+
+class RecordingGuide final : public GuideDriver {
+public:
+    void Init(StageMainManager&) override { calls.push_back("Init"); }
+    void StartRunning() override { calls.push_back("Start"); }
+    void StopRunning() override { calls.push_back("Stop"); }
+    void Tick() override { ++ticks; }
+    std::vector<std::string> calls;
+    int ticks = 0;
+};
+
 class StageMainManagerTest : public test::ViewFixture {
 protected:
     StageMainManagerTest() {
@@ -167,6 +183,26 @@ TEST_F(StageMainManagerTest, TheDailyResetIsFetchedOnceTheDayHasChanged) {
     Step(120 * 30);
     EXPECT_TRUE(channel.sent.empty()) << "fetched once";
     NotificationCenter::Release();
+}
+
+TEST_F(StageMainManagerTest, WithoutAPlayerThePaymentChecksRestAndTheGuideFollowsTheWork) {
+    CountingOrders orders;
+    RecordingGuide guide;
+    PaymentOrderClock::Plug(&orders);
+    GuideDriver::Plug(&guide);
+    Manager().StartWork();
+    AnswerTimeAway(0);
+    Step(30);
+    EXPECT_GT(orders.ticks, 25);
+    EXPECT_GT(guide.ticks, 25);
+    Manager().EndWork();
+    EXPECT_THAT(guide.calls, ElementsAre("Init", "Start", "Stop"));
+    GrowFun::Release();  // what a return to login leaves behind
+    const int ticked = orders.ticks;
+    Step(30);
+    EXPECT_EQ(ticked, orders.ticks);
+    PaymentOrderClock::Plug(nullptr);
+    GuideDriver::Plug(nullptr);
 }
 
 TEST_F(StageMainManagerTest, AReturnToLoginInMidFightLeavesNothingRunning) {

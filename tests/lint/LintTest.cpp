@@ -21,7 +21,7 @@ std::string AllFaults(const LintReport& report) {
     return text;
 }
 
-/// A copy of the shipped table sources that a test may break.
+/// A copy of the shipped table and template sources that a test may break.
 class LintTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -32,19 +32,24 @@ protected:
                     fs::copy_file(entry.path(), folder_.Path() / entry.path().filename());
             }
         }
+        fs::copy(CLOUDSTAIR_TEMPLATE_SOURCES, Templates(), fs::copy_options::recursive);
     }
 
-    /// Replaces the first `from` in a table source with `to`.
-    void Plant(const std::string& table, const std::string& from, const std::string& to) {
-        const fs::path path = folder_.Path() / (table + ".tsv");
+    fs::path Templates() const { return folder_.Path() / "ui"; }
+
+    /// Replaces the first `from` in a source with `to`: a table by its name, or a template by its path below the
+    /// templates after "ui:".
+    void Plant(const std::string& source, const std::string& from, const std::string& to) {
+        const fs::path path =
+            source.starts_with("ui:") ? Templates() / source.substr(3) : folder_.Path() / (source + ".tsv");
         std::string text = base::ReadFile(path).value();
         const std::size_t at = text.find(from);
-        ASSERT_NE(at, std::string::npos) << from << " is not in " << table;
+        ASSERT_NE(at, std::string::npos) << from << " is not in " << source;
         text.replace(at, from.size(), to);
         std::ofstream(path, std::ios::binary) << text;
     }
 
-    LintReport Run() { return RunLint({{folder_.Path()}, base::AssetFolder()}); }
+    LintReport Run() { return RunLint({{folder_.Path()}, base::AssetFolder(), Templates()}); }
 
     base::TemporaryFolder folder_;
 };
@@ -71,8 +76,28 @@ const PlantedFault kPlantedFaults[] = {
     {"MissingSprite", "dict_good", "good-18", "good-999", "the atlas GoodIcon has no sprite good-999"},
     {"MissingTexture", "dict_zhaomu_zhaomu_drop_type", "hero-5", "hero-77", "no texture HeroPic/hero-77"},
     {"MissingFrameSet", "dict_hero_buff", "bind-3", "bind-99", "no frame set buff/bind/bind-99"},
-    {"TemplateNotShipped", "dict_hero_buff", "\tbind-3\t\ttrigger-2", "\tbind-3\tfog\ttrigger-2",
-     "no template model/buff/fog"},
+    {"TemplateNotShipped", "dict_hero_buff", "\tframe-effect\tbind-3\t", "\tfog\tbind-3\t",
+     "no template ui/model/buff/fog"},
+    {"PageTemplateWithoutPage", "dict_reward_task", "\topen_ui\tShopPage", "\topen_ui\tuibox/NetMask",
+     "carries no page"},
+    {"TemplateUnknownAttribute", "ui:pages/uibox/OneButtonBox.xml",
+     "m_alwaysInMemerys=", "m_alwaysInMemery=", "OneButtonBox.xml:3: unknown attribute \"m_alwaysInMemery\""},
+    {"TemplateUnknownClass", "ui:pages/uibox/OneButtonBox.xml", "class=\"OneButtonBox\"", "class=\"OneButonBox\"",
+     "OneButtonBox.xml:3: unknown class \"OneButonBox\""},
+    {"TemplateNotWellFormed", "ui:pages/uibox/OneButtonBox.xml", "</Canvas>", "</Canvs>", "not well-formed"},
+    {"TemplateMissingSprite", "ui:pages/uibox/NetMask.xml", "UIKit/spinner", "UIKit/spiner", "NetMask.xml:4: "},
+    {"FormulaReadsUnknownFighterValue", "dict_hero_skill_calculate", "attack\tattackVal", "attack\tatackVal",
+     "reads atackVal of the caster, which no fighter has"},
+    {"FormulaReadsUnknownSkillValue", "dict_hero_skill_calculate", "skill\tdmgFactor", "skill\tdmgfactor",
+     "reads dmgfactor of the cast skill, which no skill has"},
+    {"FormulaReadsUnknownColumn", "dict_hero_skill_calculate", "skill_model_data\tbuff_radio",
+     "skill_model_data\tbuff_ratio", "reads the column buff_ratio, which the skill table lacks"},
+    {"FragmentLooksLikeItsHero", "dict_good", "\thero-1\t\thero\t1\t", "\thero-1\t\thero\t0\t",
+     "dict_good.tsv:50: a fragment shown with its owner's icon needs the fragment frame"},
+    {"BoundPictureOnMissingChild", "dict_system_ui_auto_load", "spriteNameOrTexPath",
+     "spriteNameOrTexPath\n1\tNetMask\tUIKit\tatlas\tspiner\tspinner", "the template NetMask has no child spiner"},
+    {"ShownPropWithoutName", "dict_player_prop", "\tcoin\t铜钱\t", "\tcoin\tcoin\t", "no name of its own"},
+    {"ShownPropWithoutIcon", "dict_player_prop", "\truby\t灵石\truby\t", "\truby\t灵石\t\t", "which has no icon"},
     {"NormalOrderGap", "dict_chapter_chapter", "\t2\tnormal\t", "\t7\tnormal\t", "the next normal order is 2"},
     {"BossNotLast", "dict_chapter_copy", "1100\t1\t初入青岚·首领\t100", "1100\t1\t初入青岚·首领\t4",
      "boss of order 100"},
@@ -125,7 +150,28 @@ TEST_P(PlantedFaultTest, IsReported) {
     const LintReport report = Run();
     const std::string faults = AllFaults(report);
     EXPECT_NE(faults.find(fault.expected), std::string::npos) << "expected \"" << fault.expected << "\" in\n" << faults;
-    EXPECT_NE(faults.find(".tsv:"), std::string::npos) << "no fault names a line:\n" << faults;
+    EXPECT_TRUE(faults.find(".tsv:") != std::string::npos || faults.find(".xml:") != std::string::npos)
+        << "no fault names a line:\n"
+        << faults;
+}
+
+TEST_F(LintTest, PictureBoundToATemplateThatAppliesItIsClean) {
+    Plant("ui:pages/uibox/NetMask.xml", "<Node name=\"NetMask\"", "<Node name=\"NetMask\" class=\"UIAutoReloadTex\"");
+    Plant("dict_system_ui_auto_load", "spriteNameOrTexPath",
+          "spriteNameOrTexPath\n1\tnetmask\tUIKit\tatlas\tspinner\tspinner");
+    const LintReport report = Run();
+    EXPECT_TRUE(report.Clean()) << AllFaults(report);
+}
+
+TEST_F(LintTest, PageThatIsNotBuiltYetIsListedWithoutFailing) {
+    Plant("dict_reward_task", "\topen_ui\tShopPage", "\topen_ui\tPavilionOfDreams");
+    const LintReport report = Run();
+    EXPECT_TRUE(report.Clean()) << AllFaults(report);
+    std::string notes;
+    for (const auto& note : report.Notes()) notes += note.Text() + "\n";
+    EXPECT_NE(notes.find("dict_reward_task.tsv:5: the task's action opens the page PavilionOfDreams"),
+              std::string::npos)
+        << notes;
 }
 
 INSTANTIATE_TEST_SUITE_P(Lint, PlantedFaultTest, ::testing::ValuesIn(kPlantedFaults),

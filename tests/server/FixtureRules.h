@@ -30,10 +30,26 @@ public:
         return found == equipSkills.end() ? std::vector<std::string>{} : found->second;
     }
 
-    std::vector<std::string> props{"coin", "ruby", "exp", "player_login_count", "mingsheng_val", "menpai_id"};
+    std::vector<std::string> PlayableHeroes() const override { return {"hero-1", "hero-2"}; }
+    bool IsRechargeItem(std::string_view itemId) const override { return itemId == "1" || itemId == "6"; }
+    std::vector<PELQ::SectBossRow> SectBosses() const override { return bosses; }
+    std::vector<PELQ::SectBossDamageReward> SectBossDamageRewards() const override { return damageRewards; }
+    std::vector<PELQ::SectBossRankReward> SectBossRankRewards() const override { return rankRewards; }
+    PELQ::SectBossPrices SectBossPrice() const override { return {}; }
+    int SectBossFightsToBuy(std::int64_t vipValue) const override { return vipValue >= 100 ? 2 : 1; }
+
+    std::vector<std::string> props{"coin",          "ruby",      "exp",        "player_login_count",
+                                   "mingsheng_val", "menpai_id", "huiyuan_val"};
     std::map<std::string, std::vector<std::string>> heroSkills{{"hero-1", {"skill-11", "skill-12", "skill-13"}},
                                                                {"hero-2", {"skill-21"}}};
     std::map<std::string, std::vector<std::string>> equipSkills{{"equip-1", {"skill-e1"}}, {"equip-2", {}}};
+    /// Two bosses on even days, at noon and in the evening, and one at noon on odd days; three fights each.
+    std::vector<PELQ::SectBossRow> bosses{
+        {1, 720, 840, 0, 1000, 3}, {2, 1200, 1320, 0, 1000, 3}, {3, 720, 840, 1, 2000, 3}};
+    std::vector<PELQ::SectBossDamageReward> damageRewards{{1, 0.1, "player,menpai_boss_coin,,20"},
+                                                          {2, 0.5, "player,menpai_boss_coin,,50"}};
+    std::vector<PELQ::SectBossRankReward> rankRewards{{1, 1, "player,menpai_boss_coin,,300"},
+                                                      {2, 3, "player,menpai_boss_coin,,200"}};
 };
 
 }  // namespace test

@@ -53,8 +53,9 @@ TEST(SessionTest, NewAccountStartsWithEveryRecordItNeeds) {
     EXPECT_EQ(player.mainheroid(), "");
     EXPECT_EQ(game.instheros_size(), 0);
     EXPECT_EQ(game.playerkey().size(), 16u);
-    EXPECT_THAT(Keys(game.instplayerprops(), [](auto& p) { return p.propid(); }),
-                UnorderedElementsAre("coin", "ruby", "exp", "player_login_count", "mingsheng_val", "menpai_id"));
+    EXPECT_THAT(
+        Keys(game.instplayerprops(), [](auto& p) { return p.propid(); }),
+        UnorderedElementsAre("coin", "ruby", "exp", "player_login_count", "mingsheng_val", "menpai_id", "huiyuan_val"));
     EXPECT_THAT(Keys(game.instchapters(), [](auto& c) { return c.chapterid(); }), ElementsAre("1", "2", "9001"));
     EXPECT_THAT(Keys(game.instplayershops(), [](auto& s) { return std::to_string(s.shoptype()); }),
                 ElementsAre("1", "3"));

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -281,6 +284,79 @@ TEST(SyncTest, OversizedRequestsAreRefused) {
     pb::CSSyncInstData text;
     text.mutable_updateinstplayer()->set_heroarray(std::string(9000, 'x'));
     EXPECT_EQ(client.Refusal(OpDefine::CSSyncInstData, text), "sync_too_large");
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+TEST(SyncTest, RequestsRunTogetherStillStandOrFallAlone) {
+    TestWorld world;
+    auto owner = world.Client("owner");
+    owner.Enter();
+    pb::CSSyncInstData make;
+    make.add_addequips("equip-2");
+    const auto foreignPiece = Sync(owner, make).addinstequips(0);
+
+    constexpr int players = 8;
+    constexpr int rounds = 20;
+    std::vector<TestClient> clients;
+    for (int i = 0; i < players; ++i) {
+        clients.push_back(world.Client("p" + std::to_string(i)));
+        clients.back().Enter();
+    }
+    std::vector<std::thread> threads;
+    std::atomic<int> refused = 0;
+    for (auto& client : clients) {
+        threads.emplace_back([&client, &refused, foreignPiece] {
+            for (int round = 0; round < rounds; ++round) {
+                pb::CSSyncInstData good;
+                good.add_addgoods()->set_goodid("good-" + std::to_string(round));
+                good.mutable_addgoods(0)->set_num(1);
+                Sync(client, good);
+                // The rename is written before the foreign piece is met; the refusal must take it back.
+                pb::CSSyncInstData bad;
+                bad.mutable_updateinstplayer()->set_name("冒名");
+                *bad.add_updateinstequips() = foreignPiece;
+                bad.set_cstype(57);
+                bad.set_dictversion("1");
+                if (client.Refusal(OpDefine::CSSyncInstData, bad) == "sync_foreign_record") ++refused;
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(refused, players * rounds);
+    for (int i = 0; i < players; ++i) {
+        const auto game = world.Client("p" + std::to_string(i)).Enter();
+        EXPECT_EQ(game.instplayer().name(), "");
+        EXPECT_THAT(game.instgoods(), SizeIs(rounds));
+    }
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+TEST(SyncTest, TheLogIsFoldedBackIntoTheStoreAsRequestsGoOn) {
+    TestWorld world;
+    auto client = world.Client("a");
+    client.Enter();
+    for (int i = 0; i < 600; ++i) {
+        pb::CSSyncInstData request;
+        request.add_addequips("equip-2");
+        auto* good = request.add_addgoods();
+        good->set_goodid("good-" + std::to_string(i));
+        good->set_num(1);
+        Sync(client, request);
+    }
+    // Six hundred syncs write thousands of pages: the log holds only the latest, the file all that came before.
+    const auto folder = world.folder.Path();
+    EXPECT_GT(std::filesystem::file_size(folder / "game.db"), 128u * 1024);
+    EXPECT_LT(std::filesystem::file_size(folder / "game.db-wal"), 12u * 1024 * 1024);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "protocol/schema/Payment.pb.h"
 #include "protocol/schema/Social.pb.h"
 #include "protocol/schema/Sync.pb.h"
+#include "server/Opponents.h"
 #include "tests/server/TestWorld.h"
 #include "tests/support/LogCapture.h"
 
@@ -139,9 +140,15 @@ TEST(WorldTest, TwoAccountsMeetInChatBoardsAndTheLadder) {
     pb::CSGetTopLevel board;
     board.set_topleveltype("main_hero_level");
     const auto top = c.Send<pb::SCGetTopLevel>(OpDefine::CSGetTopLevel, board);
-    ASSERT_THAT(top.custominstplayers(), SizeIs(2));
-    EXPECT_EQ(top.custominstplayers(0).main_hero_level(), 1);
-    EXPECT_EQ(top.custominstplayers(0).instplayer().guidedata(), "");
+    // The two players who chose a hero, behind the seeded opponents, who are stronger; c has no hero yet.
+    ASSERT_THAT(top.custominstplayers(), SizeIs(PELQ::Opponents::count + 2));
+    const auto& last = top.custominstplayers(PELQ::Opponents::count);
+    EXPECT_EQ(last.main_hero_level(), 1);
+    EXPECT_THAT(
+        (std::vector{last.instplayer().id(), top.custominstplayers(PELQ::Opponents::count + 1).instplayer().id()}),
+        testing::UnorderedElementsAre(a.playerId, b.playerId));
+    EXPECT_EQ(last.instplayer().guidedata(), "");
+    EXPECT_EQ(top.selfrank(), 0);
 
     pb::CSGetOtherPlayerData profile;
     profile.set_playerid(std::to_string(a.playerId));
@@ -153,17 +160,31 @@ TEST(WorldTest, TwoAccountsMeetInChatBoardsAndTheLadder) {
     EXPECT_EQ(b.Refusal(OpDefine::CSGetOtherPlayerData, profile), "player_unknown");
 
     const pb::CSGetPvpRank ladder;
-    EXPECT_EQ(a.Send<pb::SCGetPvpRank>(OpDefine::CSGetPvpRank, ladder).playerrank(), 1);
+    const int bottom = PELQ::Opponents::count + 1;
+    const auto aLadder = a.Send<pb::SCGetPvpRank>(OpDefine::CSGetPvpRank, ladder);
+    EXPECT_EQ(aLadder.playerrank(), bottom);
+    // The six opponents above grow stronger rank by rank; b has not joined yet.
+    ASSERT_THAT(aLadder.custominstplayers(), SizeIs(6));
+    for (int i = 1; i < 6; ++i) {
+        EXPECT_GT(aLadder.custominstplayers(i - 1).main_hero_level(), aLadder.custominstplayers(i).main_hero_level());
+        EXPECT_EQ(aLadder.custominstplayers(i).instplayer().robot(), 1);
+    }
     const auto bLadder = b.Send<pb::SCGetPvpRank>(OpDefine::CSGetPvpRank, ladder);
-    EXPECT_EQ(bLadder.playerrank(), 2);
-    EXPECT_THAT(bLadder.ranknums(), ElementsAre(1));
+    EXPECT_EQ(bLadder.playerrank(), bottom + 1);
+    EXPECT_EQ(bLadder.ranknums(bLadder.ranknums_size() - 1), bottom);
     pb::CSPvpStartBattle fight;
     fight.set_playeruid(a.playerId);
     fight.set_iswin(1);
     const auto won = b.Send<pb::SCPvpStartBattle>(OpDefine::CSPvpStartBattle, fight);
     ASSERT_THAT(won.updateinstplayerprops(), SizeIs(1));
     EXPECT_EQ(won.updateinstplayerprops(0).propid(), "mingsheng_val");
-    EXPECT_EQ(b.Send<pb::SCGetPvpRank>(OpDefine::CSGetPvpRank, ladder).playerrank(), 1);
+    EXPECT_EQ(b.Send<pb::SCGetPvpRank>(OpDefine::CSGetPvpRank, ladder).playerrank(), bottom);
+    // An opponent's profile is complete: its formation's heroes with their skills.
+    profile.set_playerid(std::to_string(aLadder.custominstplayers(0).instplayer().id()));
+    const auto opponent = b.Send<pb::SCGetOtherPlayerData>(OpDefine::CSGetOtherPlayerData, profile);
+    EXPECT_THAT(opponent.instheros(), SizeIs(2));
+    EXPECT_THAT(opponent.instskills(), SizeIs(4));
+    EXPECT_EQ(opponent.instplayer().mainheroid(), opponent.instheros(0).heroid());
     EXPECT_EQ(c.Refusal(OpDefine::CSGetPvpRank, ladder), "pvp_no_hero");
 }
 
@@ -178,6 +199,11 @@ TEST(WorldTest, OrdersGiftCodesAndGuideReports) {
     const auto first = a.Send<pb::SCGetPayItemData>(OpDefine::CSGetPayItemData, open);
     const auto second = a.Send<pb::SCGetPayItemData>(OpDefine::CSGetPayItemData, open);
     EXPECT_NE(first.orderid(), second.orderid());
+    // Only the recharge table's items can be ordered.
+    for (const char* item : {"99", "", "6 "}) {
+        open.set_rechargeitemid(item);
+        EXPECT_EQ(a.Refusal(OpDefine::CSGetPayItemData, open), "pay_bad_item") << item;
+    }
     pb::CSCheckPay check;
     check.set_orderid(first.orderid());
     for (int i = 0; i < 2; ++i) {

@@ -51,7 +51,7 @@ TEST(ClientSettingsTest, ABadLineIsOneErrorNamingFileAndLine) {
         try {
             ClientSettings::Parse(each.text, "client.conf", settings);
             ADD_FAILURE() << each.text;
-        } catch (const SettingsError& error) {
+        } catch (const ClientSettingsError& error) {
             EXPECT_THAT(error.what(), testing::StartsWith(each.error)) << each.text;
         }
     }
@@ -61,8 +61,8 @@ TEST(ClientSettingsTest, OptionsAreCheckedLikeTheFile) {
     ClientSettings settings = ClientSettings::Defaults();
     settings.SetServer("https://game.example/zone");
     EXPECT_EQ(settings.server, "https://game.example/zone/");
-    EXPECT_THROW(settings.SetServer("game.example"), SettingsError);
-    EXPECT_THROW(settings.SetSize(640, 100000), SettingsError);
+    EXPECT_THROW(settings.SetServer("game.example"), ClientSettingsError);
+    EXPECT_THROW(settings.SetSize(640, 100000), ClientSettingsError);
     settings.SetSize(768, 1024);
     EXPECT_EQ(settings.width, 768);
 }

@@ -12,7 +12,7 @@ namespace PELQ {
 namespace {
 
 /// Stands in for the screens, the main stage and the player, and records what the stages ask of them.
-class Client : public StagePages, public MainStageWork, public PlayerSummary, public StoreProducts {
+class Client : public StagePages, public MainStageWork, public StagePlayerSummary, public StoreProducts {
 public:
     struct Step : LoginRelease {
         Step(std::vector<std::string>& log, std::string name) : log(log), name(std::move(name)) {}

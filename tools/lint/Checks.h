@@ -24,6 +24,7 @@
 #include "data/TaskTable.h"
 #include "tools/lint/Assets.h"
 #include "tools/lint/ContentTables.h"
+#include "tools/lint/ContentTemplates.h"
 
 namespace PELQ {
 
@@ -43,8 +44,8 @@ const auto& RowsOf(const TablePtr& table) {
 
 /// Every number cell filled and every key free of the separators that the game's texts use.
 void CheckCells(const ContentTables& tables);
-/// Rows, sprites, textures and sounds that the tables name.
-void CheckReferences(const ContentTables& tables, const Assets& assets);
+/// Rows, sprites, textures, sounds, templates and pages that the tables name.
+void CheckReferences(const ContentTables& tables, const Assets& assets, ContentTemplates& templates);
 /// The rows that the code names by id.
 void CheckFixedRows(const ContentTables& tables);
 /// Chapters, copies, enemies, the tower and the sect boss.

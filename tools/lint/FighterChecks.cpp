@@ -1,10 +1,12 @@
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include <fmt/format.h>
 
 #include "battle/sim/BattleTables.h"
+#include "battle/sim/NamedValues.h"
 #include "battle/sim/RegistryBattleTables.h"
 #include "battle/sim/SkillFormula.h"
 #include "data/ChapterTables.h"
@@ -41,6 +43,38 @@ void CheckSkillList(const ContentTables& tables, const std::string& heroId, cons
     }
 }
 
+// The fight resolves a formula's names through its own readers, and one it does not know reads 0 without a word. A
+// known name resolves to the reader kept in the fight's table of names, an unknown one to a stand-in that reads 0, so
+// the kind of reader tells them apart. A name of something that is no number throws; compiling the formula reports it.
+template <class Object, class Resolve>
+bool Known(Resolve resolve, std::string_view name) {
+    try {
+        return resolve(name).template target<double (*)(const Object&)>() != nullptr;
+    } catch (const BattleError&) {
+        return true;
+    }
+}
+
+bool SkillRowHas(std::string_view name) {
+    bool found = false;
+    DictHeroSkill::Model::VisitColumns([&](std::string_view column, auto) { found = found || column == name; });
+    return found;
+}
+
+/// Why the fight reads no value for a named operand, or nothing when it does.
+std::optional<std::string> UnknownName(const std::string& kind, const std::string& name) {
+    if ((kind == "attack" || kind == "defence") && !Known<BattleLogicHero>(ResolveHeroValue, name)) {
+        return "reads " + name + " of the " + (kind == "attack" ? "caster" : "target") + ", which no fighter has";
+    }
+    if (kind == "skill" && !Known<BattleLogicSkill>(ResolveSkillValue, name)) {
+        return "reads " + name + " of the cast skill, which no skill has";
+    }
+    if (kind == "skill_model_data" && !SkillRowHas(name)) {
+        return "reads the column " + name + ", which the skill table lacks";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void CheckFighters(const ContentTables& tables) {
@@ -71,6 +105,8 @@ void CheckFighters(const ContentTables& tables) {
         for (const auto& [kind, value] :
              {std::pair(step->left_target, step->left), std::pair(step->right_target, step->right)}) {
             if (kind == "gongshi") calls[step->gongshi].push_back(value);
+            if (const auto unknown = UnknownName(kind, value))
+                tables.Fault(formulas, step->id, "the formula " + step->gongshi + " " + *unknown);
             static const std::set<std::string> kinds{
                 "val", "attack", "defence", "skill", "skill_model_data", "gongshi_order", "random_val", "gongshi"};
             if (!kinds.contains(kind)) tables.Fault(formulas, step->id, "unknown operand kind \"" + kind + "\"");

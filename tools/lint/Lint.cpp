@@ -9,16 +9,20 @@ namespace PELQ {
 LintReport RunLint(const LintOptions& options) {
     LintReport report;
     const Assets assets(options.assets);
+    ContentTemplates templates(options.templates, options.assets, report);
+    templates.CheckAll();
+    const std::size_t before = report.Faults().size();
     const ContentTables tables(options.tableFolders, report);
-    if (!report.Clean()) return report;
+    // The other checks read the tables: they need all of them loaded.
+    if (report.Faults().size() > before) return report;
     CheckCells(tables);
-    CheckReferences(tables, assets);
+    CheckReferences(tables, assets, templates);
     CheckFixedRows(tables);
     CheckChapters(tables);
     CheckFighters(tables);
     CheckLadders(tables);
     CheckEconomy(tables);
-    if (report.Clean()) SimulateCopies(tables);
+    if (report.Faults().size() == before) SimulateCopies(tables);
     return report;
 }
 

@@ -19,7 +19,11 @@
 #include "data/SkillTables.h"
 #include "data/SystemTables.h"
 #include "data/TaskTable.h"
+#include "engine/scene/GameObject.h"
+#include "engine/widgets/SpriteImage.h"
 #include "tools/lint/Checks.h"
+#include "ui/pages/UIPageManager.h"
+#include "ui/widgets/DataBoundImages.h"
 
 namespace PELQ {
 namespace {
@@ -55,8 +59,8 @@ bool OneOf(const std::array<const char*, N>& names, std::string_view name) {
 /// Reports, at one row, the names that lead nowhere.
 class Referrer {
 public:
-    Referrer(const ContentTables& tables, const Assets& assets)
-        : tables_(tables), assets_(assets), r_(tables.Registry()) {}
+    Referrer(const ContentTables& tables, const Assets& assets, ContentTemplates& templates)
+        : tables_(tables), assets_(assets), templates_(templates), r_(tables.Registry()) {}
 
     void At(std::string_view file, std::string key) {
         file_ = file;
@@ -103,16 +107,57 @@ public:
             Fault(fmt::format("{}: there is no sound {}{}", what, folder, name));
         }
     }
-    /// Object templates are not shipped yet: a non-empty template name leads nowhere.
+    /// An effect template below the interface's "model/" folder; an empty name leads nowhere.
     void Template(std::string_view folder, std::string_view name, std::string_view what) const {
-        if (!name.empty()) Fault(fmt::format("{}: there is no template {}{}", what, folder, name));
+        if (!name.empty()) TemplateAt(folder, name, what);
     }
-    void Item(std::string_view cls, std::string_view prop, std::string_view obj, std::string_view what) const {
+    /// The same for a column whose empty cell means the folder's "frame-effect", needed when `shown` names frames.
+    void TemplateOrDefault(std::string_view folder, std::string_view name, bool shown, std::string_view what) const {
+        if (!name.empty() || shown) TemplateAt(folder, name.empty() ? kFrameEffect : name, what);
+    }
+    /// An item reference; one that a screen shows as an item (`shown`) needs a prop with a name and an icon.
+    /// A picture bound by data to a template's child: the template carries the component that applies it, and the
+    /// child and its picture exist.
+    void AutoLoad(const DictSystemUiAutoLoadModel& row) const {
+        const engine::GameObject* root = templates_.Named(row.prefabName);
+        if (!root) {
+            Fault(fmt::format("prefabName names no template: {}", row.prefabName));
+            return;
+        }
+        if (!root->Get<UIAutoReloadTex>()) {
+            Fault(fmt::format("the template {} carries no UIAutoReloadTex, so its bound pictures are never set",
+                              row.prefabName));
+        }
+        const engine::Ref<engine::GameObject> child = root->Find(row.path);
+        if (!child) {
+            Fault(fmt::format("path: the template {} has no child {}", row.prefabName, row.path));
+        } else if (row.type == "atlas") {
+            if (!child->Get<engine::SpriteImage>()) Fault(fmt::format("path: the child {} has no image", row.path));
+            Sprite(row.atlasOrRawName, row.spriteNameOrTexPath, "spriteNameOrTexPath");
+        } else if (row.type == "texture") {
+            if (!child->Get<engine::TextureImage>())
+                Fault(fmt::format("path: the child {} has no texture image", row.path));
+            if (!templates_.HasImage(row.spriteNameOrTexPath))
+                Fault(fmt::format("spriteNameOrTexPath: there is no texture {}", row.spriteNameOrTexPath));
+        } else {
+            Fault(fmt::format("type is \"atlas\" or \"texture\", not \"{}\"", row.type));
+        }
+    }
+    void Item(std::string_view cls, std::string_view prop, std::string_view obj, std::string_view what,
+              bool shown = true) const {
         if (cls == "player") {
             if (!r_.dictPlayerProp->Dict()) return;
-            bool found = false;
-            for (const auto* row : RowsOf(r_.dictPlayerProp)) found = found || row->id == prop;
-            if (!found) Fault(fmt::format("{} names the player prop {}, which has no row", what, prop));
+            const DictPlayerPropModel* found = nullptr;
+            for (const auto* row : RowsOf(r_.dictPlayerProp)) {
+                if (row->id == prop) found = row;
+            }
+            if (!found) {
+                Fault(fmt::format("{} names the player prop {}, which has no row", what, prop));
+            } else if (shown && (found->propName.empty() || found->propName == found->id)) {
+                Fault(fmt::format("{} shows the player prop {}, which has no name of its own", what, prop));
+            } else if (shown && found->icon.empty()) {
+                Fault(fmt::format("{} shows the player prop {}, which has no icon", what, prop));
+            }
         } else if (cls == "good") {
             Row(r_.dictGood, obj, what);
         } else if (cls == "equip") {
@@ -127,10 +172,15 @@ public:
         if (type.empty()) return;
         const std::string first = params.empty() ? std::string() : params[0];
         if (type == "open_ui" || type == "open_ui_witharg") {
-            if (first.empty())
+            const std::string page = std::string(UIPageManager::kPagePath) + UIPageManager::GetPrefabName(first);
+            if (first.empty()) {
                 Fault(fmt::format("{}: {} names no page", what, type));
-            else
+            } else if (!templates_.Exists(page)) {
+                // Screens come one by one: a page that is not written yet is listed, not failed.
                 tables_.Note(file_, key_, fmt::format("{} opens the page {}, which is not built yet", what, first));
+            } else if (!templates_.IsPage(page)) {
+                Fault(fmt::format("{}: the template {} of the page {} carries no page", what, page, first));
+            }
         } else if (type == "open_main_sub_ui") {
             if (!OneOf(kMainSubPages, first))
                 Fault(fmt::format("{}: the main page has no operation \"{}\"", what, first));
@@ -147,8 +197,16 @@ public:
     }
 
 private:
+    static constexpr std::string_view kFrameEffect = "frame-effect";
+
+    void TemplateAt(std::string_view folder, std::string_view name, std::string_view what) const {
+        const std::string path = fmt::format("ui/model/{}{}", folder, name);
+        if (!templates_.Exists(path)) Fault(fmt::format("{}: there is no template {}", what, path));
+    }
+
     const ContentTables& tables_;
     const Assets& assets_;
+    ContentTemplates& templates_;
     const DictDataManager& r_;
     std::string_view file_;
     std::string key_;
@@ -163,9 +221,9 @@ const std::string& Key(const std::string& id) {
 
 }  // namespace
 
-void CheckReferences(const ContentTables& tables, const Assets& assets) {
+void CheckReferences(const ContentTables& tables, const Assets& assets, ContentTemplates& templates) {
     const DictDataManager& r = tables.Registry();
-    Referrer ref(tables, assets);
+    Referrer ref(tables, assets, templates);
     const auto each = [&](const auto& table, auto check) {
         for (const auto* row : RowsOf(table)) {
             ref.At(table->GetFileName(), Key(row->*std::remove_cvref_t<decltype(*row)>::KeyColumn()));
@@ -198,8 +256,9 @@ void CheckReferences(const ContentTables& tables, const Assets& assets) {
         ref.Sprite("SkillIcon", s.skill_icon, "skill_icon");
         ref.Frames("skill_release/", s.release_effect, "release_effect");
         ref.Frames("skill_hit/", s.hit_effect, "hit_effect");
-        ref.Template("model/fly/", s.project_effect, "project_effect");
-        ref.Template("model/skill_hit/", s.hit_prefab, "hit_prefab");
+        ref.TemplateOrDefault("skill_release/", "", !s.release_effect.empty(), "release_effect");
+        ref.Template("fly/", s.project_effect, "project_effect");
+        ref.TemplateOrDefault("skill_hit/", s.hit_prefab, !s.hit_effect.empty(), "hit_prefab");
         if (r.dictHeroSkillCalculate->GetModels(s.skill_calculate).empty()) {
             ref.Fault("skill_calculate names no formula: " + s.skill_calculate);
         }
@@ -214,8 +273,8 @@ void CheckReferences(const ContentTables& tables, const Assets& assets) {
         ref.Rows(r.dictHeroBuffProp, b.buff_props, "buff_props");
         ref.Frames("buff/bind/", b.load_effect, "load_effect");
         ref.Frames("buff/trigger/", b.trigger_effect, "trigger_effect");
-        ref.Template("model/buff/", b.bind_prefab, "bind_prefab");
-        ref.Template("model/buff/", b.trigger_prefab, "trigger_prefab");
+        ref.TemplateOrDefault("buff/", b.bind_prefab, !b.load_effect.empty(), "bind_prefab");
+        ref.TemplateOrDefault("buff/", b.trigger_prefab, !b.trigger_effect.empty(), "trigger_prefab");
     });
     each(r.dictHeroBuffProp, [&](const auto& p) {
         if (!OneOf(kBuffKeys, p.buff_prop)) ref.Fault("buff_prop is no property key the fight knows: " + p.buff_prop);
@@ -290,6 +349,11 @@ void CheckReferences(const ContentTables& tables, const Assets& assets) {
         ref.Sprite(atlas, g.good_icon, "good_icon");
         if (g.good_type == "suipian" || g.good_type == "girl_suipian")
             ref.Row(r.dictHeroHero, g.suit_hero_id, "suit_hero_id");
+        // Without its frame a fragment drawn with its owner's icon looks like the owner itself.
+        const bool fragment =
+            g.good_type == "suipian" || g.good_type == "girl_suipian" || g.good_type == "equip_suipian";
+        if (fragment && (g.icon_from == "hero" || g.icon_from == "equip") && g.has_suipian_frame <= 0)
+            ref.Fault("a fragment shown with its owner's icon needs the fragment frame (has_suipian_frame)");
         if (g.good_type == "baoshi") {
             ref.Row(r.dictGood, g.suit_hero_id, "suit_hero_id", true);
             ref.Row(r.dictAbility, g.abilityId, "abilityId");
@@ -373,9 +437,11 @@ void CheckReferences(const ContentTables& tables, const Assets& assets) {
     each(r.dictRewardTask, [&](const auto& t) {
         ref.Rows(r.dictReward, t.rewards, "rewards");
         if (t.class_id == "chapter") ref.Row(r.dictChapterChapter, t.obj_id, "obj_id");
-        if (t.target_class == "normal_custom_count") ref.Item(t.class_id, t.prop_id, t.obj_id, "the condition");
+        // A condition is shown by the task's own text, not as an item.
+        if (t.target_class == "normal_custom_count") ref.Item(t.class_id, t.prop_id, t.obj_id, "the condition", false);
         ref.Jump(t.action_type, t.action_params, "the task's action");
     });
+    each(r.dictSystemUiAutoLoad, [&](const auto& a) { ref.AutoLoad(a); });
     each(r.dictSystemModule, [&](const auto& m) { ref.Jump(m.action_type, m.action_params, "the module's action"); });
     each(r.dictSystemGetItemFrom,
          [&](const auto& g) { ref.Jump(g.action_type, g.action_params, "the source's action"); });

@@ -27,6 +27,8 @@ void ViewManager::StartWork(ViewManagerType type) {
     }
     battlePage_ = page;
     battlePage_->Init(*this);
+    // Working already: clearing the timeline now would strand the search in the middle of its countdown.
+    if (working_) return;
     working_ = true;
     timeEventManager_.Start();
     controller_->working = true;

@@ -34,7 +34,7 @@ public:
     ViewManager& operator=(const ViewManager&) = delete;
 
     /// Binds the page of the kind (through the plugged BattlePages) and starts searching. Without a page the area
-    /// logs an error and stays stopped.
+    /// logs an error and stays stopped; an area already working only binds its page again and goes on as it was.
     void StartWork(ViewManagerType type);
     /// Stops the view and drops every pending event; the queue and the page stay.
     void EndWork();

@@ -1,7 +1,12 @@
 #include "engine/render/SdlRenderer.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -17,6 +22,103 @@ void LogSdlError(const std::string& what) {
 
 bool FitsArea(std::size_t pixels, int width, int height) {
     return width > 0 && height > 0 && pixels >= static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+}
+
+// SDL's software triangle filler works out texture coordinates in 32-bit fixed point: four times a triangle's doubled
+// pixel area times the texture's larger side must stay below 2^31, or it reads outside the texture and crashes on a
+// big one. Triangles beyond half that limit are cut into quarters first.
+constexpr double kLargestAreaTimesSide = 268435456.0;  // 2^28
+
+double DoubledArea(const Vertex& a, const Vertex& b, const Vertex& c) {
+    const double cross = (static_cast<double>(b.position.x) - a.position.x) * (c.position.y - a.position.y) -
+                         (static_cast<double>(b.position.y) - a.position.y) * (c.position.x - a.position.x);
+    return cross < 0 ? -cross : cross;
+}
+
+std::uint8_t Average(std::uint8_t a, std::uint8_t b) {
+    return static_cast<std::uint8_t>((a + b + 1) / 2);
+}
+
+Vertex Midpoint(const Vertex& a, const Vertex& b) {
+    return {(a.position + b.position) * 0.5F,
+            (a.uv + b.uv) * 0.5F,
+            {Average(a.color.r, b.color.r), Average(a.color.g, b.color.g), Average(a.color.b, b.color.b),
+             Average(a.color.a, b.color.a)}};
+}
+
+/// Two triangles that together cover an axis-aligned rectangle in one colour, with the texture upright and unmirrored
+/// on whole texels, drawn as a plain copy; nothing for any other pair.
+std::optional<RectangleCopy> AsRectangleCopy(const Vertex (&pair)[6], int width, int height) {
+    float minX = pair[0].position.x, maxX = minX, minY = pair[0].position.y, maxY = minY;
+    for (const Vertex& vertex : pair) {
+        minX = std::min(minX, vertex.position.x);
+        maxX = std::max(maxX, vertex.position.x);
+        minY = std::min(minY, vertex.position.y);
+        maxY = std::max(maxY, vertex.position.y);
+    }
+    if (!(minX < maxX && minY < maxY)) return std::nullopt;
+    // Each corner of the rectangle has one texture coordinate; each triangle leaves out one corner, and the two left
+    // out must be opposite, or the triangles overlap.
+    std::optional<Vec2> uvs[4];
+    int used[2] = {0, 0};
+    for (int i = 0; i < 6; ++i) {
+        const Vertex& vertex = pair[i];
+        const bool right = vertex.position.x == maxX;
+        const bool bottom = vertex.position.y == maxY;
+        if (!(right || vertex.position.x == minX) || !(bottom || vertex.position.y == minY)) return std::nullopt;
+        if (!(vertex.color == pair[0].color)) return std::nullopt;
+        const int id = (right ? 1 : 0) + (bottom ? 2 : 0);
+        if (uvs[id] && !(*uvs[id] == vertex.uv)) return std::nullopt;
+        uvs[id] = vertex.uv;
+        used[i / 3] |= 1 << id;
+    }
+    const auto missing = [](int mask) {
+        for (int id = 0; id < 4; ++id) {
+            if ((mask & (1 << id)) == 0) return id;
+        }
+        return -1;
+    };
+    if (std::popcount(static_cast<unsigned>(used[0])) != 3 || std::popcount(static_cast<unsigned>(used[1])) != 3 ||
+        (missing(used[0]) ^ missing(used[1])) != 3) {
+        return std::nullopt;
+    }
+    const Vec2 upperLeft = *uvs[0];
+    const Vec2 lowerRight = *uvs[3];
+    if (!(uvs[1]->x == lowerRight.x && uvs[1]->y == upperLeft.y && uvs[2]->x == upperLeft.x &&
+          uvs[2]->y == lowerRight.y)) {
+        return std::nullopt;
+    }
+    const auto texel = [](float fraction, int size, int& out) {
+        const float exact = fraction * static_cast<float>(size);
+        out = static_cast<int>(std::lround(exact));
+        return std::abs(exact - static_cast<float>(out)) < 0.01F;
+    };
+    PixelRect from;
+    int right = 0;
+    int bottom = 0;
+    if (!texel(upperLeft.x, width, from.x) || !texel(upperLeft.y, height, from.y) ||
+        !texel(lowerRight.x, width, right) || !texel(lowerRight.y, height, bottom)) {
+        return std::nullopt;
+    }
+    from.width = right - from.x;
+    from.height = bottom - from.y;
+    if (from.width <= 0 || from.height <= 0) return std::nullopt;
+    return RectangleCopy{from, {minX, minY, maxX - minX, maxY - minY}, pair[0].color};
+}
+
+/// Appends the triangle to `out`, in quarters until each is small enough for a texture whose larger side is `side`.
+void AppendSmallEnough(const Vertex& a, const Vertex& b, const Vertex& c, double side, std::vector<Vertex>& out) {
+    if (DoubledArea(a, b, c) * side < kLargestAreaTimesSide) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    const Vertex ab = Midpoint(a, b);
+    const Vertex bc = Midpoint(b, c);
+    const Vertex ca = Midpoint(c, a);
+    AppendSmallEnough(a, ab, ca, side, out);
+    AppendSmallEnough(ab, b, bc, side, out);
+    AppendSmallEnough(ca, bc, c, side, out);
+    AppendSmallEnough(ab, bc, ca, side, out);
 }
 
 }  // namespace
@@ -96,6 +198,50 @@ void SdlRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> verti
     if (vertices.empty() || indices.empty()) return;
     SDL_Texture* source = nullptr;
     if (texture != kNoTexture && !(source = Find(texture, "DrawTriangles"))) return;
+    const auto corner = [&](std::size_t i) -> const Vertex& { return vertices[static_cast<std::size_t>(indices[i])]; };
+    int width = 0;
+    int height = 0;
+    if (source) SDL_QueryTexture(source, nullptr, nullptr, &width, &height);
+    const double side = std::max(width, height);
+    const auto tooLarge = [&](std::size_t i) {
+        return DoubledArea(corner(i), corner(i + 1), corner(i + 2)) * side >= kLargestAreaTimesSide;
+    };
+    bool anyTooLarge = false;
+    for (std::size_t i = 0; source && i + 2 < indices.size() && !anyTooLarge; i += 3) anyTooLarge = tooLarge(i);
+    if (!anyTooLarge) {
+        RenderGeometry(source, vertices, indices);
+        return;
+    }
+
+    // In draw order: rectangles that can be copied are copied, like SDL does with small ones; other triangles are cut.
+    std::vector<Vertex> cut;
+    const auto flush = [&] {
+        std::vector<int> order(cut.size());
+        for (std::size_t i = 0; i < cut.size(); ++i) order[i] = static_cast<int>(i);
+        RenderGeometry(source, cut, order);
+        cut.clear();
+    };
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vertex pair[6] = {corner(i),
+                                corner(i + 1),
+                                corner(i + 2),
+                                i + 5 < indices.size() ? corner(i + 3) : Vertex{},
+                                i + 5 < indices.size() ? corner(i + 4) : Vertex{},
+                                i + 5 < indices.size() ? corner(i + 5) : Vertex{}};
+        if (i + 5 < indices.size() && tooLarge(i)) {
+            if (const auto copy = AsRectangleCopy(pair, width, height)) {
+                if (!cut.empty()) flush();
+                CopyRectangle(source, *copy);
+                i += 3;
+                continue;
+            }
+        }
+        AppendSmallEnough(pair[0], pair[1], pair[2], side, cut);
+    }
+    if (!cut.empty()) flush();
+}
+
+void SdlRenderer::RenderGeometry(SDL_Texture* source, std::span<const Vertex> vertices, std::span<const int> indices) {
     static_assert(sizeof(Color32) == sizeof(SDL_Color));
     const auto* first = reinterpret_cast<const std::byte*>(vertices.data());
     const int stride = sizeof(Vertex);
@@ -105,6 +251,16 @@ void SdlRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> verti
         reinterpret_cast<const float*>(first + offsetof(Vertex, uv)), stride, static_cast<int>(vertices.size()),
         indices.data(), static_cast<int>(indices.size()), sizeof(int));
     if (drawn != 0) LogSdlError("DrawTriangles");
+}
+
+void SdlRenderer::CopyRectangle(SDL_Texture* source, const RectangleCopy& copy) {
+    const SDL_Rect from{copy.source.x, copy.source.y, copy.source.width, copy.source.height};
+    const SDL_FRect to{copy.target.x, copy.target.y, copy.target.width, copy.target.height};
+    SDL_SetTextureColorMod(source, copy.tint.r, copy.tint.g, copy.tint.b);
+    SDL_SetTextureAlphaMod(source, copy.tint.a);
+    if (SDL_RenderCopyF(renderer_, source, &from, &to) != 0) LogSdlError("DrawTriangles");
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
 }
 
 void SdlRenderer::DrawRotated(TextureId texture, PixelRect source, Rect target, double degrees, Vec2 pivot,

@@ -9,6 +9,13 @@ struct SDL_Texture;
 
 namespace engine {
 
+/// A rectangle of a texture copied onto a rectangle of the surface, tinted.
+struct RectangleCopy {
+    PixelRect source;
+    Rect target;
+    Color32 tint;
+};
+
 /// The renderer on SDL's software rasteriser, for the window and for its off-screen stand-in alike, so that a picture
 /// taken by a script shows what the player sees. It owns the SDL renderer it is given.
 class SdlRenderer final : public Renderer {
@@ -36,6 +43,8 @@ public:
 private:
     /// Null, with a log line, for a texture that this renderer does not hold.
     SDL_Texture* Find(TextureId texture, const char* operation) const;
+    void RenderGeometry(SDL_Texture* source, std::span<const Vertex> vertices, std::span<const int> indices);
+    void CopyRectangle(SDL_Texture* source, const RectangleCopy& copy);
 
     SDL_Renderer* renderer_;
     std::unordered_map<TextureId, SDL_Texture*> textures_;

@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
         if (profile) settings.profile = *profile;
         settings.SetSize(width.value_or(settings.width), height.value_or(settings.height));
         if (settings.server.empty()) {
-            throw PELQ::SettingsError("no game server: give --server URL, or set server in " + settingsFile);
+            throw PELQ::ClientSettingsError("no game server: give --server URL, or set server in " + settingsFile);
         }
 
         CheckForDisplay();

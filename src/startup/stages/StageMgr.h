@@ -75,7 +75,7 @@ public:
     // The rest of the client, as far as the stages call it. An unplugged seam is skipped.
     StagePages* pages = nullptr;
     MainStageWork* mainStageWork = nullptr;
-    PlayerSummary* player = nullptr;
+    StagePlayerSummary* player = nullptr;
     StoreProducts* store = nullptr;
     /// What a return to login releases, in its order; each is skipped while unplugged.
     struct Teardown {

@@ -21,9 +21,9 @@ public:
 };
 
 /// What the main stage reads of the logged-in player.
-class PlayerSummary {
+class StagePlayerSummary {
 public:
-    virtual ~PlayerSummary() = default;
+    virtual ~StagePlayerSummary() = default;
     virtual int PlayerLevel() const = 0;
     /// The player has not signed in today.
     virtual bool SignTip() const = 0;

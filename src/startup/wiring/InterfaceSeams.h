@@ -32,7 +32,7 @@ public:
 };
 
 /// What the main stage reads of the own player, from the player model.
-class ModelPlayerSummary final : public PlayerSummary {
+class ModelPlayerSummary final : public StagePlayerSummary {
 public:
     int PlayerLevel() const override;
     bool SignTip() const override;

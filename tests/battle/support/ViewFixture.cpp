@@ -59,8 +59,10 @@ std::string Plain(const std::string& text) {
 
 }  // namespace
 
-RecordingPage::RecordingPage(engine::Scene& scene, engine::Templates& templates) : scene_(scene) {
-    root_ = &scene.Create("page");
+RecordingPage::RecordingPage(engine::Scene& scene, engine::Templates& templates, engine::GameObject* parent)
+    : scene_(scene) {
+    root_ = parent ? &parent->AddChild("page") : &scene.Create("page");
+    root_->SetAnchors({0.5f, 0.5f});
     anim_ = &root_->Add<MainBattleSkillAnimCtrl>();
     for (int side = 0; side < 2; ++side) {
         for (int pos = 0; pos < 6; ++pos) {
@@ -126,14 +128,17 @@ void RecordingPage::PostLog(std::string entry) {
 
 void RecordingPage::StartSkill(ViewOneSkill& skill) {
     Note("StartSkill " + skill.skillID + " " + skill.source->bh->Name);
+    anim_->StartSkill(skill);
 }
 
 void RecordingPage::EndSkill(ViewOneSkill& skill) {
     Note("EndSkill " + skill.skillID);
+    anim_->EndSkill(skill);
 }
 
 void RecordingPage::TriggerBuff(ViewOneBuff& buff) {
     Note("TriggerBuff " + buff.buffId);
+    anim_->TriggerBuff(buff);
 }
 
 void RecordingPage::BeginCopyResult(const std::vector<Drop>& drops) {
@@ -178,17 +183,7 @@ ViewHeroUI& RecordingPage::Widget(bool attack, int pos) const {
     return *slots_[attack ? 0 : 1].at(static_cast<std::size_t>(pos))->Child(0).Get<ViewHeroUI>();
 }
 
-ViewFixture::ViewFixture() {
-    clock.Stop();
-    RegisterBattleComponents();
-    app = std::make_unique<engine::Application>(engine::AppServices{nullptr, &renderer, &text, &assets, &clock});
-    templates = std::make_unique<engine::Templates>(*app);
-    store = std::make_unique<EngineResources>(*app, *templates);
-    loader = std::make_unique<AssetLoaderManager>(*store, Scene());
-    DictDataManager::Release();
-    GrowFun::Release();
-    HttpChannel::PlugGame(&channel);
-    ServerClock::Plug(&serverClock);
+void LoadWorldTables() {
     DictDataManager& dict = DictDataManager::Instance();
     Load(*dict.dictHeroHero,
          {{{"id", "hero-1"},
@@ -202,7 +197,7 @@ ViewFixture::ViewFixture() {
           {{"id", "hero-2"}, {"name", "二"}, {"hp", "100"}, {"qulity", "11"}, {"hero_class", "2"}},
           {{"id", "hero-3"}, {"name", "三"}, {"hp", "100"}, {"qulity", "11"}, {"hero_class", "2"}},
           {{"id", "girl-1"}, {"name", "伴"}, {"attack", "7"}, {"hero_class", "1"}, {"can_has", "1"}},
-          {{"id", "wolf"}, {"name", "狼"}, {"qulity", "10"}, {"hero_class", "0"}}});
+          {{"id", "wolf"}, {"name", "狼"}, {"qulity", "10"}, {"hero_class", "0"}, {"resoure_name", "enemy-2"}}});
     Load(*dict.dictHeroSkill, {{{"id", "slash"},
                                 {"name", "斩"},
                                 {"hero_id", "hero-1"},
@@ -222,7 +217,8 @@ ViewFixture::ViewFixture() {
                                 {"skill_calculate", "hit"},
                                 {"SelectStrategy", "1"},
                                 {"skill_type", "move"},
-                                {"buff_id", "poison"}}});
+                                {"buff_id", "poison"},
+                                {"hit_effect", "hit-2"}}});
     Load(*dict.dictHeroSkillCalculate, {{{"id", "1"},
                                          {"gongshi", "hit"},
                                          {"order", "1"},
@@ -231,8 +227,13 @@ ViewFixture::ViewFixture() {
                                          {"cal_operator", "*"},
                                          {"right_target", "skill"},
                                          {"right", "dmgFactor"}}});
-    Load(*dict.dictHeroBuff,
-         {{{"id", "poison"}, {"name", "毒"}, {"round", "3"}, {"space_round", "1"}, {"buff_props", "poison-hp"}}});
+    Load(*dict.dictHeroBuff, {{{"id", "poison"},
+                               {"name", "毒"},
+                               {"round", "3"},
+                               {"space_round", "1"},
+                               {"buff_props", "poison-hp"},
+                               {"load_effect", "bind-1"},
+                               {"trigger_effect", "trigger-1"}}});
     Load(*dict.dictHeroBuffProp, {{{"id", "poison-hp"}, {"base_val", "-5"}, {"buff_prop", "hp"}}});
     Load(*dict.dictHeroExportProp, {{{"id", "1"}, {"name", "伤害"}}, {{"id", "2"}, {"name", "治疗"}}});
     Load(*dict.dictSystemConfig, {{{"id", "battle_shuxin2attack"}, {"val", "0"}},
@@ -306,6 +307,20 @@ ViewFixture::ViewFixture() {
            {"coin", "10"},
            {"order", "3"},
            {"enemy_id", "e-wolf"}}});
+}
+
+ViewFixture::ViewFixture() {
+    clock.Stop();
+    RegisterBattleComponents();
+    app = std::make_unique<engine::Application>(engine::AppServices{nullptr, &renderer, &text, &assets, &clock});
+    templates = std::make_unique<engine::Templates>(*app);
+    store = std::make_unique<EngineResources>(*app, *templates);
+    loader = std::make_unique<AssetLoaderManager>(*store, Scene());
+    DictDataManager::Release();
+    GrowFun::Release();
+    HttpChannel::PlugGame(&channel);
+    ServerClock::Plug(&serverClock);
+    LoadWorldTables();
     page = std::make_unique<RecordingPage>(Scene(), *templates);
     BattlePages::Plug(page.get());
 }
@@ -320,7 +335,7 @@ ViewFixture::~ViewFixture() {
     SpritePackerManager::Instance().Release();
 }
 
-pb::SCBeginGame ViewFixture::BeginGame() const {
+pb::SCBeginGame WorldBeginGame() {
     pb::SCBeginGame answer;
     pb::PBInstPlayer& player = *answer.mutable_instplayer();
     player.set_id(7);
@@ -348,6 +363,10 @@ pb::SCBeginGame ViewFixture::BeginGame() const {
         prop.set_propid(key);
     }
     return answer;
+}
+
+pb::SCBeginGame ViewFixture::BeginGame() const {
+    return WorldBeginGame();
 }
 
 void ViewFixture::StartPlayer(const pb::SCBeginGame& answer) {

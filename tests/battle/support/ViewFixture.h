@@ -67,7 +67,8 @@ public:
 /// passes the skills to a real animation driver, as the battle tab does.
 class RecordingPage final : public PELQ::IBattleOpe, public PELQ::BattlePages {
 public:
-    RecordingPage(engine::Scene& scene, engine::Templates& templates);
+    /// Lays out six fighter widgets a side under `parent`, or under a top-level object of its own.
+    RecordingPage(engine::Scene& scene, engine::Templates& templates, engine::GameObject* parent = nullptr);
 
     PELQ::IBattleOpe* BattlePageOf(PELQ::ViewManager::ViewManagerType type) override {
         return onlyMiJing && type != PELQ::ViewManager::ViewManagerType::MiJing ? nullptr : this;
@@ -112,6 +113,11 @@ private:
     std::vector<engine::GameObject*> slots_[2];
     std::map<std::int64_t, engine::GameObject*> buffs_;
 };
+
+/// Loads the world of ViewFixture into the current tables.
+void LoadWorldTables();
+/// The begin-game answer of the world's player.
+pb::SCBeginGame WorldBeginGame();
 
 /// A small world on the real tables: the player's hero "hero-1" with the skill "slash", the monster "wolf" with
 /// "bite", which poisons; a normal chapter 101 of copies 10101, 10102 and its boss 10199, and a tower chapter 201

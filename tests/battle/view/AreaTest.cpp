@@ -130,6 +130,17 @@ TEST_F(AreaTest, LeavingAFightPostsOneLineOnlyWhileFighting) {
     EXPECT_EQ(ViewState::Searching, State(area));
 }
 
+TEST_F(AreaTest, AChapterWithoutCopiesKeepsTheAreaSearching) {
+    pb::SCBeginGame game = BeginGame();
+    game.mutable_instplayer()->set_chapterid(999);
+    StartPlayer(game);
+    area.StartWork(ViewManager::ViewManagerType::Battle);
+    Run(area, 12);
+    EXPECT_EQ(ViewState::Searching, State(area));
+    EXPECT_THAT(page->Calls("BeginBattleCopy"), IsEmpty());
+    EXPECT_THAT(log.Errors(), Contains("the current chapter has no copies to fight"));
+}
+
 TEST_F(AreaTest, TheSecretRealmAreaWaitsSilentlyForRequests) {
     area.StartWork(ViewManager::ViewManagerType::MiJing);
     Run(area, 10);
@@ -183,6 +194,14 @@ TEST_F(AreaTest, ATimeScaleOfTwoPlaysTheAreaTwiceAsFast) {
     EXPECT_EQ(ViewState::Battling, State(area));
     Run(area, 0.1);
     EXPECT_EQ(ViewState::Result, State(area)) << "the 5.2 s fight ends at 2.6 s";
+}
+
+TEST_F(AreaTest, StartingAWorkingAreaAgainLeavesItsSearchGoing) {
+    area.StartWork(ViewManager::ViewManagerType::Battle);
+    Run(area, 0.5);
+    area.StartWork(ViewManager::ViewManagerType::Battle);
+    EXPECT_EQ(1u, SearchLines().size()) << "the search is not restarted";
+    EXPECT_TRUE(RunUntil(area, ViewState::Battling, 5)) << "and its countdown goes on";
 }
 
 TEST_F(AreaTest, NothingMovesBeforeTheWorkStartsOrAfterItEnds) {

@@ -3,6 +3,7 @@
 #include "battle/view/ViewController.h"
 #include "battle/view/ViewHeroUI.h"
 #include "battle/view/ViewManager.h"
+#include "protocol/schema/Sync.pb.h"
 #include "tests/battle/support/ViewFixture.h"
 
 namespace PELQ {
@@ -39,6 +40,23 @@ TEST_F(PlaybackTest, ARecordPlaysOnTheAreaTimelineInItsOrder) {
     const ViewHeroUI& hero = page->Widget(true, 0);
     EXPECT_EQ(470, hero.currentHP) << "the bar follows the damage shown";
     EXPECT_EQ(0, page->Widget(false, 0).currentHP) << "and stops at 0";
+}
+
+TEST_F(PlaybackTest, TheNextFightTakesTheLastOnesBuffsAndThenItsFightersOffThePage) {
+    area.ForceBattleCopyID("10199");
+    area.StartWork(ViewManager::ViewManagerType::MiJing);
+    Run(area, 6);
+    ASSERT_EQ(1u, channel.sent.size());
+    channel.Answer(std::make_shared<pb::SCSyncInstData>());
+    area.ForceBattleCopyID("10101");
+    page->calls.clear();
+    Run(area, 1.5);
+    const std::vector<std::string> calls = page->calls;
+    ASSERT_GE(calls.size(), 5u);
+    EXPECT_THAT(std::vector<std::string>(calls.begin(), calls.begin() + 5),
+                ElementsAre(::testing::EndsWith("UnLoadBuffUI"), ::testing::EndsWith("DeleteHeroUI 云游子"),
+                            ::testing::EndsWith("DeleteHeroUI 野狼"), ::testing::EndsWith("PostLog"),
+                            ::testing::EndsWith("BeginBattleCopy")));
 }
 
 }  // namespace

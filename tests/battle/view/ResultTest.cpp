@@ -85,6 +85,35 @@ TEST_F(ResultTest, AWorldBossKeepsTheDamageItTookForTheNextFight) {
     EXPECT_EQ(left, next.defences.front().inputAttribute.add_maxhp) << "the boss fights on with what it has left";
 }
 
+TEST_F(ResultTest, ABossKeepsItsDamageAcrossANewLogin) {
+    pb::SCBeginGame game = BeginGame();
+    for (auto& prop : *game.mutable_instplayerprops()) {
+        if (prop.propid() == "world_boss_battle_list") prop.set_daylival("30101:5000#");
+    }
+    StartPlayer(game);
+    EXPECT_EQ(5000, BattleInputBuilder::Build(RequestCopy("30101")).defences.front().inputAttribute.add_maxhp);
+}
+
+TEST_F(ResultTest, WithTheServerDownTheResultWaitsAndTheWinIsSentUntilConfirmedOnce) {
+    StartPlayer();
+    FightToResult("10101");
+    channel.Answer(nullptr, false);
+    Step(10);
+    EXPECT_TRUE(channel.sent.empty()) << "the next attempt waits half a second";
+    Run(area, 5);
+    EXPECT_EQ(ViewState::Result, State(area));
+    Step(10);
+    ASSERT_EQ(1u, channel.sent.size()) << "then the win is sent again";
+    channel.Answer(nullptr, false);
+    Step(40);
+    ASSERT_EQ(1u, channel.sent.size()) << "after a wait twice as long";
+    channel.Answer(std::make_shared<pb::SCSyncInstData>());
+    Run(area, 0.35);
+    EXPECT_EQ(ViewState::Searching, State(area));
+    Step(300);
+    EXPECT_TRUE(channel.sent.empty()) << "a confirmed result is not sent again";
+}
+
 TEST_F(ResultTest, ALostSkyBossFightKeepsBothSidesFractionsAndTheDeadCarryNothing) {
     pb::SCBeginGame game = BeginGame();
     for (auto& prop : *game.mutable_instplayerprops()) {

@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "battle/view/MainBattleSkillAnimCtrl.h"
+#include "battle/view/ViewBattlingState.h"
+#include "battle/view/ViewController.h"
+#include "battle/view/ViewHeroUI.h"
+#include "battle/view/ViewManager.h"
+#include "battle/view/ViewOne.h"
+#include "engine/scene/GameObject.h"
+#include "engine/widgets/FrameAnimation.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/SpriteImage.h"
+#include "engine/widgets/Text.h"
+#include "tests/battle/support/ViewFixture.h"
+
+namespace PELQ {
+namespace {
+
+class WidgetTest : public test::ViewFixture {
+protected:
+    WidgetTest() {
+        StartPlayer();
+        area.ForceBattleCopyID("10199");
+        area.StartWork(ViewManager::ViewManagerType::MiJing);
+    }
+
+    ViewOne& Fight() { return *area.controller().GetState<ViewBattlingState>(ViewState::Battling).viewOne(); }
+    ViewHeroUI& Hero() { return page->Widget(true, 0); }
+    ViewHeroUI& Wolf() { return page->Widget(false, 0); }
+
+    ViewManager area{Scene()};
+};
+
+TEST_F(WidgetTest, AFighterShowsItsLevelNameAndABarThatStaysWithinItsRange) {
+    EXPECT_EQ("<Color=#64e181>1级 </Color><Color=#FFFFFF>野狼</Color>", Wolf().Name->GetText());
+    EXPECT_EQ("1000/1000", Wolf().hp2maxhp->GetText());
+    EXPECT_LT(Wolf().heroPic->Owner().LocalScale().x, 0) << "the right-hand side faces the left";
+    EXPECT_GT(Hero().heroPic->Owner().LocalScale().x, 0);
+    Wolf().ShowAddhp(50);
+    EXPECT_EQ(1000, Wolf().currentHP) << "a heal above the missing hit points fills the bar exactly";
+    Wolf().ShowDamage(2'000'000'000);
+    EXPECT_EQ(0, Wolf().currentHP);
+    EXPECT_EQ(0, Wolf().hp->Value());
+    Wolf().ShowAddhp(2'147'483'647);
+    EXPECT_EQ(1000, Wolf().currentHP);
+    EXPECT_EQ(1, Wolf().hp->Value());
+}
+
+TEST_F(WidgetTest, ASkillReleasesItsEffectAtTheCasterAndGivesItBack) {
+    engine::GameObject& at = *Hero().skillEffectPos;
+    ASSERT_EQ(1, at.ChildCount()) << "the slash's release plays at once";
+    const auto frames = at.Child(0).GetInChildren<engine::FrameAnimation>();
+    ASSERT_TRUE(frames);
+    EXPECT_EQ(10, frames->FrameCount());
+    EXPECT_EQ(0, Hero().hideUI->Alpha()) << "the caster's name and bar hide while it attacks";
+    Step(30);
+    EXPECT_EQ(0, at.ChildCount()) << "returned to the pool after its frames";
+    Run(area, 1.1);
+    EXPECT_EQ(1, Hero().hideUI->Alpha()) << "back to idle at the skill's end";
+}
+
+TEST_F(WidgetTest, AWidgetLeftInMidFieldByAnAbandonedFightIsPutBack) {
+    Run(area, 1.4);  // the wolf runs at the hero
+    Step(3);
+    const engine::Vec2 away = Wolf().Owner().LocalPosition();
+    EXPECT_NE(0, away.x);
+    area.ExitBtnBattle();
+    area.ForceBattleCopyID("10199");
+    Run(area, 1.1);
+    ASSERT_EQ(ViewState::Battling, State(area));
+    EXPECT_EQ(0, Wolf().Owner().LocalPosition().x);
+    Step(30);
+    EXPECT_EQ(0, Wolf().Owner().LocalPosition().x) << "the old run does not go on";
+    EXPECT_EQ(0, Wolf().Owner().LocalPosition().y);
+}
+
+TEST_F(WidgetTest, AMeleeSkillThatReachedNobodyPlaysInPlace) {
+    ViewHero& wolf = Fight().Hero(Wolf().vhGuid);
+    auto skill = std::make_shared<ViewOneSkill>(Fight(), wolf, "bite");
+    const BattleLogicOneSkillExport nobody;
+    skill->skillExport = &nobody;
+    page->anim().StartSkill(*skill);
+    Run(area, 1);
+    Step(30);
+    EXPECT_EQ(0, Wolf().Owner().LocalPosition().x);
+    EXPECT_EQ(0, Wolf().hideUI->Alpha()) << "it attacks where it stands";
+}
+
+}  // namespace
+}  // namespace PELQ
