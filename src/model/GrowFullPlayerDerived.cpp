@@ -26,17 +26,22 @@ void GrowFullPlayer::FreshGoodAndEquipHelpData(bool updateEquip, bool updateGood
         for (const auto& [uid, piece] : equips) {
             (piece->IsMagicKey() ? magicList : normalEquipList).push_back(piece);
             equipIds.FindOrAdd(piece->instEquip.equipid()).push_back(piece);
-            const DictEquipEquipModel* row = piece->modelData();
-            if (!row) continue;
-            if (const auto typeList = classTypeEquips.Find(row->equip_type)) {
-                typeList->push_back(piece);
-            } else {
-                base::LogError("equip type error:" + row->equip_type + " of " + row->id);
-            }
         }
         SortEquips(normalEquipList);
         SortEquips(magicList);
-        for (auto& [type, list] : classTypeEquips) SortEquips(list);
+        // The order is total (record ids break every tie), so each type's list, taken from the sorted lists in
+        // their order, is already sorted: no second sort of every piece.
+        for (const auto* sorted : {&normalEquipList, &magicList}) {
+            for (const auto& piece : *sorted) {
+                const DictEquipEquipModel* row = piece->modelData();
+                if (!row) continue;
+                if (const auto typeList = classTypeEquips.Find(row->equip_type)) {
+                    typeList->push_back(piece);
+                } else {
+                    base::LogError("equip type error:" + row->equip_type + " of " + row->id);
+                }
+            }
+        }
     }
     if (updateGood) {
         suipianList.clear();
@@ -146,16 +151,37 @@ int Higher(const T& a, const T& b) {
 }  // namespace
 
 void GrowFullPlayer::SortEquips(std::vector<Shared<GrowEquip>>& list) const {
-    std::ranges::stable_sort(list, [](const Shared<GrowEquip>& x, const Shared<GrowEquip>& y) {
-        const DictEquipEquipModel* rx = x->modelData();
-        const DictEquipEquipModel* ry = y->modelData();
-        if (const int c = Higher(QualityOf(rx), QualityOf(ry))) return c < 0;
-        if (const int c = Higher(rx ? rx->star : 0, ry ? ry->star : 0)) return c < 0;
-        if (const int c = Higher(x->instEquip.starlev(), y->instEquip.starlev())) return c < 0;
-        if (const int c = Higher(x->instEquip.level(), y->instEquip.level())) return c < 0;
-        if (const int c = Higher(x->instEquip.equipid(), y->instEquip.equipid())) return c < 0;
-        return x->instEquip.id() < y->instEquip.id();
+    // Every answer sorts all pieces twice, so each piece's keys are read once into a compact record rather than
+    // looked up again through its row at every comparison.
+    struct Key {
+        int quality;
+        int star;
+        int starLev;
+        int level;
+        std::string_view equipId;
+        std::int64_t id;
+        std::size_t at;
+    };
+    std::vector<Key> keys;
+    keys.reserve(list.size());
+    for (std::size_t at = 0; at < list.size(); ++at) {
+        const pb::PBInstEquip& record = list[at]->instEquip;
+        const DictEquipEquipModel* row = list[at]->modelData();
+        keys.push_back(
+            {QualityOf(row), row ? row->star : 0, record.starlev(), record.level(), record.equipid(), record.id(), at});
+    }
+    std::ranges::stable_sort(keys, [](const Key& x, const Key& y) {
+        if (const int c = Higher(x.quality, y.quality)) return c < 0;
+        if (const int c = Higher(x.star, y.star)) return c < 0;
+        if (const int c = Higher(x.starLev, y.starLev)) return c < 0;
+        if (const int c = Higher(x.level, y.level)) return c < 0;
+        if (const int c = Higher(x.equipId, y.equipId)) return c < 0;
+        return x.id < y.id;
     });
+    std::vector<Shared<GrowEquip>> sorted;
+    sorted.reserve(list.size());
+    for (const Key& key : keys) sorted.push_back(std::move(list[key.at]));
+    list = std::move(sorted);
 }
 
 void GrowFullPlayer::SortGoods(std::vector<Shared<GrowGood>>& list) const {

@@ -1,11 +1,16 @@
 #include "startup/GameApp.h"
 
 #include "engine/device/Window.h"
+#include "engine/frame/Application.h"
 #include "startup/stages/StageMgr.h"
 
 namespace PELQ {
 
 void GameApp::Start() {
+    if (engine) {
+        engine->SetTargetFrameRate(kFrameRate);
+        engine->SetRunInBackground(true);
+    }
     if (window) window->KeepScreenOn(true);
     if (orders) orders->InitOrderData();
     StageMgr::Inst().Goto(EStageType::eStageLogin);

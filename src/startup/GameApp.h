@@ -9,8 +9,9 @@
 #include "base/Log.h"
 
 namespace engine {
+class Application;
 class Window;
-}
+}  // namespace engine
 
 namespace PELQ {
 
@@ -49,13 +50,15 @@ public:
 /// first exception that reaches the log into a box whose button returns the client to login.
 class GameApp {
 public:
+    static constexpr int kFrameRate = 30;
+
     GameApp() = default;
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
 
-    /// The start step: the screen kept on, payment orders, the login stage, and only then the log hook, so that an
-    /// exception raised by the first stage change is not turned into the box. The engine itself runs 30 frames a
-    /// second and goes on while the window is in the background; only minimising pauses it.
+    /// The start step: 30 frames a second, running on in the background, the screen kept on, payment orders, the
+    /// login stage, and only then the log hook, so that an exception raised by the first stage change is not turned
+    /// into the box.
     void Start();
     /// Each fixed step, with the fixed-step time since start.
     void FixedUpdate(double fixedTime);
@@ -72,6 +75,8 @@ public:
     FatalBox* fatalBox = nullptr;
     PendingOrders* orders = nullptr;
     MemoryRelief* memoryRelief = nullptr;
+    /// The engine application whose frame rate and background running the start sets.
+    engine::Application* engine = nullptr;
     /// The window whose screen is kept on; none without a display.
     engine::Window* window = nullptr;
 

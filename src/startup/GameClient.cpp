@@ -8,12 +8,14 @@
 #include "app/time/RunCoroutine.h"
 #include "app/time/TimeUtil.h"
 #include "battle/StageMainManager.h"
+#include "battle/view/BattleComponents.h"
 #include "data/DictDataManager.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/draw/Painter.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "login/LoginComponents.h"
 #include "model/GrowFun.h"
 #include "net/NetEngine.h"
 #include "net/NetManager.h"
@@ -22,6 +24,8 @@
 #include "resources/manifest/PathTool.h"
 #include "resources/pool/GameObjectPoolManager.h"
 #include "resources/sound/SoundManager.h"
+#include "screens/ScreenComponents.h"
+#include "screens/ScreenSeams.h"
 #include "startup/CrashReportingStartup.h"
 #include "startup/Main.h"
 #include "startup/stages/StageMgr.h"
@@ -107,6 +111,8 @@ void GameClient::PlugSeams() {
     PopMessageBoard::Plug(&interface_);
     ModuleUnlockCheck::Plug(&interface_);
 
+    // The battle areas find their pages on the home screen, and the time away is shown on its reward page.
+    PlugScreenSeams();
     login_.Plug(app_->Clock());
     Main::SetNativeDevice(platform_.get());
 
@@ -126,6 +132,10 @@ void GameClient::MakeFirstScene() {
 
     // The entry object as the shipped scene has it: the desktop's store plug-in is reached by the store build's
     // bridge.
+    // Every layer's classes, so that the pages' templates can name them.
+    RegisterLoginComponents();
+    RegisterBattleComponents();
+    RegisterScreenComponents();
     engine::ComponentTypes::Register<Main>("Main");
     engine::ComponentTypes::Register<CrashReportingStartup>("CrashReportingStartup");
     const auto entry =
@@ -141,6 +151,7 @@ void GameClient::MakeFirstScene() {
 void GameClient::UnplugSeams() {
     Main::SetNativeDevice(nullptr);
     LoginWiring::Unplug();
+    UnplugScreenSeams();
     MainStageWiring::Unplug();
     ModuleUnlockCheck::Plug(nullptr);
     PopMessageBoard::Plug(nullptr);

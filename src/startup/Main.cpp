@@ -32,6 +32,7 @@ void Main::OnCreated() {
 void Main::OnStart() {
     TimeUtil::Bind(&App().GetTime());
     RealTime::Bind(&App().GetTime());
+    app_->engine = &App();
     app_->window = App().GetWindow();
     app_->Start();
 }

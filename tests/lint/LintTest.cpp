@@ -92,6 +92,10 @@ const PlantedFault kPlantedFaults[] = {
      "reads dmgfactor of the cast skill, which no skill has"},
     {"FormulaReadsUnknownColumn", "dict_hero_skill_calculate", "skill_model_data\tbuff_radio",
      "skill_model_data\tbuff_ratio", "reads the column buff_ratio, which the skill table lacks"},
+    {"FragmentLooksLikeItsHero", "dict_good", "\thero-1\t\thero\t1\t", "\thero-1\t\thero\t0\t",
+     "dict_good.tsv:50: a fragment shown with its owner's icon needs the fragment frame"},
+    {"BoundPictureOnMissingChild", "dict_system_ui_auto_load", "spriteNameOrTexPath",
+     "spriteNameOrTexPath\n1\tNetMask\tUIKit\tatlas\tspiner\tspinner", "the template NetMask has no child spiner"},
     {"ShownPropWithoutName", "dict_player_prop", "\tcoin\t铜钱\t", "\tcoin\tcoin\t", "no name of its own"},
     {"ShownPropWithoutIcon", "dict_player_prop", "\truby\t灵石\truby\t", "\truby\t灵石\t\t", "which has no icon"},
     {"NormalOrderGap", "dict_chapter_chapter", "\t2\tnormal\t", "\t7\tnormal\t", "the next normal order is 2"},
@@ -149,6 +153,14 @@ TEST_P(PlantedFaultTest, IsReported) {
     EXPECT_TRUE(faults.find(".tsv:") != std::string::npos || faults.find(".xml:") != std::string::npos)
         << "no fault names a line:\n"
         << faults;
+}
+
+TEST_F(LintTest, PictureBoundToATemplateThatAppliesItIsClean) {
+    Plant("ui:pages/uibox/NetMask.xml", "<Node name=\"NetMask\"", "<Node name=\"NetMask\" class=\"UIAutoReloadTex\"");
+    Plant("dict_system_ui_auto_load", "spriteNameOrTexPath",
+          "spriteNameOrTexPath\n1\tnetmask\tUIKit\tatlas\tspinner\tspinner");
+    const LintReport report = Run();
+    EXPECT_TRUE(report.Clean()) << AllFaults(report);
 }
 
 TEST_F(LintTest, PageThatIsNotBuiltYetIsListedWithoutFailing) {

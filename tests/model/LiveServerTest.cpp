@@ -12,17 +12,22 @@
 #include "base/TemporaryFolder.h"
 #include "data/DictDataManager.h"
 #include "data/TableFileSource.h"
+#include "data/TaskTable.h"
 #include "engine/frame/Application.h"
 #include "engine/web/WebClient.h"
+#include "model/GrowEquip.h"
 #include "model/GrowFullPlayer.h"
 #include "model/GrowFun.h"
 #include "model/GrowGood.h"
 #include "model/GrowHero.h"
 #include "model/GrowMsgMustSuccessCtrl.h"
 #include "model/GrowNet.h"
+#include "model/GrowPlayerProp.h"
+#include "model/GrowTask.h"
 #include "model/NetGameChannel.h"
 #include "model/Seams.h"
 #include "model/UpdateData.h"
+#include "model/requests/NetSocialUtil.h"
 #include "net/NetEngine.h"
 #include "net/NetManager.h"
 #include "net/NetScreen.h"
@@ -143,14 +148,14 @@ protected:
     }
 
     /// Logs the account in as the login flow does and builds the own player from the begin-game answer.
-    GrowFullPlayer& Enter() {
+    GrowFullPlayer& Enter(const char* account = "云游子") {
         auto check = std::make_shared<pb::CSCheckVersion>();
         check->set_appversion(14);
         check->set_funversion(5);
         Ask<pb::SCCheckVersion>(OpDefine::CSCheckVersion, check);
         auto login = std::make_shared<pb::CSLogin>();
         login->set_platformuid("android");
-        login->set_authcode("云游子");
+        login->set_authcode(account);
         login->set_zoneid(1);
         const auto loggedIn = Ask<pb::SCLogin>(OpDefine::CSLogin, login);
         ServerTimerTool::CorrectTime(loggedIn.servertimenow());
@@ -180,6 +185,14 @@ protected:
             request, CSMessageType::login_select_first_hero, [&done](bool success) { done = success; }, true);
         ASSERT_TRUE(FramesUntil([&done] { return done; }));
         ASSERT_NE(GrowFun::Ins().growFullPlayer().mainHero(), nullptr);
+    }
+
+    /// Sends one request through the sync layer and waits for its answer to be applied.
+    void Sync(std::shared_ptr<pb::CSSyncInstData> request, CSMessageType type = CSMessageType::Normal) {
+        bool done = false;
+        ASSERT_TRUE(GrowNet::PushSyncInstData(
+            std::move(request), type, [&done](bool success) { done = success; }, true));
+        ASSERT_TRUE(FramesUntil([&done] { return done; }));
     }
 
     /// What a test compares before and after a new login.
@@ -300,6 +313,151 @@ TEST_F(LiveServerTest, TheResenderWaitsOutADownServerWithoutTouchingTheModelAndS
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(GrowFun::Ins().growFullPlayer().coin(), coin + 10);
     EXPECT_FALSE(ctrl.sending());
+}
+
+TEST_F(LiveServerTest, WearingMovingGemmingAndDismantlingChangeAttributesAsTheRowsSayAndOthersSeeTheSame) {
+    Enter();
+    ChooseFirstHero();
+    UpdateData gifts;
+    gifts.AddHero("hero-2", 1);
+    gifts.AddEquip("equip-1", 1);
+    gifts.AddEquip("equip-2", 1);
+    gifts.AddGood("31", 1);
+    Sync(gifts.ToNetData());
+    GrowFullPlayer& player = GrowFun::Ins().growFullPlayer();
+    const std::int64_t self = player.instPlayer().id();
+    const auto first = player.GetGrowHero("hero-1");
+    const auto second = player.GetGrowHero("hero-2");
+    ASSERT_TRUE(first && second);
+    const double firstBare = first->attack();
+    const double secondBare = second->attack();
+    auto piece = [&player](const char* equipId) {
+        const auto* list = player.GetGrowEquips(equipId);
+        return list && !list->empty() ? list->front() : nullptr;
+    };
+    const auto sword = piece("equip-1");
+    const auto blade = piece("equip-2");
+    ASSERT_TRUE(sword && blade);
+    ASSERT_EQ(sword->instEquip.level(), 1);
+    ASSERT_EQ(blade->instEquip.starlev(), 1);
+    auto wear = [this](const GrowHero& hero, int pos, const std::shared_ptr<GrowEquip>& equip) {
+        bool done = false;
+        hero.EquipEquipments({{pos, false, equip}}, [&done] { done = true; });
+        ASSERT_TRUE(FramesUntil([&done] { return done; }));
+    };
+
+    // equip-1 at level 1 and star 1 gives its row's phy_attack of 40; equip-2 gives 61.
+    wear(*first, 0, sword);
+    EXPECT_DOUBLE_EQ(first->attack(), firstBare + 40);
+    wear(*second, 0, sword);
+    EXPECT_DOUBLE_EQ(first->attack(), firstBare) << "the piece moved away";
+    EXPECT_DOUBLE_EQ(second->attack(), secondBare + 40);
+    EXPECT_EQ(first->equipGEs[0], nullptr);
+    wear(*first, 0, blade);
+    EXPECT_DOUBLE_EQ(first->attack(), firstBare + 61);
+
+    // A first-grade red jade adds its ability's 12.
+    UpdateData gem;
+    gem.AddGood("31", -1);
+    auto gemming = gem.ToNetData();
+    pb::PBInstEquip gemmed = PBConvert::DeepCopy(blade->instEquip);
+    gemmed.set_baoshigoods("0=31,1=,2=,");
+    *gemming->add_updateinstequips() = gemmed;
+    Sync(gemming, CSMessageType::equip_insert_baoshi);
+    EXPECT_DOUBLE_EQ(first->attack(), firstBare + 61 + 12);
+    EXPECT_DOUBLE_EQ(player.GetGrowEquipByUid(blade->instEquip.id())->attack(), 61 + 12);
+    ASSERT_NE(player.GetGrowGood("31"), nullptr);
+    EXPECT_EQ(player.GetGrowGood("31")->instGood.goodnum(), 0) << "the gem left the bag";
+
+    // Dismantling gives the row's 84 equipment value and 1261 coin, and the gem back.
+    const std::int64_t coin = player.coin();
+    const std::int64_t equipValue = player.equip_val();
+    UpdateData dismantled = player.GetGrowEquipByUid(blade->instEquip.id())->Cost();
+    auto dismantling = dismantled.ToNetData();
+    dismantling->add_deleteequips(blade->instEquip.id());
+    Sync(dismantling, CSMessageType::cost_equip);
+    EXPECT_EQ(player.GetGrowEquipByUid(blade->instEquip.id()), nullptr);
+    EXPECT_DOUBLE_EQ(first->attack(), firstBare);
+    EXPECT_EQ(first->equipGEs[0], nullptr);
+    EXPECT_EQ(player.coin(), coin + 1261);
+    EXPECT_EQ(player.equip_val(), equipValue + 84);
+    EXPECT_EQ(player.GetGrowGood("31")->instGood.goodnum(), 1);
+
+    Enter("踏雪客");
+    bool fetched = false;
+    NetPullOtherPlayerUtil::ForceGetOtherPlayerInfo(self, [&fetched](std::int64_t) { fetched = true; });
+    ASSERT_TRUE(FramesUntil([&fetched] { return fetched; }));
+    const GrowFullPlayer& other = **GrowFun::Ins().players.Find(self);
+    EXPECT_DOUBLE_EQ(other.GetGrowHero("hero-1")->attack(), firstBare);
+    EXPECT_DOUBLE_EQ(other.GetGrowHero("hero-2")->attack(), secondBare + 40);
+    ASSERT_NE(other.GetGrowHero("hero-2")->equipGEs[0], nullptr);
+    EXPECT_EQ(other.GetGrowHero("hero-2")->equipGEs[0]->instEquip.id(), sword->instEquip.id());
+}
+
+TEST_F(LiveServerTest, AcrossMidnightAndAMonthsEndCountersAndDailyTasksResetWhileTotalsStay) {
+    // The server counts days on its local calendar; the test sets that calendar.
+    auto setLocal = [this](base::DateTime local) {
+        serverClock.SetUtcNow(local - (serverClock.LocalNow() - serverClock.UtcNow()));
+    };
+    setLocal(base::DateTime(2024, 3, 30, 22, 0, 0));
+    Enter();
+    ChooseFirstHero();
+    GrowFullPlayer& player = GrowFun::Ins().growFullPlayer();
+    std::shared_ptr<GrowTask> daily;
+    for (const auto& [group, task] : player.tasks) {
+        if (task->modelData() && task->modelData()->task_type == "day") daily = task;
+    }
+    ASSERT_NE(daily, nullptr) << "a new player has daily tasks";
+    const std::string dailyGroup = daily->instTask.taskgroup();
+    const std::int64_t logins = player.GetGrowPropByPropEnum("player_login_count")->totalCount();
+
+    auto signAndWorkOnTheTask = [this, &dailyGroup] {
+        const GrowFullPlayer& current = GrowFun::Ins().growFullPlayer();
+        UpdateData delta;
+        delta.AddPlayerPropCount("sign_count", 1);
+        auto request = delta.ToNetData();
+        pb::PBInstTask progressed = PBConvert::DeepCopy(current.tasks.At(dailyGroup)->instTask);
+        // A daily chain has one task; its reward claimed, it waits for the next day.
+        progressed.set_state(2);
+        *request->add_updateinsttasks() = progressed;
+        Sync(request);
+    };
+    auto dayData = [this] {
+        GrowFun::Ins().SyncEvetyDayData(Ask<pb::SCUpdateEveryDayData>(OpDefine::CSUpdateEveryDayData,
+                                                                      std::make_shared<pb::CSUpdateEveryDayData>()));
+    };
+    struct Counts {
+        std::int64_t today, month, total;
+        int taskOrder, taskState;
+        bool operator==(const Counts&) const = default;
+    };
+    // A new login replaces the model, so every look starts from the facade.
+    auto counts = [&dailyGroup] {
+        const GrowFullPlayer& current = GrowFun::Ins().growFullPlayer();
+        const GrowPlayerProp* sign = current.GetGrowPropByPropEnum("sign_count");
+        const pb::PBInstTask& task = current.tasks.At(dailyGroup)->instTask;
+        return Counts{sign->dayliCount(), sign->monthCount(), sign->totalCount(), task.taskorder(), task.state()};
+    };
+
+    signAndWorkOnTheTask();
+    ASSERT_EQ(counts(), (Counts{1, 1, 1, 0, 2}));
+    setLocal(base::DateTime(2024, 3, 30, 23, 59, 0));
+    dayData();
+    EXPECT_EQ(counts(), (Counts{1, 1, 1, 0, 2})) << "the same day changes nothing";
+
+    setLocal(base::DateTime(2024, 3, 31, 0, 0, 30));
+    dayData();
+    EXPECT_EQ(counts(), (Counts{0, 1, 1, 0, 0})) << "after midnight";
+    signAndWorkOnTheTask();
+    EXPECT_EQ(counts(), (Counts{1, 2, 2, 0, 2}));
+
+    setLocal(base::DateTime(2024, 4, 1, 0, 0, 30));
+    dayData();
+    EXPECT_EQ(counts(), (Counts{0, 0, 2, 0, 0})) << "after the month's end";
+    EXPECT_EQ(GrowFun::Ins().growFullPlayer().GetGrowPropByPropEnum("player_login_count")->totalCount(), logins + 2);
+
+    Enter();
+    EXPECT_EQ(counts(), (Counts{0, 0, 2, 0, 0})) << "the server kept the change";
 }
 
 }  // namespace

@@ -153,6 +153,52 @@ TEST_F(PlayerModelTest, EquipmentGemsStarsAndRestoreValues) {
     EXPECT_TRUE(player.GetOtherNotUsedGrowEquips(*piece).empty()) << "the other sword is worn";
 }
 
+TEST_F(PlayerModelTest, SlotRedDotsSuggestTheBestUnwornPieceThatFitsUnlessTheWornOneIsBetterOrFine) {
+    DictDataManager& dict = DictDataManager::Instance();
+    Put(*dict.dictEquipEquip,
+        {{{"id", "sword"}, {"equip_type", "weapon"}, {"equip_sub_type", "sward"}, {"qulity", "11"}},
+         {{"id", "blade"}, {"equip_type", "weapon"}, {"equip_sub_type", "saber"}, {"qulity", "13"}},
+         {{"id", "hat"}, {"equip_type", "hat"}, {"qulity", "13"}},
+         {{"id", "cap"}, {"equip_type", "hat"}, {"qulity", "10"}},
+         {{"id", "ring"}, {"equip_type", "ring"}, {"qulity", "12"}}});
+    pb::SCBeginGame answer = BeginGame();
+    answer.clear_instequips();
+    auto add = [&answer](std::int64_t id, const char* equipId, std::int64_t heroUid, int pos, int level) {
+        pb::PBInstEquip piece = Equip(id, equipId, heroUid, pos);
+        piece.set_level(level);
+        *answer.add_instequips() = piece;
+    };
+    add(21, "sword", 11, 0, 1);
+    add(26, "sword", -1, 0, 5);
+    add(28, "sword", 12, 0, 9);
+    add(25, "blade", -1, 0, 1);
+    add(22, "hat", 12, 3, 1);
+    add(24, "cap", 11, 3, 5);
+    add(29, "cap", -1, 0, 1);
+    add(27, "ring", 12, 5, 1);
+    add(30, "ring", -1, 0, 5);
+    GrowFullPlayer& player = Start(answer);
+    const auto first = player.GetGrowHero("hero-1");
+    const auto second = player.GetGrowHero("hero-2");
+    auto uid = [](const std::shared_ptr<GrowEquip>& piece) { return piece ? piece->instEquip.id() : 0; };
+
+    EXPECT_EQ(uid(first->equipsTips[0]), 26) << "the blade is no sword, the better sword is worn by another";
+    EXPECT_EQ(uid(first->equipsTips[3]), 0) << "the worn cap comes before the unworn one";
+    EXPECT_EQ(uid(first->equipsTips[5]), 30);
+    EXPECT_EQ(uid(second->equipsTips[0]), 0) << "no weapon fits a hero without weapon types";
+    EXPECT_EQ(uid(second->equipsTips[3]), 0);
+    EXPECT_EQ(uid(second->equipsTips[5]), 0) << "a worn piece of quality 12 is kept";
+    EXPECT_TRUE(first->heroEquipTip());
+    EXPECT_FALSE(second->heroEquipTip());
+    const auto& types = DictEquipEquipTypeEnumString::vlas;
+    for (const auto& hero : {first, second}) {
+        for (std::size_t slot = 0; slot < hero->equipGEs.size(); ++slot) {
+            EXPECT_EQ(hero->equipsTips[slot], GrowFun::Ins().CanTipEquip(*hero, hero->equipGEs[slot], types[slot]))
+                << hero->instHero.heroid() << " slot " << slot;
+        }
+    }
+}
+
 TEST_F(PlayerModelTest, AWrapperKeptAfterItsPlayerWasReplacedThrowsInsteadOfReadingFreedMemory) {
     const std::shared_ptr<GrowHero> kept = Start().GetGrowHero("hero-2");
     GrowFun::Release();

@@ -4,6 +4,7 @@
 
 #include "base/Files.h"
 #include "tests/screens/support/ScreenFixture.h"
+#include "tests/support/TemplateClasses.h"
 
 namespace PELQ {
 namespace {
@@ -12,7 +13,7 @@ using ::testing::IsEmpty;
 
 class TemplatesTest : public test::ScreenFixture {};
 
-// With the screens' classes known, every template of the build loads: the interface's own and the screens'.
+// With the screens' classes known, every template of the interface and the screens loads; the lint loads the rest.
 TEST_F(TemplatesTest, EveryTemplateLoadsWithoutFaults) {
     const std::filesystem::path folder = base::AssetFolder() / "ui";
     int checked = 0;
@@ -20,6 +21,7 @@ TEST_F(TemplatesTest, EveryTemplateLoadsWithoutFaults) {
         if (entry.path().extension() != ".xml" || entry.path().parent_path().filename() == "styles") continue;
         const std::string path =
             std::filesystem::relative(entry.path(), base::AssetFolder()).replace_extension().string();
+        if (!test::RootClassIsKnown(entry.path())) continue;
         EXPECT_THAT(templates->Check(path), IsEmpty()) << path;
         ++checked;
     }

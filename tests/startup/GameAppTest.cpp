@@ -41,7 +41,11 @@ protected:
 };
 
 TEST_F(GameAppTest, StartReloadsOrdersAndEntersTheLoginStage) {
+    App().SetTargetFrameRate(60);
+    app.engine = &App();
     app.Start();
+    EXPECT_EQ(App().TargetFrameRate(), GameApp::kFrameRate);
+    EXPECT_TRUE(App().RunInBackground());
     EXPECT_THAT(recorder.pages, testing::ElementsAre("orders", "LoginPage"));
     app.FixedUpdate(1.5);
     EXPECT_THAT(recorder.ticks, testing::ElementsAre(1.5));

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/templates/Templates.h"
 #include "login/LoginComponents.h"
+#include "screens/ScreenComponents.h"
 #include "ui/UIComponents.h"
 #include "ui/base/UIPage.h"
 #include "ui/tools/TemplateLibrary.h"
@@ -39,6 +40,7 @@ void RegisterLayers() {
     RegisterUIComponents();
     RegisterBattleComponents();
     RegisterLoginComponents();
+    RegisterScreenComponents();
 }
 
 }  // namespace
@@ -110,6 +112,24 @@ bool ContentTemplates::IsPage(std::string_view path) {
     }
     pages_.emplace(key, page);
     return page;
+}
+
+const engine::GameObject* ContentTemplates::Named(std::string_view rootName) {
+    const std::string wanted = base::ToLower(rootName);
+    for (const auto& [key, file] : store_.templates) {
+        if (IsStyleSheet(sources_, file)) continue;
+        try {
+            const engine::GameObject& root = templates_->Get(key);
+            if (base::ToLower(root.Name()) == wanted) return &root;
+        } catch (const engine::TemplateError&) {
+            // Reported where every template is checked.
+        }
+    }
+    return nullptr;
+}
+
+bool ContentTemplates::HasImage(std::string_view path) const {
+    return store_.LoadImage(path).has_value();
 }
 
 std::string ContentTemplates::FileOf(std::string_view path) const {

@@ -13,6 +13,7 @@
 
 namespace engine {
 class Application;
+class GameObject;
 class Templates;
 struct TemplateProblem;
 }  // namespace engine
@@ -36,6 +37,11 @@ public:
     bool Exists(std::string_view path) const;
     /// Whether the template at `path` loads and its root carries a page, as the page manager needs.
     bool IsPage(std::string_view path);
+    /// The template whose root object has this name, letter case ignored, as the data-bound images find theirs; null
+    /// when none loads.
+    const engine::GameObject* Named(std::string_view rootName);
+    /// Whether the packed assets hold an image at `path`.
+    bool HasImage(std::string_view path) const;
     /// The source file of an asset path, for a fault about it.
     std::string FileOf(std::string_view path) const;
     /// Loads every template of the sources and reports each of their faults.

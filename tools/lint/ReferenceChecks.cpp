@@ -19,8 +19,11 @@
 #include "data/SkillTables.h"
 #include "data/SystemTables.h"
 #include "data/TaskTable.h"
+#include "engine/scene/GameObject.h"
+#include "engine/widgets/SpriteImage.h"
 #include "tools/lint/Checks.h"
 #include "ui/pages/UIPageManager.h"
+#include "ui/widgets/DataBoundImages.h"
 
 namespace PELQ {
 namespace {
@@ -113,6 +116,33 @@ public:
         if (!name.empty() || shown) TemplateAt(folder, name.empty() ? kFrameEffect : name, what);
     }
     /// An item reference; one that a screen shows as an item (`shown`) needs a prop with a name and an icon.
+    /// A picture bound by data to a template's child: the template carries the component that applies it, and the
+    /// child and its picture exist.
+    void AutoLoad(const DictSystemUiAutoLoadModel& row) const {
+        const engine::GameObject* root = templates_.Named(row.prefabName);
+        if (!root) {
+            Fault(fmt::format("prefabName names no template: {}", row.prefabName));
+            return;
+        }
+        if (!root->Get<UIAutoReloadTex>()) {
+            Fault(fmt::format("the template {} carries no UIAutoReloadTex, so its bound pictures are never set",
+                              row.prefabName));
+        }
+        const engine::Ref<engine::GameObject> child = root->Find(row.path);
+        if (!child) {
+            Fault(fmt::format("path: the template {} has no child {}", row.prefabName, row.path));
+        } else if (row.type == "atlas") {
+            if (!child->Get<engine::SpriteImage>()) Fault(fmt::format("path: the child {} has no image", row.path));
+            Sprite(row.atlasOrRawName, row.spriteNameOrTexPath, "spriteNameOrTexPath");
+        } else if (row.type == "texture") {
+            if (!child->Get<engine::TextureImage>())
+                Fault(fmt::format("path: the child {} has no texture image", row.path));
+            if (!templates_.HasImage(row.spriteNameOrTexPath))
+                Fault(fmt::format("spriteNameOrTexPath: there is no texture {}", row.spriteNameOrTexPath));
+        } else {
+            Fault(fmt::format("type is \"atlas\" or \"texture\", not \"{}\"", row.type));
+        }
+    }
     void Item(std::string_view cls, std::string_view prop, std::string_view obj, std::string_view what,
               bool shown = true) const {
         if (cls == "player") {
@@ -319,6 +349,11 @@ void CheckReferences(const ContentTables& tables, const Assets& assets, ContentT
         ref.Sprite(atlas, g.good_icon, "good_icon");
         if (g.good_type == "suipian" || g.good_type == "girl_suipian")
             ref.Row(r.dictHeroHero, g.suit_hero_id, "suit_hero_id");
+        // Without its frame a fragment drawn with its owner's icon looks like the owner itself.
+        const bool fragment =
+            g.good_type == "suipian" || g.good_type == "girl_suipian" || g.good_type == "equip_suipian";
+        if (fragment && (g.icon_from == "hero" || g.icon_from == "equip") && g.has_suipian_frame <= 0)
+            ref.Fault("a fragment shown with its owner's icon needs the fragment frame (has_suipian_frame)");
         if (g.good_type == "baoshi") {
             ref.Row(r.dictGood, g.suit_hero_id, "suit_hero_id", true);
             ref.Row(r.dictAbility, g.abilityId, "abilityId");
@@ -406,6 +441,7 @@ void CheckReferences(const ContentTables& tables, const Assets& assets, ContentT
         if (t.target_class == "normal_custom_count") ref.Item(t.class_id, t.prop_id, t.obj_id, "the condition", false);
         ref.Jump(t.action_type, t.action_params, "the task's action");
     });
+    each(r.dictSystemUiAutoLoad, [&](const auto& a) { ref.AutoLoad(a); });
     each(r.dictSystemModule, [&](const auto& m) { ref.Jump(m.action_type, m.action_params, "the module's action"); });
     each(r.dictSystemGetItemFrom,
          [&](const auto& g) { ref.Jump(g.action_type, g.action_params, "the source's action"); });

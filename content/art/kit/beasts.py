@@ -124,8 +124,8 @@ def wolf(coat):
     edge = dict(s=dark, w=1.3)
     shade = mix(coat.main, INK, 0.3)
 
-    def leg(spec, colour):
-        return brush(spec, 0, colour, **edge) + ellipse(*[float(v) for v in spec.split()[-1].split(",")[:2]], 11, 5,
+    def leg(stroke, colour):
+        return brush(stroke, 0, colour, **edge) + ellipse(*[float(v) for v in stroke.split()[-1].split(",")[:2]], 11, 5,
                                                        colour, **edge)
 
     out = brush("-80,-100,14 -120,-112,28 -160,-104,30 -196,-124,14 -214,-146,0", 0,

@@ -48,9 +48,9 @@ PIGMENT = filter_of(noise(".035 .018", 4, 5) +
                     '<feComposite in="SourceGraphic" operator="in"/>', 0)
 
 
-def brush(spec, width=3, colour=INK, taper=0.65, **extra):
+def brush(stroke, width=3, colour=INK, taper=0.65, **extra):
     """A tapered stroke along a spline. A point may carry its own width as a third value (the pressure)."""
-    p = points(spec)
+    p = points(stroke)
     has_pressure = len(p[0]) > 2
     curve = spline(p, max(24, len(p) * 3, 48 if has_pressure else 0))
 
@@ -63,9 +63,9 @@ def brush(spec, width=3, colour=INK, taper=0.65, **extra):
     return path(polygon(left + right[::-1]), colour, **extra)
 
 
-def ribbon(spec, width, colour, twists=3.2):
+def ribbon(stroke, width, colour, twists=3.2):
     """A silk band that twists as it flies: its width swells and narrows along the way."""
-    curve = spline(spec, 100)
+    curve = spline(stroke, 100)
 
     def width_at(t, q):
         return width * (0.14 + 0.86 * abs(math.sin(t * math.pi * twists + 0.5))) * min(1, (1 - t) * 9, t * 12 + 0.2)
@@ -234,10 +234,10 @@ def hall(x, y, scale=1, storeys=2, width=44, shrink=0.76, gate=False):
     return group(body + roofs + spire, x, y, scale)
 
 
-def stair(spec, seed=2):
+def stair(stroke, seed=2):
     """Loose stone slabs climbing a path, foreshortened with height, dissolving into cloud at the foot. Each point of
-    `spec` is x, y and the stair's width there."""
-    curve = spline(spec, 600)
+    `stroke` is x, y and the stair's width there."""
+    curve = spline(stroke, 600)
     rng = random.Random(seed)
     slabs = []
     last_y = 1e9

@@ -134,20 +134,20 @@ def vertical_text(content, x, y, size, fill=INK, gap=1.12, **extra):
     return "".join(text(ch, x, y + i * size * gap, size, fill, **extra) for i, ch in enumerate(content))
 
 
-def points(spec):
+def points(stroke):
     """Points from text such as "0,0 10,4,2" (a third number is a pressure) or from a list of tuples."""
-    if isinstance(spec, str):
-        return [tuple(float(v) for v in p.split(",")) for p in spec.split()]
-    return list(spec)
+    if isinstance(stroke, str):
+        return [tuple(float(v) for v in p.split(",")) for p in stroke.split()]
+    return list(stroke)
 
 
 def polygon(pts, close="Z"):
     return "M" + " ".join("%.1f,%.1f" % (p[0], p[1]) for p in pts) + close
 
 
-def spline(spec, samples=32):
+def spline(stroke, samples=32):
     """A Catmull-Rom curve through the points, sampled evenly in parameter; extra coordinates are interpolated too."""
-    p = points(spec)
+    p = points(stroke)
     padded = [p[0]] + p + [p[-1]]
     out = []
     for i in range(samples + 1):

@@ -25,7 +25,7 @@ void Graphic::MarkDirty() {
 
 const Mesh& Graphic::BuiltMesh(const DrawContext& context) {
     const Vec2 size = Owner().Size();
-    if (dirty_ || size != builtSize_ || context.pixelsPerUnit != builtPixelsPerUnit_) {
+    if (dirty_ || size != builtSize_ || context.pixelsPerUnit != builtPixelsPerUnit_ || Outdated(context)) {
         dirty_ = false;
         builtSize_ = size;
         builtPixelsPerUnit_ = context.pixelsPerUnit;

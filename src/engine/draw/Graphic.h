@@ -41,6 +41,8 @@ public:
 
 protected:
     virtual void Fill(Mesh& mesh, const DrawContext& context) = 0;
+    /// Whether the mesh was built from something that has gone since, such as glyphs that were given up.
+    virtual bool Outdated(const DrawContext& /*context*/) const { return false; }
     void OnEnabled() override { MarkDirty(); }
     void OnDisabled() override { MarkDirty(); }
 

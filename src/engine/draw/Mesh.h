@@ -31,9 +31,7 @@ struct Mesh {
         vertices.push_back({{area.x, area.Top()}, {uv.x, uv.y}, color, texture});
         vertices.push_back({{area.Right(), area.Top()}, {uv.Right(), uv.y}, color, texture});
         vertices.push_back({{area.Right(), area.y}, {uv.Right(), uv.Top()}, color, texture});
-        // Cut along the diagonal from the upper left to the lower right: SDL's software renderer copies such a pair
-        // as one rectangle, several times faster than it fills two triangles.
-        for (const int corner : {1, 2, 3, 1, 3, 0}) indices.push_back(first + corner);
+        for (const int corner : {0, 1, 2, 2, 3, 0}) indices.push_back(first + corner);
     }
 };
 

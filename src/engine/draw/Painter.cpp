@@ -9,6 +9,7 @@
 #include "engine/draw/Texture.h"
 #include "engine/frame/Application.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
 
@@ -201,6 +202,7 @@ void Painter::Draw(Renderer& renderer) {
     };
 
     stats_ = {};
+    const unsigned long long glyphsAtStart = app_.Text() ? app_.Text()->GlyphGeneration() : 0;
     renderer.BeginFrame(clear_);
     Batch batch(renderer, stats_);
     DrawContext context{&renderer, &app_.Textures(), app_.Text(), pixelsPerUnit};
@@ -288,6 +290,11 @@ void Painter::Draw(Renderer& renderer) {
     renderer.SetClip(std::nullopt);
     renderer.EndFrame();
     app_.Textures().Collect(renderer);
+    if (TextEngine* text = app_.Text()) {
+        text->EndFrame(renderer);
+        // Texts drawn before their glyphs were given up are laid out again in the next frame.
+        if (text->GlyphGeneration() != glyphsAtStart) app_.Redraw();
+    }
 }
 
 }  // namespace engine

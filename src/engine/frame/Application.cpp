@@ -10,6 +10,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneList.h"
 #include "engine/tweens/Tweens.h"
 
 namespace engine {
@@ -27,6 +28,7 @@ Application::Application(AppServices services) : services_(services) {
         services_.clock = ownClock_.get();
     }
     scene_ = std::make_unique<Scene>(*this);
+    scenes_ = std::make_unique<SceneList>(*scene_);
     routines_ = std::make_unique<Routines>(time_);
     tweens_ = std::make_unique<Tweens>();
     timedCalls_ = std::make_unique<TimedCalls>(time_);
@@ -70,6 +72,10 @@ float Application::RandomRange(float min, float max) {
     return distribution(random_);
 }
 
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    frameRate_ = framesPerSecond > 0 ? framesPerSecond : static_cast<int>(Time::kFrameRate);
+}
+
 void Application::RunFrame() {
     const double now = services_.clock->Seconds();
     const double realDelta = now - lastClock_;
@@ -80,9 +86,10 @@ void Application::RunFrame() {
 void Application::Step(int frames) {
     services_.clock->Stop();
     for (int i = 0; i < frames && !quit_; ++i) {
-        services_.clock->Advance(base::FromSeconds(Time::kFixedStep));
+        const double frame = 1.0 / frameRate_;
+        services_.clock->Advance(base::FromSeconds(frame));
         lastClock_ = services_.clock->Seconds();
-        Frame(Time::kFixedStep);
+        Frame(frame);
     }
 }
 
@@ -94,7 +101,7 @@ void Application::Frame(double realDelta) {
     }
     for (InputEvent& event : injected_) events.push_back(std::move(event));
     injected_.clear();
-    if (paused_) {
+    if (paused_ && !runInBackground_) {
         // Minimised: nothing runs but the events that may restore the window.
         for (const InputEvent& event : events) HandleEvent(event);
         return;
@@ -102,8 +109,9 @@ void Application::Frame(double realDelta) {
 
     time_.BeginFrame(realDelta);
     for (const InputEvent& event : events) HandleEvent(event);
-    if (paused_) return;
+    if (paused_ && !runInBackground_) return;
     for (FramePump* pump : std::vector<FramePump*>(pumps_)) pump->Pump();
+    scenes_->RunPendingLoads();
     scene_->RunStarts();
     fixedDebt_ += time_.RealDelta();
     for (int steps = 0; fixedDebt_ >= Time::kFixedStep - 1e-9; ++steps) {
@@ -116,7 +124,7 @@ void Application::Frame(double realDelta) {
     tweens_->Step(time_.Delta());
     routines_->Step();
     timedCalls_->Step();
-    DrawIfChanged();
+    if (!paused_) DrawIfChanged();
     scene_->FreeDestroyed();
 }
 
@@ -169,7 +177,7 @@ void Application::DrawIfChanged() {
 void Application::Run() {
     using Clock = std::chrono::steady_clock;
     while (!quit_) {
-        if (paused_) {
+        if (paused_ && !runInBackground_) {
             if (services_.window) services_.window->WaitForEvent(0.5);
             RunFrame();
             continue;
@@ -177,7 +185,7 @@ void Application::Run() {
         const auto start = Clock::now();
         RunFrame();
         const double spent = std::chrono::duration<double>(Clock::now() - start).count();
-        const double rest = 1.0 / Time::kFrameRate - spent;
+        const double rest = 1.0 / frameRate_ - spent;
         if (rest <= 0) continue;
         if (services_.window) {
             services_.window->WaitForEvent(rest);

@@ -18,6 +18,7 @@ class PageFetcher;
 class Painter;
 class Renderer;
 class Scene;
+class SceneList;
 class TextEngine;
 class TextureCache;
 class TimedCalls;
@@ -42,9 +43,9 @@ struct AppServices {
     base::Clock* clock = nullptr;
 };
 
-/// The engine's application object: it owns the scene and runs its frames, 30 a second. The order of a frame is
-/// input and pumped work; pending start hooks; due fixed steps; frame hooks; tweens; routines and timed calls; layout
-/// and drawing (only when something visible changed); freeing of destroyed objects.
+/// The engine's application object: it owns the scene and runs its frames, 30 a second unless set otherwise. The order
+/// of a frame is input and pumped work; pending start hooks; due fixed steps; frame hooks; tweens; routines and timed
+/// calls; layout and drawing (only when something visible changed); freeing of destroyed objects.
 ///
 /// In the stepped mode (`Step`) the clock moves by exactly one frame per step and only injected input arrives, which
 /// is how scripts and tests drive it.
@@ -56,6 +57,8 @@ public:
     Application& operator=(const Application&) = delete;
 
     Scene& GetScene() { return *scene_; }
+    /// The scenes that can be loaded by name or build index.
+    SceneList& Scenes() { return *scenes_; }
     Time& GetTime() { return time_; }
     const Time& GetTime() const { return time_; }
     Routines& GetRoutines() { return *routines_; }
@@ -87,6 +90,17 @@ public:
     /// Queues an event as if the window had delivered it; the next frame handles it.
     void Inject(InputEvent event);
     void Quit() { quit_ = true; }
+
+    // --- Run-time settings ------------------------------------------------------------------------------------------
+    /// Frames a second that `Run` aims at, and the length of a stepped frame; 0 or less restores the default of 30.
+    /// The fixed step stays 1/30 s whatever the frame rate.
+    void SetTargetFrameRate(int framesPerSecond);
+    int TargetFrameRate() const { return frameRate_; }
+    /// Whether frames go on while the window is minimised (undrawn, after the pause hooks); by default they stop until
+    /// it is restored.
+    void SetRunInBackground(bool run) { runInBackground_ = run; }
+    bool RunInBackground() const { return runInBackground_; }
+
     bool QuitRequested() const { return quit_; }
     bool Paused() const { return paused_; }
 
@@ -107,6 +121,7 @@ private:
     std::unique_ptr<base::Clock> ownClock_;
     Time time_;
     std::unique_ptr<Scene> scene_;
+    std::unique_ptr<SceneList> scenes_;
     std::unique_ptr<Routines> routines_;
     std::unique_ptr<Tweens> tweens_;
     std::unique_ptr<TimedCalls> timedCalls_;
@@ -122,6 +137,8 @@ private:
     long long framesDrawn_ = 0;
     bool quit_ = false;
     bool paused_ = false;
+    bool runInBackground_ = false;
+    int frameRate_ = static_cast<int>(Time::kFrameRate);
     bool redraw_ = true;
 };
 

@@ -19,7 +19,6 @@ namespace engine {
 
 namespace {
 
-constexpr int kFramesPerSecond = 30;
 constexpr double kUntilLimit = 300;
 
 Vec2 Centre(const GameObject& object) {
@@ -217,10 +216,10 @@ void DriveScript::Execute(std::string_view command, std::string_view argument, c
         app_->Inject(event);
         Step(1);
     } else if (command == "wait") {
-        Step(static_cast<int>(std::lround(seconds(argument) * kFramesPerSecond)));
+        Step(static_cast<int>(std::lround(seconds(argument) * app_->TargetFrameRate())));
     } else if (command == "until") {
         for (int frame = 0; !FindVisible(argument); ++frame) {
-            if (frame >= kUntilLimit * kFramesPerSecond) throw Failure{"did not show within 300 s"};
+            if (frame >= kUntilLimit * app_->TargetFrameRate()) throw Failure{"did not show within 300 s"};
             Step(1);
         }
     } else if (command == "expect") {

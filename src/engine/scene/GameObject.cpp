@@ -194,6 +194,12 @@ bool GameObject::SendMessage(std::string_view method, std::string_view argument)
     return found;
 }
 
+int GameObject::LayerFromName(std::string_view name) {
+    if (name == "Default") return 0;
+    if (name == "UI") return 1;
+    return -1;
+}
+
 void GameObject::Destroy() {
     scene_->Destroy(*this);
 }

@@ -66,6 +66,8 @@ public:
     /// The render layer, a number that the game gives meaning (such as "the UI"); copies keep it.
     int Layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
+    /// The render layers that have names: "Default" 0 and "UI" 1; -1 for any other name.
+    static int LayerFromName(std::string_view name);
     /// A template: never active, never drawn, never hooked.
     bool IsPrototype() const { return prototype_; }
 
@@ -174,6 +176,8 @@ public:
     /// From local units to screen units and back.
     Affine LocalToWorld() const;
     Vec2 WorldPosition() const { return LocalToWorld().Apply({0, 0}); }
+    /// A world position in this object's own units, its pivot at the origin: where it lies on this rectangle.
+    Vec2 WorldToLocal(Vec2 world) const { return LocalToWorld().Inverse().Apply(world); }
     void SetWorldPosition(Vec2 position);
     /// The rectangle of the parent (or of the screen for a top-level object) in the parent's units.
     Rect ParentRect() const;
@@ -219,6 +223,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool prototype_ = false;
+    bool keptAcrossLoads_ = false;
 
     Vec2 anchorMin_{0.5F, 0.5F};
     Vec2 anchorMax_{0.5F, 0.5F};

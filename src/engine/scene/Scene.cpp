@@ -47,6 +47,24 @@ std::unique_ptr<GameObject> Scene::CreatePrototype(std::string name) {
     return prototype;
 }
 
+void Scene::KeepAcrossLoads(GameObject& object) {
+    GameObject* top = &object;
+    while (top->parent_) top = top->parent_;
+    top->keptAcrossLoads_ = true;
+}
+
+bool Scene::KeptAcrossLoads(const GameObject& object) const {
+    const GameObject* top = &object;
+    while (top->parent_) top = top->parent_;
+    return top->keptAcrossLoads_;
+}
+
+void Scene::DestroyForLoad() {
+    for (GameObject* top : TopLevel()) {
+        if (!top->keptAcrossLoads_) top->Destroy();
+    }
+}
+
 void Scene::Guard(const Component& component, const char* hookName, const std::function<void()>& hook) {
     try {
         hook();

@@ -41,6 +41,11 @@ public:
     void Destroy(GameObject& object, double seconds);
 
     std::vector<GameObject*> TopLevel() const;
+    /// Keeps the object's top-level object, with its whole subtree, when another scene is loaded.
+    void KeepAcrossLoads(GameObject& object);
+    bool KeptAcrossLoads(const GameObject& object) const;
+    /// Destroys every top-level object that is not kept across loads, as loading another scene does.
+    void DestroyForLoad();
     /// The object at "/a/b" or "a/b" from the top level, inactive ones included.
     Ref<GameObject> Find(std::string_view path) const;
     /// The first component of type T anywhere in the scene, in tree order.
@@ -76,6 +81,14 @@ public:
     /// Window pixels (y down) to screen units (y up), and back.
     Vec2 PixelsToUnits(Vec2 pixels) const;
     Vec2 UnitsToPixels(Vec2 units) const;
+
+    // --- Projection -------------------------------------------------------------------------------------------------
+    // One view draws the whole scene, the game's pictures and its interface alike, so a world position is a position
+    // in screen units and every view of the scene agrees on it.
+    /// A world position as a screen point: window pixels from the lower-left corner, y up.
+    Vec2 WorldToScreenPoint(Vec2 world) const { return world * pixelsPerUnit_; }
+    /// A screen point (window pixels from the lower-left corner, y up) as a world position.
+    Vec2 ScreenToWorldPoint(Vec2 screen) const { return screen * (1.0F / pixelsPerUnit_); }
 
     // --- Frame ------------------------------------------------------------------------------------------------------
     void RunStarts();

@@ -122,6 +122,11 @@ struct FreeTypeTextEngine::GlyphPages {
     };
     std::vector<Page> pages;
     std::unordered_map<std::uint64_t, CachedGlyph> glyphs;
+    /// Pages given up in this frame, freed at its end.
+    std::vector<TextureId> retired;
+    /// Frames ended since the pages were last given up. Right after that every text is laid out again, and a frame
+    /// that needs more than the limit for that keeps its pages rather than giving them up every frame.
+    int framesSinceGivenUp = 2;
 };
 
 struct FreeTypeTextEngine::Shaped {
@@ -254,6 +259,15 @@ const FreeTypeTextEngine::CachedGlyph* FreeTypeTextEngine::Rasterise(Renderer& r
         page->y += page->shelfHeight;
         page->shelfHeight = 0;
     }
+    if ((!page || page->y + height > kPageSize) && static_cast<int>(pages.pages.size()) >= kMaximumPages &&
+        pages.framesSinceGivenUp >= 2) {
+        for (const auto& full : pages.pages) pages.retired.push_back(full.texture);
+        pages.pages.clear();
+        pages.glyphs.clear();
+        pages.framesSinceGivenUp = 0;
+        ++generation_;
+        page = nullptr;
+    }
     if (!page || page->y + height > kPageSize) {
         const std::vector<std::uint32_t> empty(static_cast<std::size_t>(kPageSize) * kPageSize, 0x00FFFFFFU);
         pages.pages.push_back({renderer.CreateTexture(kPageSize, kPageSize, empty, true), 0, 0, 0});
@@ -282,7 +296,18 @@ void FreeTypeTextEngine::DropGlyphs(Renderer& renderer) {
     const auto found = pages_.find(&renderer);
     if (found == pages_.end()) return;
     for (const auto& page : found->second->pages) renderer.DestroyTexture(page.texture);
+    for (const TextureId texture : found->second->retired) renderer.DestroyTexture(texture);
     pages_.erase(found);
+    ++generation_;
+}
+
+void FreeTypeTextEngine::EndFrame(Renderer& renderer) {
+    const auto found = pages_.find(&renderer);
+    if (found == pages_.end()) return;
+    GlyphPages& pages = *found->second;
+    for (const TextureId texture : pages.retired) renderer.DestroyTexture(texture);
+    pages.retired.clear();
+    if (pages.framesSinceGivenUp < 2) ++pages.framesSinceGivenUp;
 }
 
 }  // namespace engine

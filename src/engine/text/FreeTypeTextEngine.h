@@ -24,7 +24,10 @@ std::optional<FontFiles> FindGameFont();
 
 /// The text engine on FreeType. Layout happens in layout units with the font's unhinted advances, so that a text
 /// measures the same whatever the window's scale; only the glyph pictures depend on the scale. They are rasterised at
-/// the pixel size they are drawn at and kept on shelf-packed glyph pages, one set a renderer.
+/// the pixel size they are drawn at and kept on shelf-packed glyph pages, one set a renderer. The pages are bounded:
+/// when a frame needs a page beyond the limit (as while a window is being resized, each size bringing its own glyphs),
+/// all glyphs are given up and the texts lay themselves out again; the pages go at the end of that frame, once
+/// nothing draws from them.
 class FreeTypeTextEngine final : public TextEngine {
 public:
     /// Finds the game's font; throws DeviceError, with a message for the player, when it is not installed.
@@ -40,6 +43,11 @@ public:
     LaidOutText Layout(std::string_view text, const TextStyle& style, Vec2 boxSize, float pixelsPerUnit,
                        Renderer& renderer) override;
     void DropGlyphs(Renderer& renderer) override;
+    unsigned long long GlyphGeneration() const override { return generation_; }
+    void EndFrame(Renderer& renderer) override;
+
+    /// Glyph pages of 1024 x 1024 pixels that a renderer keeps at most, unless one frame alone needs more.
+    static constexpr int kMaximumPages = 6;
 
 private:
     struct Face;
@@ -55,6 +63,7 @@ private:
     std::unique_ptr<Face> regular_;
     std::unique_ptr<Face> bold_;
     std::unordered_map<Renderer*, std::unique_ptr<GlyphPages>> pages_;
+    unsigned long long generation_ = 0;
 };
 
 }  // namespace engine

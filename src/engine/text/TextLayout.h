@@ -58,6 +58,10 @@ public:
                                Renderer& renderer) = 0;
     /// Forgets the glyph pages of `renderer` (it is going away or the window scale changed).
     virtual void DropGlyphs(Renderer& renderer) = 0;
+    /// Grows whenever glyphs were given up, so that text laid out before must be laid out again.
+    virtual unsigned long long GlyphGeneration() const { return 0; }
+    /// Frees the glyph pages given up during the frame that `renderer` has just presented.
+    virtual void EndFrame(Renderer& /*renderer*/) {}
 };
 
 }  // namespace engine

@@ -97,8 +97,14 @@ void Text::Describe(Fields& fields) {
     fields.Value("lineSpacing", style_.lineSpacing);
 }
 
+bool Text::Outdated(const DrawContext& context) const {
+    return context.text && context.text->GlyphGeneration() != glyphGeneration_;
+}
+
 void Text::Fill(Mesh& mesh, const DrawContext& context) {
     if (!context.text || !context.renderer || text_.empty()) return;
+    // Taken before the layout: glyphs given up during it leave this mesh outdated for the next frame.
+    glyphGeneration_ = context.text->GlyphGeneration();
     const Rect area = Owner().LocalRect();
     const LaidOutText laidOut = context.text->Layout(text_, EffectiveStyle(), {area.width, area.height},
                                                      context.pixelsPerUnit, *context.renderer);

@@ -32,12 +32,14 @@ public:
 
 protected:
     void Fill(Mesh& mesh, const DrawContext& context) override;
+    bool Outdated(const DrawContext& context) const override;
 
 private:
     TextStyle EffectiveStyle() const;
 
     std::string text_;
     TextStyle style_;
+    unsigned long long glyphGeneration_ = 0;
 };
 
 }  // namespace engine

@@ -45,6 +45,10 @@ void SoundManager::PlayClip(std::string_view path) {
     if (const auto clip = Clip(path)) audio_->PlayEffect(*clip, clipVolume_);
 }
 
+void SoundManager::StopSourceClip(engine::EffectHandle effect) {
+    if (audio_ && audio_->IsPlaying(effect)) audio_->StopEffect(effect);
+}
+
 std::optional<engine::EffectHandle> SoundManager::PlaySourceClip(std::string_view path) {
     if (!audio_) return std::nullopt;
     const auto clip = Clip(path);

@@ -31,6 +31,8 @@ public:
     void PlayClip(std::string_view path);
     /// Plays on a source of its own, at the effect volume of this moment, ended after the clip's length in game time.
     std::optional<engine::EffectHandle> PlaySourceClip(std::string_view path);
+    /// Ends a clip of PlaySourceClip early; one that has ended already is left alone.
+    void StopSourceClip(engine::EffectHandle effect);
 
     /// The settings screen's sliders.
     void SetMusicVolume(float volume);

@@ -20,6 +20,7 @@ constexpr int kLinesMadeUpFront = 10;
 
 }  // namespace
 
+LogWindow::LogWindow() = default;
 LogWindow::~LogWindow() = default;
 
 void LogWindow::Describe(engine::Fields& fields) {

@@ -24,6 +24,8 @@ class GameObjectPool;
 /// even when one post brings more: then only its last lines are kept.
 class LogWindow : public engine::Component {
 public:
+    LogWindow();
+    ~LogWindow() override;
     void Describe(engine::Fields& fields) override;
 
     /// Adds the lines of `text` (split at line breaks, empty ones dropped), setting the window up first if needed.
@@ -41,7 +43,6 @@ public:
     engine::Ref<engine::ScrollView> rect;
 
 protected:
-    ~LogWindow() override;
     /// Once: hides the template, makes the pool with ten lines, derives the line counts from the heights and the
     /// cell height, finds the scroll view above and sets the least height.
     void SetUp();

@@ -175,7 +175,7 @@ TEST(ShadowTest, TheShadowStepMovesTheRangeAndAppendsAnUnchangedCopyDrawnAfter) 
     EXPECT_EQ(mesh.vertices[0].position, (engine::Vec2{2, -2}));
     EXPECT_EQ(mesh.vertices[0].color, (engine::Color{0, 0, 0, 0.5F}));
     EXPECT_EQ(mesh.vertices[4].position, (engine::Vec2{0, 0}));
-    EXPECT_EQ(mesh.indices[6], mesh.indices[0] + 4);
+    EXPECT_EQ(mesh.indices[6], 4);
 }
 
 TEST(TiedTest, ACallbackIsDroppedWithItsOwner) {

@@ -104,6 +104,44 @@ TEST_F(FrameTest, MinimisingPausesAndRestoringResumes) {
     EXPECT_THAT(counter.pauses, ::testing::ElementsAre(true, false));
 }
 
+TEST_F(FrameTest, RunningInTheBackgroundKeepsFramesGoingWhileMinimisedWithoutDrawing) {
+    class Pausable : public Counter {
+    public:
+        std::vector<bool> pauses;
+
+    protected:
+        void OnPause(bool paused) override { pauses.push_back(paused); }
+    };
+    App().SetRunInBackground(true);
+    GameObject& object = Scene().Create("c");
+    object.SetSizeDelta({10, 10});
+    Box& box = object.Add<Box>();
+    Pausable& counter = object.Add<Pausable>();
+    Step();
+    const long long drawn = App().FramesDrawn();
+    App().Inject({engine::InputKind::Minimized});
+    box.SetColor({1, 0, 0, 1});
+    Step(10);
+    EXPECT_EQ(counter.frames, 11);
+    EXPECT_EQ(counter.fixed, 11);
+    EXPECT_EQ(App().FramesDrawn(), drawn);
+    App().Inject({engine::InputKind::Restored});
+    Step();
+    EXPECT_EQ(App().FramesDrawn(), drawn + 1);
+    EXPECT_THAT(counter.pauses, ::testing::ElementsAre(true, false));
+}
+
+TEST_F(FrameTest, TheTargetFrameRateSetsTheFrameButNotTheFixedStep) {
+    Counter& counter = Scene().Create("c").Add<Counter>();
+    App().SetTargetFrameRate(60);
+    Step(60);
+    EXPECT_EQ(counter.frames, 60);
+    EXPECT_EQ(counter.fixed, 30);
+    EXPECT_NEAR(App().GetTime().RealSeconds(), 1.0, 1e-9);
+    App().SetTargetFrameRate(-1);
+    EXPECT_EQ(App().TargetFrameRate(), 30);
+}
+
 TEST_F(FrameTest, ATimedCallFiresOnAnInactiveObjectAndAZeroDestructionAtTimeScaleZero) {
     GameObject& object = Scene().Create("delayed");
     Counter& counter = object.Add<Counter>();

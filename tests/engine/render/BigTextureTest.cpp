@@ -82,6 +82,27 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BigTextureTest,
                                            QuadShape{"SeparateTriangles", {0, 1, 2, 4, 6, 7}, {255, 255, 255, 255}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(BigTextureTintTest, ACopiedPictureKeepsItsTintAndAlpha) {
+    auto window = Window::Open({.width = 720, .height = 1280, .headless = true});
+    Renderer& renderer = window->GetRenderer();
+    const std::vector<std::uint32_t> white(640 * 1136, 0xFFFFFFFFU);
+    const TextureId texture = renderer.CreateTexture(640, 1136, white, true);
+    // Half-transparent yellow over black.
+    const Color32 tint{255, 255, 0, 128};
+    const Vertex corners[] = {
+        {{0, 0}, {0, 0}, tint}, {{720, 0}, {1, 0}, tint}, {{720, 1280}, {1, 1}, tint}, {{0, 1280}, {0, 1}, tint}};
+    const int indices[] = {3, 0, 1, 1, 2, 3};
+    renderer.BeginFrame({0, 0, 0, 255});
+    renderer.DrawTriangles(texture, corners, indices);
+    renderer.EndFrame();
+
+    const base::TemporaryFolder folder;
+    const std::uint32_t drawn = PixelAt(Shot(renderer, folder), 360, 640);
+    EXPECT_NEAR(Channel(drawn, 0), 128, 3);
+    EXPECT_NEAR(Channel(drawn, 8), 128, 3);
+    EXPECT_EQ(Channel(drawn, 16), 0);
+}
+
 TEST(BigTextureSceneTest, TheBuiltInBackdropFillsAHeadlessWindow) {
     const PackedAssetStore store = PackedAssetStore::BuiltIn();
     const auto backdrop = store.LoadImage("textures/UI/Backdrop");

@@ -211,4 +211,31 @@ TEST_F(SceneTest, MessagesReachTheHandlersOfTheirMethodName) {
     EXPECT_FALSE(object.SendMessage("Nothing"));
 }
 
+TEST_F(SceneTest, WorldScreenAndRectanglePositionsMapIntoEachOther) {
+    // 1080 x 2340 pixels, matched by width: 1.6875 pixels a unit.
+    Scene().SetScreen(1080, 2340);
+    const engine::Vec2 screen = Scene().WorldToScreenPoint({320, 100});
+    EXPECT_FLOAT_EQ(screen.x, 540);
+    EXPECT_FLOAT_EQ(screen.y, 168.75F);
+    const engine::Vec2 back = Scene().ScreenToWorldPoint(screen);
+    EXPECT_FLOAT_EQ(back.x, 320);
+    EXPECT_FLOAT_EQ(back.y, 100);
+    // Screen points count from the lower left, window pixels from the upper left.
+    EXPECT_FLOAT_EQ(Scene().UnitsToPixels({320, 100}).y, 2340 - 168.75F);
+
+    GameObject& panel = Scene().Create("panel");
+    panel.SetSizeDelta({200, 100});
+    panel.SetAnchoredPosition({-20, 30});
+    panel.SetLocalScale(2);
+    GameObject& slot = panel.AddChild("slot");
+    slot.SetAnchoredPosition({10, 5});
+    const engine::Vec2 local = panel.WorldToLocal(slot.WorldPosition());
+    EXPECT_NEAR(local.x, 10, 1e-4);
+    EXPECT_NEAR(local.y, 5, 1e-4);
+
+    EXPECT_EQ(GameObject::LayerFromName("UI"), 1);
+    EXPECT_EQ(GameObject::LayerFromName("Default"), 0);
+    EXPECT_EQ(GameObject::LayerFromName("Water"), -1);
+}
+
 }  // namespace

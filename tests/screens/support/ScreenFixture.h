@@ -22,6 +22,7 @@
 #include "engine/store/Preferences.h"
 #include "engine/templates/Templates.h"
 #include "engine/text/FreeTypeTextEngine.h"
+#include "model/GrowFullPlayer.h"
 #include "model/GrowFun.h"
 #include "model/HttpChannel.h"
 #include "model/ServerClock.h"
@@ -32,6 +33,7 @@
 #include "screens/ScreenComponents.h"
 #include "server/GameServer.h"
 #include "server/TableRules.h"
+#include "tests/engine/support/RecordingRenderer.h"
 #include "tests/screens/support/ServerChannel.h"
 #include "tests/server/TestClient.h"
 #include "tests/support/LogCapture.h"
@@ -69,15 +71,17 @@ public:
 /// folder removed afterwards.
 class ScreenFixture : public ::testing::Test {
 protected:
+    /// A width of 0 draws to a recording renderer of 720 x 1280 instead of a window.
     explicit ScreenFixture(int width = 720, int height = 1280) {
         clock.Stop();
         clock.SetUtcNow(base::DateTime(2026, 3, 5, 10, 0, 0));
         PELQ::RegisterScreenComponents();
         LoadTables();
         EnterServer();
-        window = engine::Window::Open({.width = width, .height = height, .headless = true});
+        if (width > 0) window = engine::Window::Open({.width = width, .height = height, .headless = true});
+        engine::Renderer* drawing = window ? &window->GetRenderer() : static_cast<engine::Renderer*>(&recording);
         app = std::make_unique<engine::Application>(
-            engine::AppServices{window.get(), &window->GetRenderer(), text.get(), &assets, &clock});
+            engine::AppServices{window.get(), drawing, text.get(), &assets, &clock});
         templates = std::make_unique<engine::Templates>(*app);
         library = std::make_unique<PELQ::TemplateLibrary>(*templates);
         resources = std::make_unique<PELQ::EngineResources>(*app, *templates);
@@ -123,7 +127,9 @@ protected:
         const auto file = (keep ? std::filesystem::path(keep) : pictures.Path()) / (name + ".png");
         app->Redraw();
         app->Step();
-        EXPECT_TRUE(window->GetRenderer().SavePng(file));
+        if (window) {
+            EXPECT_TRUE(window->GetRenderer().SavePng(file));
+        }
         return file;
     }
 
@@ -141,6 +147,7 @@ protected:
     std::unique_ptr<ServerChannel> channel;
     TestServerClock serverClock{clock};
     HeardSounds sound;
+    RecordingRenderer recording{720, 1280};
     engine::PackedAssetStore assets = engine::PackedAssetStore::BuiltIn();
     std::unique_ptr<engine::FreeTypeTextEngine> text = engine::FreeTypeTextEngine::Open();
     std::unique_ptr<engine::Window> window;
@@ -167,6 +174,20 @@ private:
         PELQ::GrowFun::Ins().InitInstData(client->Enter());
         channel = std::make_unique<ServerChannel>(server->Entry(), *client);
         PELQ::HttpChannel::PlugGame(channel.get());
+        ChooseFirstHeroes();
+    }
+    /// What the new player's setup does: a name, the main hero and a lineup of two.
+    void ChooseFirstHeroes() {
+        pb::CSSyncInstData setup;
+        pb::PBInstPlayer& player = *setup.mutable_updateinstplayer();
+        player = PELQ::GrowFun::Ins().growFullPlayer().instPlayer();
+        player.set_name("沈听澜");
+        player.set_mainheroid("hero-1");
+        player.set_heroarray("hero-1&hero-2&&&&&");
+        setup.add_addheros("hero-1");
+        setup.add_addheros("hero-2");
+        setup.set_dictversion(PELQ::GrowFun::Ins().dictVersion());
+        PELQ::GrowFun::Ins().SyncInstData(client->Send<pb::SCSyncInstData>(PELQ::OpDefine::CSSyncInstData, setup));
     }
 };
 

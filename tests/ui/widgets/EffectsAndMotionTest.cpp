@@ -80,7 +80,8 @@ TEST(MeshEffects, OutlineLayersShadowTheTextInEveryDirectionAndDrawItLast) {
     outline.mDivideAmoumt = 8;
     outline.effectDistance = {1, -1};
     engine::Mesh quad = Quads(1);
-    const engine::Vec2 corner = quad.vertices[0].position;
+    // A layer copies the quad's triangles in index order, so its first vertex is the quad's first indexed corner.
+    const engine::Vec2 corner = quad.vertices[static_cast<std::size_t>(quad.indices[0])].position;
     outline.ModifyMesh(quad);
     EXPECT_EQ(quad.indices.size(), 6U * 17);
     // The fifth layer stands at a quarter turn: shifted by (0, -1).

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "base/Clock.h"
+#include "engine/frame/Application.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/FreeTypeTextEngine.h"
+#include "engine/widgets/Text.h"
+#include "tests/engine/support/RecordingRenderer.h"
+
+namespace engine {
+namespace {
+
+/// Counts the triangles drawn from a texture that no longer exists.
+class CheckingRenderer : public test::RecordingRenderer {
+public:
+    void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) override {
+        if (texture != kNoTexture && !textures.contains(texture)) ++missing;
+        RecordingRenderer::DrawTriangles(texture, vertices, indices);
+    }
+    int missing = 0;
+};
+
+TEST(GlyphPagesTest, ResizingTheWindowContinuouslyKeepsTheGlyphPagesBounded) {
+    const auto text = FreeTypeTextEngine::Open();
+    CheckingRenderer renderer;
+    base::Clock clock;
+    Application app({nullptr, &renderer, text.get(), nullptr, &clock});
+    const std::string line = "云阶之上灵气氤氲弟子闭关修炼突破筑基金丹元婴化神渡劫飞升仙门宗派长老护法";
+    int characters = 0;
+    for (int i = 0; i < 6; ++i) {
+        GameObject& row = app.GetScene().Create("row" + std::to_string(i));
+        row.SetAnchors({0, 0}, {1, 0});
+        row.SetPivot({0, 0});
+        row.SetAnchoredPosition({0, 40.0F + 150.0F * static_cast<float>(i)});
+        row.SetSizeDelta({0, 140});
+        Text& label = row.Add<Text>();
+        label.SetFontSize(20.0F + 4.0F * static_cast<float>(i));
+        label.SetText(line);
+        characters += 36;
+    }
+
+    // Every size of the window brings its own glyph size.
+    for (int height = 600; height <= 2400; height += 9) {
+        renderer.SetViewport(height * 9 / 16, height);
+        app.Step();
+        ASSERT_LE(static_cast<int>(renderer.textures.size()), FreeTypeTextEngine::kMaximumPages) << height;
+    }
+    EXPECT_GT(text->GlyphGeneration(), 0U);
+    app.Step();
+    const long long drawn = app.FramesDrawn();
+    app.Step(5);
+    EXPECT_EQ(app.FramesDrawn(), drawn) << "a still screen is drawn again and again";
+    EXPECT_EQ(renderer.missing, 0);
+    std::size_t glyphs = 0;
+    for (const auto& draw : renderer.draws) glyphs += draw.indices.size() / 6;
+    EXPECT_EQ(static_cast<int>(glyphs), characters);
+}
+
+}  // namespace
+}  // namespace engine

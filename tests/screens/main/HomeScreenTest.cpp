@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+
+#include "battle/StageMainManager.h"
+#include "battle/view/ViewController.h"
+#include "battle/view/ViewHeroUI.h"
+#include "battle/view/ViewManager.h"
+#include "engine/widgets/Text.h"
+#include "screens/ScreenSeams.h"
+#include "screens/main/battle/MainBattleSubPage.h"
+#include "screens/main/battle/MainMiJingSubPage.h"
+#include "screens/main/fun/MainFunSubPage.h"
+#include "screens/main/home/MainPage.h"
+#include "screens/main/widgets/MainPageTopCtrl.h"
+#include "screens/main/widgets/NormalLogComponent.h"
+#include "tests/screens/support/ScreenFixture.h"
+#include "ui/widgets/ToggleGroupComponents.h"
+
+namespace PELQ {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+/// The main stage as the application starts it: the main page, then the manager with its two battle areas.
+class HomeScreenTest : public test::ScreenFixture {
+protected:
+    explicit HomeScreenTest(int width = 0, int height = 0) : ScreenFixture(width, height) {}
+    ~HomeScreenTest() override {
+        StageMainManager::Release();
+        UnplugScreenSeams();
+    }
+
+    MainPage& OpenHome(bool startWork = true) {
+        PlugScreenSeams();
+        Pages().CloseAllPage();
+        auto* page = dynamic_cast<MainPage*>(Pages().OpenPage("MainPage", ""));
+        EXPECT_NE(page, nullptr);
+        if (startWork) StageMainManager::Instance(app->GetScene()).StartWork();
+        Step(12);
+        return *page;
+    }
+    static bool Dot(const engine::Ref<RedTipBtn>& button) { return button->redTip->ActiveSelf(); }
+    template <class T>
+    T& Sub(MainPage& home) {
+        return *home.GetSubPageByKay<T>();
+    }
+    std::vector<std::string> LogLines(MainBattleSubPage& page) { return page.logCtrl->LineTexts(); }
+};
+
+TEST_F(HomeScreenTest, OpensOnTheFunctionMenuWithTheBattlePagesMadeAndTheDotsHidden) {
+    MainPage& home = OpenHome(false);
+    EXPECT_EQ(home.CurSubPage(), home.GetSubPageByKay<MainFunSubPage>());
+    EXPECT_NE(home.GetSubPageByKay<MainBattleSubPage>(), nullptr);
+    EXPECT_NE(home.GetSubPageByKay<MainMiJingSubPage>(), nullptr);
+    for (const auto* button : {&home.funBtn, &home.bagBtn, &home.mijingBtn, &home.battleBtn, &home.heroBtn,
+                               &home.hougongBtn, &home.dongfuBtn}) {
+        EXPECT_FALSE(Dot(*button)) << "nothing is evaluated before the first update";
+    }
+    EXPECT_THAT(Sub<MainFunSubPage>(home).xiuZhenTime->GetText(), HasSubstr("修真纪元"));
+
+    auto& top = *home.Owner().GetInChildren<MainPageTopCtrl>();
+    EXPECT_EQ(top.playerName->GetText(), "沈听澜");
+    EXPECT_EQ(top.playerLev->PlainText(), "等级：1");
+
+    // The bag comes with a later feature: its button only says so.
+    EXPECT_TRUE(home.CallByName("ShowBagSub"));
+    EXPECT_EQ(home.CurSubPage(), home.GetSubPageByKay<MainFunSubPage>());
+    EXPECT_FALSE(home.CallByName("ShowNothing"));
+    EXPECT_TRUE(home.CallByName("ShowBatleSub"));
+    Step(12);
+    EXPECT_EQ(home.CurSubPage(), home.GetSubPageByKay<MainBattleSubPage>());
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+TEST_F(HomeScreenTest, TheFirstTickShowsARollingTipAndPushesWaitWhileItRuns) {
+    MainPage& home = OpenHome(false);
+    EXPECT_TRUE(UIBoxManager::Instance().IsShowTip()) << "the timer starts full";
+    EXPECT_LT(home.rollTimer, 1);
+    GrowFun::Ins().serverPushMessages.push_back("青岚谷秘境已开");
+    Step(3);
+    EXPECT_EQ(GrowFun::Ins().serverPushMessages.size(), 1U) << "waits while the tip runs";
+}
+
+TEST_F(HomeScreenTest, IdleFightsPlayWithFightersNumbersAndTheLog) {
+    MainPage& home = OpenHome();
+    home.ShowBatleSub();
+    auto& battle = Sub<MainBattleSubPage>(home);
+    battle.logContent->SetActive(true);
+    const std::int64_t coinBefore = Player().coin();
+    Wait(8);
+    EXPECT_FALSE(battle.vhuis.empty()) << "a fight is on";
+    EXPECT_EQ(static_cast<int>(LogLines(battle).size()), battle.logCtrl->maxItemCount)
+        << "the log is full of the fight";
+    EXPECT_FALSE(battle.pageTitle->GetText().empty());
+    Picture("battle-idle");
+    Wait(60);
+    EXPECT_GT(Player().coin(), coinBefore) << "won fights pay, and the bar follows";
+    auto& top = *home.Owner().GetInChildren<MainPageTopCtrl>();
+    EXPECT_EQ(top.coin->GetText(), std::to_string(Player().coin()));
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+}  // namespace
+}  // namespace PELQ
+
+namespace PELQ {
+namespace {
+
+struct Shape {
+    const char* name;
+    int width;
+    int height;
+};
+
+/// The home screen in a real window of each shape the game must fit: 9:16, a tall phone's and 3:4.
+class HomeScreenPictureTest : public HomeScreenTest, public ::testing::WithParamInterface<Shape> {
+protected:
+    HomeScreenPictureTest() : HomeScreenTest(GetParam().width, GetParam().height) {}
+};
+
+TEST_P(HomeScreenPictureTest, EveryScreenIsPictured) {
+    MainPage& home = OpenHome();
+    const std::string shape = GetParam().name;
+    Picture("home-" + shape);
+    home.ShowBatleSub();
+    Sub<MainBattleSubPage>(home).logContent->SetActive(true);
+    Wait(9);
+    Picture("battle-" + shape);
+    home.ShowMiJingSub();
+    Wait(1);
+    Picture("mijing-" + shape);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HomeScreenPictureTest,
+                         ::testing::Values(Shape{"9x16", 540, 960}, Shape{"tall", 540, 1170}, Shape{"3x4", 720, 960}),
+                         [](const auto& info) {
+                             return std::string(info.param.name) == "9x16"   ? "NineBySixteen"
+                                    : std::string(info.param.name) == "tall" ? "TallPhone"
+                                                                             : "ThreeByFour";
+                         });
+
+}  // namespace
+}  // namespace PELQ
