@@ -9,6 +9,7 @@
 
 #include "protocol/schema/Records.pb.h"
 #include "server/Database.h"
+#include "server/LogFolder.h"
 #include "server/RecordKinds.h"
 
 namespace PELQ {
@@ -189,6 +190,7 @@ private:
     }
 
     Database db_;
+    LogFolder folder_;
 };
 
 }  // namespace PELQ
