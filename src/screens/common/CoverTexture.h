@@ -17,8 +17,12 @@ namespace PELQ {
 /// past them.
 class CoverTexture : public engine::Component {
 public:
-    /// The part of a `textureSize` picture that covers an `area` of that shape, in texture coordinates.
-    static engine::Rect CoverUv(engine::Vec2 textureSize, engine::Vec2 area);
+    void Describe(engine::Fields& fields) override;
+    /// The part of a `textureSize` picture that covers an `area` of that shape, in texture coordinates; `focusY` says
+    /// which band of a picture taller than needed is kept, from 0 (its top) to 1 (its foot).
+    static engine::Rect CoverUv(engine::Vec2 textureSize, engine::Vec2 area, float focusY = 0.5F);
+
+    float focusY = 0.5F;
 
 protected:
     void OnFrame() override;

@@ -1,15 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "battle/MainStageSeams.h"
 #include "battle/StageMainManager.h"
 #include "battle/view/ViewController.h"
 #include "battle/view/ViewHeroUI.h"
 #include "battle/view/ViewManager.h"
+#include "data/QuestTables.h"
 #include "engine/widgets/Text.h"
+#include "model/UpdateData.h"
 #include "screens/ScreenSeams.h"
 #include "screens/main/battle/MainBattleSubPage.h"
 #include "screens/main/battle/MainMiJingSubPage.h"
 #include "screens/main/fun/MainFunSubPage.h"
 #include "screens/main/home/MainPage.h"
+#include "screens/main/story/StoryPage.h"
 #include "screens/main/widgets/MainPageTopCtrl.h"
 #include "screens/main/widgets/NormalLogComponent.h"
 #include "tests/screens/support/ScreenFixture.h"
@@ -129,6 +133,31 @@ TEST_P(HomeScreenPictureTest, EveryScreenIsPictured) {
     home.ShowMiJingSub();
     Wait(1);
     Picture("mijing-" + shape);
+
+    UpdateData away;
+    away.AddPlayerPropVal("coin", 12800);
+    away.AddPlayerPropVal("exp", 640);
+    away.AddGood("1", 6);
+    away.AddGood("14", 2);
+    TimeRewardPresenter::Plugged()->ShowTimeRewards(away, 37);
+    Step(12);
+    Picture("timereward-" + shape);
+    Pages().ClosePagesRetainBottom();
+    Pages().OpenPage("ExchangeNormalScenePage", "exchange=True");
+    Step(12);
+    Picture("scenes-" + shape);
+    Pages().OpenPage("ExchangeNormalChapterPage", "sceneId=scene-1");
+    Step(12);
+    Picture("chapters-" + shape);
+    Pages().ClosePagesRetainBottom();
+    auto* story = dynamic_cast<StoryPage*>(Pages().OpenPage("StoryPage", ""));
+    const auto lines = DictDataManager::Instance().dictRenwuStory->GetModels("story-1");
+    story->ShowStoryById({lines.begin(), lines.end()});
+    Step(12);
+    Picture("story-" + shape);
+    story->NextLine();
+    Step(2);
+    Picture("story-right-" + shape);
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 

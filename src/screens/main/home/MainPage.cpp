@@ -12,6 +12,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "model/GrowFun.h"
+#include "screens/ScreenSeams.h"
 #include "screens/common/ScreenPages.h"
 #include "screens/main/battle/MainBattleSubPage.h"
 #include "screens/main/battle/MainMiJingSubPage.h"
@@ -60,11 +61,19 @@ std::vector<engine::Ref<RedTipBtn>*> MainPage::MenuButtons() {
 
 void MainPage::DoLoad() {
     UIPage::DoLoad();
+    // The battle areas find their pages here, and the time away is shown over this page: from now until the page
+    // goes, the main page is what the battle layer's interfaces reach.
+    PlugScreenSeams();
     for (auto* button : MenuButtons()) (*button)->redTip->SetActive(false);
     const std::string folder = kSubPageFolder;
     AddSubChild<MainFunSubPage>(folder + "MainFunSubPage", *subPageTrans);
     AddSubChild<MainBattleSubPage>(folder + "MainBattleSubPage", *subPageTrans);
     AddSubChild<MainMiJingSubPage>(folder + "MainMiJingSubPage", *subPageTrans);
+}
+
+void MainPage::OnDestroyed() {
+    UnplugScreenSeams();
+    UIPage::OnDestroyed();
 }
 
 void MainPage::DoOpen() {

@@ -55,6 +55,9 @@ public:
     float rollSpace = 60;
     float rollTimer = 60;
 
+protected:
+    void OnDestroyed() override;
+
 private:
     template <class T>
     void ShowSub(std::string_view className, std::string_view options);
