@@ -15,6 +15,9 @@
 #include "data/TaskTable.h"
 #include "engine/frame/Application.h"
 #include "engine/web/WebClient.h"
+#include "model/GrowDataTickUtil.h"
+#include "model/GrowDongFuTip.h"
+#include "model/GrowDongfu.h"
 #include "model/GrowEquip.h"
 #include "model/GrowFullPlayer.h"
 #include "model/GrowFun.h"
@@ -27,6 +30,7 @@
 #include "model/NetGameChannel.h"
 #include "model/Seams.h"
 #include "model/UpdateData.h"
+#include "model/requests/NetMenpaiUtil.h"
 #include "model/requests/NetSocialUtil.h"
 #include "net/NetEngine.h"
 #include "net/NetManager.h"
@@ -458,6 +462,66 @@ TEST_F(LiveServerTest, AcrossMidnightAndAMonthsEndCountersAndDailyTasksResetWhil
 
     Enter();
     EXPECT_EQ(counts(), (Counts{0, 0, 2, 0, 0})) << "the server kept the change";
+}
+
+TEST_F(LiveServerTest, ASeclusionItsCaveGainsAndASectChoreThatPayOnePropAllArrive) {
+    Enter();
+    ChooseFirstHero();
+    // Sitting in the cave pays experience, as lecturing in the sect does; sitting costs 200 cultivation.
+    auto learn = std::make_shared<pb::CSSyncInstData>();
+    GrowNet::SetPlayerStringPropVal(*learn, "dongfu_had_canwu_ids", "#dazuo-1");
+    GrowNet::AddPlayerPropCount(*learn, "xiuwei_val", 1000);
+    Sync(learn);
+    GrowFun& fun = GrowFun::Ins();
+    const auto prop = [](const char* key) { return GrowFun::Ins().growFullPlayer().GetLongPropValByPropEnum(key); };
+    const std::int64_t yueli = prop("yueli_val");
+    const std::int64_t xiuwei = prop("xiuwei_val");
+
+    bool chore = false;
+    NetMenpaiUtil::FreshShiwuId("shiwu-3", [&chore](const std::string&) { chore = true; });
+    ASSERT_TRUE(FramesUntil([&chore] { return chore; }));
+    bool started = false;
+    fun.dongfuTip.StartBiguanNew("dazuo", "dazuo-1", [&started] { started = true; });
+    ASSERT_TRUE(FramesUntil([&started] { return started; }));
+    EXPECT_EQ(prop("xiuwei_val"), xiuwei - 200);
+    GrowDataTickUtil& gains = fun.growDataTickUtil;
+    ASSERT_TRUE(gains.tickCheck);
+    ASSERT_TRUE(gains.menpaishiwu_tickCheck);
+    EXPECT_EQ(gains.autoGetProp, "yueli_val");
+    EXPECT_EQ(gains.menpaishiwu_autoGetProp, "yueli_val");
+
+    // A minute online: six cave ticks and one chore tick, pushed every ten seconds.
+    float accrued = 0;
+    for (int push = 0; push < 6; ++push) {
+        gains.Tick(10);
+        accrued += gains.autoGetVal;
+        ASSERT_TRUE(FramesUntil([] { return !HttpChannel::Game().sending(); }));
+    }
+    accrued += gains.menpaishiwu_autoGetVal;
+    EXPECT_EQ(gains.updateServerMenpaishiwuDateVal, static_cast<int>(gains.menpaishiwu_autoGetVal));
+    const float pushed = accrued - gains.autoAddXiuwei_val - gains.autoAddMenpaishiwu_val;
+    EXPECT_NEAR(pushed, std::round(pushed), 1e-3);
+    EXPECT_GT(pushed, 28 + 6 * 4 - 1) << "a minute of chore and cave gains";
+    EXPECT_EQ(prop("yueli_val"), yueli + std::lround(pushed));
+
+    // A year in the cave's dream passes, and the seclusion ends.
+    auto year = std::make_shared<pb::CSSyncInstData>();
+    GrowNet::AddPlayerPropCount(*year, "dongfu_player_rumeng_year", 1);
+    Sync(year);
+    const GrowFullPlayer& player = fun.growFullPlayer();
+    const std::int64_t days = player.xiuzhenDays() - player.growDongfu->biguanStartTime;
+    ASSERT_GE(days, 365);
+    bool ended = false;
+    fun.dongfuTip.EndBiguanOld([&ended] { ended = true; });
+    ASSERT_TRUE(FramesUntil([&ended] { return ended; }));
+    const std::int64_t expected = yueli + std::lround(pushed) + days * 1825 / 365;
+    EXPECT_EQ(prop("yueli_val"), expected);
+    EXPECT_FALSE(fun.growDataTickUtil.tickCheck) << "the cave gain stops with the seclusion";
+    EXPECT_TRUE(fun.growDataTickUtil.menpaishiwu_tickCheck) << "the chore goes on";
+
+    Enter();
+    EXPECT_EQ(prop("yueli_val"), expected) << "the server holds all three";
+    EXPECT_FALSE(GrowFun::Ins().growFullPlayer().growDongfu->Running());
 }
 
 }  // namespace
