@@ -49,6 +49,7 @@
 #include "server/GameServer.h"
 #include "server/TableRules.h"
 #include "tests/engine/support/EngineFixture.h"
+#include "tests/model/RecordingSeams.h"
 
 namespace PELQ::test {
 namespace {
@@ -85,19 +86,6 @@ public:
                        std::function<void(bool)> /*callback*/) override {
         ADD_FAILURE() << "error box: " << content;
     }
-};
-
-class RecordingBoard final : public PopMessageBoard {
-public:
-    void CreatePopMessage(std::string_view text) override { lines.emplace_back(text); }
-    std::vector<std::string> lines;
-};
-
-class RecordingQueue final : public BattleQueue {
-public:
-    void ForceBattleCopyID(std::string_view copyId) override { queued.emplace_back(copyId); }
-    void ShowBattlePage() override {}
-    std::vector<std::string> queued;
 };
 
 struct WebPump : engine::FramePump {
