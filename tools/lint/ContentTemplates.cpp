@@ -13,6 +13,7 @@
 #include "ui/UIComponents.h"
 #include "ui/base/UIPage.h"
 #include "ui/tools/TemplateLibrary.h"
+#include "ui/widgets/DataBoundImages.h"
 
 namespace PELQ {
 namespace {
@@ -161,6 +162,21 @@ void ContentTemplates::CheckAll() {
         }
         Report(templates_->Check(path));
     }
+}
+
+std::vector<ContentTemplates::LanguageUse> ContentTemplates::LanguageLabels() {
+    std::vector<LanguageUse> uses;
+    for (const auto& [key, file] : store_.templates) {
+        if (IsStyleSheet(sources_, file)) continue;
+        try {
+            const engine::GameObject& root = templates_->Get(key);
+            for (const LanguageLabel* label : root.GetAllInChildren<LanguageLabel>(engine::Inactive::Include))
+                uses.push_back({file.string(), label->id});
+        } catch (const engine::TemplateError&) {
+            // Reported where every template is checked.
+        }
+    }
+    return uses;
 }
 
 }  // namespace PELQ
