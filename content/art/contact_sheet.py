@@ -82,14 +82,15 @@ def sheet(folder, pictures, target):
     previous = None
     for picture, (w, h) in zip(pictures, sizes):
         w, h = w * scale, h * scale
+        # Room for the label too, at about 8 px a character of the 14 px font.
+        room = max(w, 8 * len(label(picture)))
         # The frames of each effect start a row of their own.
-        if x + w + gap > SHEET_WIDTH or (frames and previous not in (None, picture.parent)):
+        if x + room + gap > SHEET_WIDTH or (frames and previous not in (None, picture.parent)):
             x, y = gap, y + row_height + LABEL + gap
             row_height = 0
         previous = picture.parent
         cells.append((picture, x, y, w, h))
-        # Room for the label too, at about 8 px a character of the 14 px font.
-        x += max(w, 8 * len(label(picture))) + gap
+        x += room + gap
         row_height = max(row_height, h)
     height = int(y + row_height + LABEL + gap)
     body = [f'<rect width="{SHEET_WIDTH}" height="{height}" fill="#8C8A84"/>',
