@@ -168,7 +168,7 @@ const PlantedFault kPlantedFaults[] = {
      "the help page's content \"no_such_text\" is no language key"},
     {"LanguageLabelWithoutText", "ui:pages/uibox/OneButtonBox.xml", "<Text name=\"titleText\" style=\"title\"",
      "<Text name=\"titleText\" class=\"LanguageUtil\" id=\"no_such_text\" style=\"title\"",
-     "a language label shows the key no_such_text"},
+     "OneButtonBox.xml:7: a language label shows the key no_such_text"},
     // Chapters and their copies.
     {"NormalIdsFall", "dict_chapter_chapter", "\n2\t竹林夜雨\t", "\n0\t竹林夜雨\t",
      "normal chapters have rising decimal ids"},

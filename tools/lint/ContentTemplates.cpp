@@ -1,5 +1,6 @@
 #include "tools/lint/ContentTemplates.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "base/Files.h"
@@ -170,8 +171,15 @@ std::vector<ContentTemplates::LanguageUse> ContentTemplates::LanguageLabels() {
         if (IsStyleSheet(sources_, file)) continue;
         try {
             const engine::GameObject& root = templates_->Get(key);
-            for (const LanguageLabel* label : root.GetAllInChildren<LanguageLabel>(engine::Inactive::Include))
-                uses.push_back({file.string(), label->id});
+            const std::string text = base::ReadFile(file).value_or(std::string());
+            for (const LanguageLabel* label : root.GetAllInChildren<LanguageLabel>(engine::Inactive::Include)) {
+                const std::size_t at = text.find("id=\"" + label->id + "\"");
+                const int line = at == std::string::npos
+                                     ? 0
+                                     : 1 + static_cast<int>(std::count(
+                                               text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+                uses.push_back({file.string(), line, label->id});
+            }
         } catch (const engine::TemplateError&) {
             // Reported where every template is checked.
         }

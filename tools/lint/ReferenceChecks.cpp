@@ -463,7 +463,8 @@ void CheckReferences(const ContentTables& tables, const Assets& assets, ContentT
     each(r.dictSystemUiAutoLoad, [&](const auto& a) { ref.AutoLoad(a); });
     for (const auto& use : templates.LanguageLabels()) {
         if (!HasRow(r.dictSystemLanguage, use.key))
-            tables.Report().Fault(use.file, 0, "a language label shows the key " + use.key + ", which has no text");
+            tables.Report().Fault(use.file, use.line,
+                                  "a language label shows the key " + use.key + ", which has no text");
     }
     each(r.dictSystemModule, [&](const auto& m) { ref.Jump(m.action_type, m.action_params, "the module's action"); });
     each(r.dictSystemGetItemFrom,
