@@ -13,6 +13,7 @@
 #include "battle/sim/BattleLogicSkill.h"
 #include "battle/view/RequestCopy.h"
 #include "battle/view/ViewManager.h"
+#include "battle/view/ViewResultState.h"
 #include "data/ChapterTables.h"
 #include "data/DictDataManager.h"
 #include "data/HeroTables.h"
@@ -20,17 +21,14 @@
 #include "data/SkillTables.h"
 #include "data/SystemTables.h"
 #include "model/CSMessageType.h"
-#include "model/CommonDataUtil.h"
-#include "model/CopyUpdateData.h"
-#include "model/GrowChapter.h"
 #include "model/GrowFullPlayer.h"
 #include "model/GrowFun.h"
 #include "model/GrowHero.h"
 #include "model/GrowMenPai.h"
 #include "model/GrowNet.h"
 #include "model/HttpChannel.h"
+#include "model/UpdateData.h"
 #include "protocol/OpDefine.h"
-#include "protocol/PBConvert.h"
 #include "protocol/PacketBundle.h"
 #include "protocol/schema/ErrorMessage.pb.h"
 #include "protocol/schema/Session.pb.h"
@@ -246,46 +244,10 @@ private:
         GrowFun::Ins().FreshHeroDictData();
     }
 
-    pb::PBInstChapter ChapterProgress(const std::string& chapterId) const {
-        if (const auto progress = Self().GetGrowChapter(chapterId)) return PBConvert::DeepCopy(progress->instChapter);
-        pb::PBInstChapter fresh;
-        fresh.set_chapterid(chapterId);
-        fresh.set_playeruid(GrowFun::Ins().selfPid());
-        return fresh;
-    }
-
-    /// The result's sync of a won copy of a normal chapter: the copy's rewards, a first clear's rewards, the kill
-    /// counter, the chapter's progress and, for the boss, the next chapter.
+    /// The result's sync of a won copy of a normal chapter, as the battle area's result step writes it.
     void SyncWin(const RequestCopy& request, const std::vector<std::string>& heroIds) {
-        const auto copy = request.modelData();
-        const std::string& chapterId = request.chapterData()->id;
-        UpdateData data = GetCopyUpdateData(copy->id, heroIds);
-        pb::PBInstChapter progress = ChapterProgress(chapterId);
-        const bool last = !request.nextCopyModelData();
-        const bool firstClear =
-            request.IsRecordOrder() ? copy->order > progress.maxorder() : last && progress.battlepassnum() == 0;
-        if (firstClear) data.AddDrops(CommonDataUtil::ConvertRewardsToDropData(copy->first_rewards));
-        data.AddPlayerPropCount("kill_enmey_count", static_cast<int>(copy->enemy_id.size()));
-        std::shared_ptr<pb::CSSyncInstData> msg = data.ToNetData();
-        if (request.IsNormalBoss()) {
-            const pb::PBInstPlayer& live = Self().instPlayer();
-            int next = 0;
-            if (GrowNet::AddNextChapterID(std::to_string(live.unlockedchapterid()), chapterId, next)) {
-                if (!msg->has_updateinstplayer()) *msg->mutable_updateinstplayer() = PBConvert::DeepCopy(live);
-                pb::PBInstPlayer& player = *msg->mutable_updateinstplayer();
-                player.set_chapterid(next);
-                if (next > player.unlockedchapterid()) player.set_unlockedchapterid(next);
-            }
-        }
-        if (request.IsRecordOrder() || last) {
-            if (request.IsRecordOrder()) {
-                progress.set_copyorder(copy->order);
-                if (progress.copyorder() > progress.maxorder()) progress.set_maxorder(progress.copyorder());
-            }
-            if (last) progress.set_battlepassnum(progress.battlepassnum() + 1);
-            *msg->add_updateinstchapters() = progress;
-        }
-        Push(msg, CSMessageType::Normal);
+        UpdateData rewards = ViewResultState::WinRewards(request, heroIds);
+        Push(ViewResultState::WinSync(request, rewards), CSMessageType::Normal);
     }
 
     void Push(std::shared_ptr<pb::CSSyncInstData> request, CSMessageType type) {
