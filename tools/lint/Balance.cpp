@@ -19,12 +19,11 @@
 #include "data/HeroTables.h"
 #include "data/PlayerTables.h"
 #include "data/SkillTables.h"
-#include "data/SystemTables.h"
+#include "login/SettingNewPlayer.h"
 #include "model/CSMessageType.h"
 #include "model/GrowFullPlayer.h"
 #include "model/GrowFun.h"
 #include "model/GrowHero.h"
-#include "model/GrowMenPai.h"
 #include "model/GrowNet.h"
 #include "model/HttpChannel.h"
 #include "model/UpdateData.h"
@@ -220,26 +219,9 @@ public:
 private:
     /// What the new player's page sends: the name, the main hero alone in the lineup and the first choices.
     void Register(int attributeId) {
-        GrowFun& fun = GrowFun::Ins();
-        fun.SetPlayerHeroArrays({kMainHero});
         constexpr int kFirstChoice = 0;
-        constexpr int kJiyuanCheckId = 101;
-        const std::vector<std::string> drawn =
-            GrowMenPai::CheckJiyuanList(kJiyuanCheckId, attributeId, kFirstChoice, kFirstChoice);
-        GrowFullPlayer& player = fun.growFullPlayer();
-        auto request = std::make_shared<pb::CSSyncInstData>();
-        pb::PBInstPlayer& record = *request->mutable_updateinstplayer();
-        record = player.instPlayer();
-        record.set_mainheroid(kMainHero);
-        record.set_name("试剑人");
-        request->add_addheros(kMainHero);
-        GrowNet::SetPlayerLongPropVal(*request, "player_select_hero_attribute_id", attributeId);
-        GrowNet::SetPlayerLongPropVal(*request, "player_select_hero_image_id", kFirstChoice);
-        GrowNet::SetPlayerLongPropVal(*request, "player_select_hero_jiyuan_id", kFirstChoice);
-        const auto jiyuanVal = DictDataManager::Instance().dictSystemConfig->ReadLong("init_jiyuan_val");
-        GrowNet::SetPlayerLongPropVal(*request, "menpai_jiyuan_val", jiyuanVal.value_or(0));
-        GrowNet::SetPlayerStringPropVal(*request, "menpai_jiyuan_id_list",
-                                        player.growMenPai->AddMenpaiJiyuanIdList(drawn));
+        const auto request =
+            SettingNewPlayer::NewPlayerRequest(kMainHero, "试剑人", attributeId, kFirstChoice, kFirstChoice);
         Push(request, CSMessageType::register_new_player);
         GrowFun::Ins().FreshHeroDictData();
     }
