@@ -14,14 +14,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-std::vector<std::string> Texts(const std::vector<Drop>& drops) {
-    std::vector<std::string> texts;
-    for (const Drop& drop : drops) {
-        texts.push_back(drop.className + "/" + drop.propName + "/" + drop.objName + "/" + std::to_string(drop.objNum));
-    }
-    return texts;
-}
-
 class CommonDataUtilTest : public ModelFixture {
 protected:
     CommonDataUtilTest() {
@@ -54,7 +46,7 @@ TEST_F(CommonDataUtilTest, ARewardLineNamesTheItemInItsQualityColourAndCountsIt)
 
 TEST_F(CommonDataUtilTest, RewardIdsBecomeDropsInListOrder) {
     Start();
-    EXPECT_THAT(Texts(CommonDataUtil::ConvertRewardsToDropData({"r2", "r1", "r2"})),
+    EXPECT_THAT(DropTexts(CommonDataUtil::ConvertRewardsToDropData({"r2", "r1", "r2"})),
                 ElementsAre("good//potion/2", "player/coin//50", "good//potion/2"));
     const auto request = CommonDataUtil::ConvertRewardsToUpdateData({"r1", "r1"}).ToNetData();
     bool coin = false;
@@ -69,13 +61,13 @@ TEST_F(CommonDataUtilTest, RewardIdsBecomeDropsInListOrder) {
     hero.classId = "hero";
     hero.obj_id = "hero-2";
     hero.drop_radiu = 0.25;
-    EXPECT_THAT(Texts(CommonDataUtil::ConvertZhaomuToDropData({&hero, &hero})),
+    EXPECT_THAT(DropTexts(CommonDataUtil::ConvertZhaomuToDropData({&hero, &hero})),
                 ElementsAre("hero//hero-2/1", "hero//hero-2/1"));
 }
 
 TEST_F(CommonDataUtilTest, ACopyMayDropItsOnHookGroupThenItsOwnRowsThenItsRewards) {
     const auto& copies = *DictDataManager::Instance().dictChapterCopy;
-    EXPECT_THAT(Texts(CommonDataUtil::GetMayBeDrops(*copies.GetModel("copy-1"))),
+    EXPECT_THAT(DropTexts(CommonDataUtil::GetMayBeDrops(*copies.GetModel("copy-1"))),
                 ElementsAre("equip//hat/1", "equip//sword/1", "equip//sword/1", "good//gem/1", "good//flower/1",
                             "good//gem/1", "good//potion/2", "player/coin//50"));
     EXPECT_TRUE(CommonDataUtil::GetMayBeDrops(*copies.GetModel("copy-2")).empty());

@@ -12,14 +12,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-std::vector<std::string> Texts(const std::vector<Drop>& drops) {
-    std::vector<std::string> texts;
-    for (const Drop& drop : drops) {
-        texts.push_back(drop.className + "/" + drop.propName + "/" + drop.objName + "/" + std::to_string(drop.objNum));
-    }
-    return texts;
-}
-
 using WrappersTest = ModelFixture;
 
 TEST_F(WrappersTest, AMailsRewardsAreEntriesOfFourPartsEndedByEitherSeparator) {
@@ -38,7 +30,7 @@ TEST_F(WrappersTest, AMailsRewardsAreEntriesOfFourPartsEndedByEitherSeparator) {
         pb::PBInstMail record;
         record.set_reward(c.reward);
         GrowMail mail(nullptr, record);
-        EXPECT_EQ(Texts(mail.GetDrops()), c.drops) << c.reward;
+        EXPECT_EQ(DropTexts(mail.GetDrops()), c.drops) << c.reward;
     }
 
     pb::PBInstMail record;
@@ -49,7 +41,7 @@ TEST_F(WrappersTest, AMailsRewardsAreEntriesOfFourPartsEndedByEitherSeparator) {
     record.set_reward("good,,flower,1");
     record.set_state(1);
     mail.Update(record);
-    EXPECT_THAT(Texts(mail.GetDrops()), ElementsAre("good//flower/1")) << "a changed record is parsed again";
+    EXPECT_THAT(DropTexts(mail.GetDrops()), ElementsAre("good//flower/1")) << "a changed record is parsed again";
     EXPECT_EQ(mail.GetReatState(), 1);
 }
 
