@@ -66,6 +66,7 @@ public:
     engine::Preferences& Prefs() { return preferences_; }
     Main& EntryComponent() { return *main_; }
     const ClientOptions& Options() const { return options_; }
+    PlatformWiring& Platform() { return *platform_; }
 
 private:
     /// Hands out the finished web requests at the start of every frame.
