@@ -23,6 +23,7 @@
 #include "protocol/OpDefine.h"
 #include "protocol/PacketBundle.h"
 #include "protocol/schema/Payment.pb.h"
+#include "startup/stages/StageMgr.h"
 
 namespace {
 
@@ -161,6 +162,8 @@ bool DriveClient::Run(std::string_view command, std::string_view argument) {
         AwaitGrant();
     } else if (command == "refute-secrets") {
         RefuteSecrets();
+    } else if (command == "return-to-login") {
+        PELQ::StageMgr::Inst().ReturnLogin();
     } else if (command == "opened") {
         if (browser_.opened.empty()) throw std::runtime_error("the client opened no address");
         if (browser_.opened.back() != argument)

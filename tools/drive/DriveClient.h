@@ -38,6 +38,7 @@
 ///   runs, so that a `restart` next kills the client with the grant made but its answer unread;
 /// - `refute-secrets`: no log line of the run and no file of the profile holds a session key, the account's password
 ///   or a store receipt;
+/// - `return-to-login`: tears the client down to a fresh login, as the button of the error box does;
 /// - `opened URL`: the last address that the client asked the system browser to open was URL. No browser starts.
 class DriveClient final : public engine::ClientControl {
 public:
