@@ -1,9 +1,7 @@
 #include "platform/PayWebRequestUtil.h"
 
-#include "base/Log.h"
 #include "engine/web/WebClient.h"
 #include "net/NetEngine.h"
-#include "net/NetSettings.h"
 
 namespace PELQ {
 
@@ -14,13 +12,8 @@ PayWebRequestUtil::~PayWebRequestUtil() {
 
 bool PayWebRequestUtil::Send(const std::string& url, ByteView data) {
     if (request_) return false;
-    engine::WebClient* web = NetEngine::Web();
-    if (!web) {
-        base::LogError("Msg Error: the network has no web client to post through");
-        return false;
-    }
-    const engine::HttpHeaders headers{{"Content-Type", "application/json"}, {"CLEARANCE", NetSettings::clearance}};
-    request_ = web->Post(url, std::string(data.begin(), data.end()), headers);
+    request_ = NetEngine::PostWithGameHeaders(url, std::string(data.begin(), data.end()));
+    if (!request_) return false;
     const std::shared_ptr<bool> alive = alive_;
     request_->OnDone(
         [this](const engine::WebResponse& response) {
