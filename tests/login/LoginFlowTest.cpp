@@ -55,6 +55,56 @@ TEST_F(LoginFlowTest, AFreshProfileAgreesChecksTheVersionListsTheZonesAndLandsOn
     Picture("login-new-player");
 }
 
+pb::ZoneInfo Zone(const std::string& id, const std::string& state, int guid) {
+    pb::ZoneInfo zone;
+    zone.set_zoneid(id);
+    zone.set_zonename("zone " + id);
+    zone.set_zonestate(state);
+    zone.set_globalguid(guid);
+    return zone;
+}
+
+TEST_F(LoginFlowTest, TheServerListKeepsTheChoiceInRangeAndEnterNeedsAZoneWithANumber) {
+    CacheData::SetAgreeMent(true);
+    PELQ::LoginPage& page = OpenLogin();
+    ASSERT_TRUE(Until([&] { return Waiting(page); }));
+    PELQ::UIBoxManager::Instance().CloseGonggao();
+    auto& zones = PELQ::GrowFun::Ins().zoneInfos;
+
+    zones = {Zone("1", "0", 1), Zone("2", "1", 99), Zone("3", "2", 1), Zone("x4", "7", 1)};
+    CacheData::SetLoginServerIndex(9);
+    page.InitServer();
+    ASSERT_EQ(page.items.size(), 4U);
+    EXPECT_EQ(page.loginServerIndex, 3) << "a stored choice beyond the list takes the last zone";
+    EXPECT_EQ(CacheData::GetLoginServerIndex(), 3);
+    const struct {
+        std::size_t row;
+        const char* state;
+    } words[] = {{0, "<Color=#FF0000>(火热)</Color>"},
+                 {1, "<Color=#00FF00>(开放)</Color>"},
+                 {2, "<Color=#808080>(维护)</Color>"},
+                 {3, ""}};
+    for (const auto& word : words) EXPECT_EQ(page.items[word.row]->serverState->GetText(), word.state) << word.row;
+
+    // The last zone's id is no number: enter sends nothing and the page stays.
+    page.loginID->SetText("lin-xuan");
+    test::Tap(*app, *page.mBtnEnter);
+    EXPECT_THAT(log.Errors(), Contains("the zone id \"x4\" is no number"));
+    Step(30);
+    EXPECT_TRUE(Waiting(page));
+    EXPECT_EQ(CacheData::GetLoginId(), "device-7");
+
+    // Without zones there is nothing to enter.
+    zones.clear();
+    page.InitServer();
+    EXPECT_TRUE(page.items.empty());
+    test::Tap(*app, *page.mBtnEnter);
+    Step(30);
+    EXPECT_EQ(UIPageManager::Instance().CurPage()->Name(), "LoginPage");
+    EXPECT_EQ(CacheData::GetLoginId(), "device-7");
+    EXPECT_TRUE(log.Exceptions().empty());
+}
+
 TEST(LoginDownloadTest, TheSizeTextCountsKilobytesOfAThousandBytesAndAnEmptyDownloadShowsNoProgress) {
     EXPECT_EQ(PELQ::LoginCheckConfig::SizeText(950, 990), "0.95/0.99KB");
     EXPECT_EQ(PELQ::LoginCheckConfig::SizeText(0, 0), "0.00/0.00KB");
