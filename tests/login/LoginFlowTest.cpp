@@ -105,6 +105,29 @@ TEST_F(LoginFlowTest, TheServerListKeepsTheChoiceInRangeAndEnterNeedsAZoneWithAN
     EXPECT_TRUE(log.Exceptions().empty());
 }
 
+TEST_F(LoginFlowTest, TheEleventhNoticeOfTheProcessShowsTheVersionButtonsWhichShiftTheVersionAndStartOver) {
+    CacheData::SetAgreeMent(true);
+    PELQ::LoginPage::gongaoCount = 0;
+    PELQ::LoginPage& page = OpenLogin();
+    ASSERT_TRUE(Until([&] { return Waiting(page); }));
+    for (int i = 0; i < 10; ++i) page.OnGongGao();
+    EXPECT_FALSE(page.upAppVersion->ActiveSelf());
+    EXPECT_EQ(app->GetScene().FindComponents<PELQ::LoginWeb>().size(), 1U) << "a notice replaces the open one";
+    page.OnGongGao();
+    EXPECT_TRUE(page.upAppVersion->ActiveSelf());
+    EXPECT_TRUE(page.downAppVersion->ActiveSelf());
+
+    const int version = PELQ::LoginPage::AppVersion();
+    PELQ::UIBoxManager::Instance().CloseGonggao();
+    Step();
+    test::Tap(*app, *page.upAppVersion);
+    EXPECT_EQ(PELQ::LoginPage::AppVersion(), version + 1);
+    EXPECT_EQ(stages.returns, 1);
+    test::Tap(*app, *page.downAppVersion);
+    EXPECT_EQ(PELQ::LoginPage::AppVersion(), version);
+    EXPECT_EQ(stages.returns, 2);
+}
+
 TEST(LoginDownloadTest, TheSizeTextCountsKilobytesOfAThousandBytesAndAnEmptyDownloadShowsNoProgress) {
     EXPECT_EQ(PELQ::LoginCheckConfig::SizeText(950, 990), "0.95/0.99KB");
     EXPECT_EQ(PELQ::LoginCheckConfig::SizeText(0, 0), "0.00/0.00KB");
