@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "data/DictDataManager.h"
+#include "data/PlayerTables.h"
 #include "login/LoginAgreeItem.h"
 #include "login/LoginServerItem.h"
 #include "login/LoginWeb.h"
+#include "login/SettingNewPlayer.h"
 #include "model/GrowFullPlayer.h"
 #include "tests/login/LoginWorld.h"
 #include "tests/ui/support/Taps.h"
+#include "ui/boxes/YesAndNoBox.h"
+#include "ui/widgets/ToggleGroupComponents.h"
 
 namespace {
 
@@ -126,6 +131,51 @@ TEST_F(LoginFlowTest, TheEleventhNoticeOfTheProcessShowsTheVersionButtonsWhichSh
     test::Tap(*app, *page.downAppVersion);
     EXPECT_EQ(PELQ::LoginPage::AppVersion(), version);
     EXPECT_EQ(stages.returns, 2);
+}
+
+TEST_F(LoginFlowTest, TheSetupCyclesThePortraitsRefusesAnEmptyNameAndFixesTheChoicesWithTheNameAsTyped) {
+    CacheData::SetAgreeMent(true);
+    PELQ::LoginPage& login = OpenLogin();
+    ASSERT_TRUE(Until([&] { return Waiting(login); }));
+    PELQ::UIBoxManager::Instance().CloseGonggao();
+    login.loginID->SetText("lin-xuan");
+    login.OnBtnClick_Enter();
+    ASSERT_TRUE(Until([&] { return UIPageManager::Instance().CurPage()->Name() == "SettingNewPlayer"; }));
+    auto& setup = dynamic_cast<PELQ::SettingNewPlayer&>(*UIPageManager::Instance().CurPage());
+    Step();
+
+    const int portraits =
+        static_cast<int>(PELQ::DictDataManager::Instance().dictPlayerSelectHeroImage->getList()->size());
+    ASSERT_GT(portraits, 1);
+    test::Tap(*app, *setup.leftBtn);
+    EXPECT_EQ(setup.heroIconDictId, portraits - 1) << "left of the first is the last";
+    test::Tap(*app, *setup.rightBtn);
+    EXPECT_EQ(setup.heroIconDictId, 0) << "right of the last is the first";
+
+    setup.nameField->SetText("");
+    test::Tap(*app, *setup.beginBtn);
+    Step();
+    EXPECT_THAT(Toasts(), Contains("请输入名字！"));
+    EXPECT_FALSE(app->GetScene().FindComponent<PELQ::YesAndNoBox>());
+
+    test::Tap(*app, setup.attribute->toggles.at(1)->Owner());
+    test::Tap(*app, setup.born->toggles.at(2)->Owner());
+    test::Tap(*app, *setup.rightBtn);
+    setup.nameField->SetText(" 林 玄 ");
+    test::Tap(*app, *setup.beginBtn);
+    Step();
+    auto* box = app->GetScene().FindComponent<PELQ::YesAndNoBox>().Get();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->m_Content->GetText(), "选择主角后不能再更换，是否确定选择");
+    test::Tap(*app, box->m_LeftLb->GetText() == "确定" ? *box->m_LeftBtn : *box->m_RightBtn);
+    ASSERT_TRUE(Until([&] { return stages.mainStages == 1; }));
+
+    const PELQ::GrowFullPlayer& player = PELQ::GrowFun::Ins().growFullPlayer();
+    EXPECT_EQ(player.mainHeroId(), "hero-1");
+    EXPECT_EQ(player.instPlayer().name(), " 林 玄 ");
+    EXPECT_EQ(player.GetLongPropValByPropEnum("player_select_hero_attribute_id"), 1);
+    EXPECT_EQ(player.GetLongPropValByPropEnum("player_select_hero_jiyuan_id"), 2);
+    EXPECT_EQ(player.GetLongPropValByPropEnum("player_select_hero_image_id"), 1);
 }
 
 TEST(LoginDownloadTest, TheSizeTextCountsKilobytesOfAThousandBytesAndAnEmptyDownloadShowsNoProgress) {
