@@ -110,7 +110,7 @@ TEST_F(LoginFlowTest, TheServerListKeepsTheChoiceInRangeAndEnterNeedsAZoneWithAN
     EXPECT_TRUE(log.Exceptions().empty());
 }
 
-TEST_F(LoginFlowTest, TheEleventhNoticeOfTheProcessShowsTheVersionButtonsWhichShiftTheVersionAndStartOver) {
+TEST_F(LoginFlowTest, TheEleventhNoticeShowsTheVersionButtonsWhichShiftTheVersionAndABackgroundedGameClosesTheNotice) {
     CacheData::SetAgreeMent(true);
     PELQ::LoginPage::gongaoCount = 0;
     PELQ::LoginPage& page = OpenLogin();
@@ -122,9 +122,14 @@ TEST_F(LoginFlowTest, TheEleventhNoticeOfTheProcessShowsTheVersionButtonsWhichSh
     EXPECT_TRUE(page.upAppVersion->ActiveSelf());
     EXPECT_TRUE(page.downAppVersion->ActiveSelf());
 
+    // Sending the game to the background closes the notice.
+    app->Inject({engine::InputKind::Minimized});
+    Step(2);
+    app->Inject({engine::InputKind::Restored});
+    Step(2);
+    EXPECT_FALSE(app->GetScene().FindComponent<PELQ::LoginWeb>());
+
     const int version = PELQ::LoginPage::AppVersion();
-    PELQ::UIBoxManager::Instance().CloseGonggao();
-    Step();
     test::Tap(*app, *page.upAppVersion);
     EXPECT_EQ(PELQ::LoginPage::AppVersion(), version + 1);
     EXPECT_EQ(stages.returns, 1);
