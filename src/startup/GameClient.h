@@ -71,6 +71,7 @@ public:
     /// The entry component of the first scene as it was last loaded.
     Main& EntryComponent() { return *main_; }
     const ClientOptions& Options() const { return options_; }
+    PlatformWiring& Platform() { return *platform_; }
 
 private:
     /// Hands out the finished web requests at the start of every frame.
