@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "battle/view/MainBattleSkillAnimCtrl.h"
+#include "battle/view/Target3Dto2DPos.h"
 #include "battle/view/ViewBattlingState.h"
 #include "battle/view/ViewController.h"
 #include "battle/view/ViewHeroUI.h"
 #include "battle/view/ViewManager.h"
 #include "battle/view/ViewOne.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/widgets/FrameAnimation.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/SpriteImage.h"
@@ -84,6 +86,35 @@ TEST_F(WidgetTest, AMeleeSkillThatReachedNobodyPlaysInPlace) {
     Step(30);
     EXPECT_EQ(0, Wolf().Owner().LocalPosition().x);
     EXPECT_EQ(0, Wolf().hideUI->Alpha()) << "it attacks where it stands";
+}
+
+TEST_F(WidgetTest, AFollowerKeepsItsElementOverItsObjectThroughTheScreen) {
+    engine::GameObject& panel = Scene().Create("panel");
+    panel.SetLocalPosition({-200, 300});
+    panel.SetLocalScale(0.5f);
+    engine::GameObject& body = Scene().Create("body");
+    body.SetParent(&Wolf().Owner());
+    engine::GameObject& label = Scene().Create("label");
+    label.SetParent(&panel);
+    Target3Dto2DPos& follower = Scene().Create("follower").Add<Target3Dto2DPos>();
+    follower.threedObj = engine::Ref<engine::GameObject>(&body);
+    follower.twoObj = engine::Ref<engine::GameObject>(&label);
+    const auto expectOver = [&] {
+        const engine::Vec2 at = body.WorldPosition();
+        EXPECT_NEAR(at.x, label.WorldPosition().x, 1e-3);
+        EXPECT_NEAR(at.y, label.WorldPosition().y, 1e-3);
+        EXPECT_NEAR(at.x, follower.pos1.x, 1e-3);
+        EXPECT_NEAR(at.y * Scene().PixelsPerUnit(), follower.pos.y, 1e-2) << "by way of the screen";
+    };
+    Step(1);
+    expectOver();
+    body.SetLocalPosition({35, -20});
+    Step(1);
+    expectOver();
+    const engine::Vec2 left = label.WorldPosition();
+    body.Destroy();
+    Step(1);
+    EXPECT_EQ(left.x, label.WorldPosition().x) << "with its object gone the element stays";
 }
 
 }  // namespace
