@@ -208,6 +208,7 @@ void LoadWorldTables() {
                                 {"skill_calculate", "hit"},
                                 {"SelectStrategy", "1"},
                                 {"release_effect", "release-1"},
+                                {"project_effect", "fly-2"},
                                 {"hit_effect", "hit-1"}},
                                {{"id", "bite"},
                                 {"name", "咬"},

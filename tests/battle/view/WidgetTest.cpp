@@ -61,6 +61,24 @@ TEST_F(WidgetTest, ASkillReleasesItsEffectAtTheCasterAndGivesItBack) {
     EXPECT_EQ(1, Hero().hideUI->Alpha()) << "back to idle at the skill's end";
 }
 
+TEST_F(WidgetTest, AProjectileFliesFromTheCasterToItsTargetAndGoesBackToThePool) {
+    Run(area, 0.45);
+    engine::GameObject& at = *Hero().skillEffectPos;
+    ASSERT_EQ(2, at.ChildCount()) << "the release, and the projectile that left at the slash's before-time";
+    engine::GameObject& fly = at.Child(1);
+    const auto frames = fly.GetInChildren<engine::FrameAnimation>();
+    ASSERT_TRUE(frames);
+    EXPECT_EQ(6, frames->FrameCount()) << "its template names its own frames";
+    EXPECT_TRUE(frames->Loop());
+    const float from = fly.WorldPosition().x;
+    const float to = Wolf().Owner().WorldPosition().x;
+    Step(3);
+    EXPECT_GT(fly.WorldPosition().x, from);
+    EXPECT_LT(fly.WorldPosition().x, to);
+    Step(30);
+    EXPECT_EQ(0, at.ChildCount()) << "both back in the pool";
+}
+
 TEST_F(WidgetTest, AWidgetLeftInMidFieldByAnAbandonedFightIsPutBack) {
     Run(area, 1.4);  // the wolf runs at the hero
     Step(3);
