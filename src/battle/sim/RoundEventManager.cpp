@@ -121,14 +121,29 @@ int RoundEventManager::GetEventRemainTime(const RoundEnentHandler* reh) const {
 
 void RoundEventManager::UpdateCacheList() {
     if (cacheList.empty()) return;
+    // While the list is in order, the new events are appended and merged in at once, which places each after every
+    // event of its round already there and after the new ones made before it, as adding them one by one would.
+    const bool merge = sorted_;
+    const auto joined = static_cast<std::ptrdiff_t>(eventList.size());
     for (RoundEnentHandler* event : cacheList) {
         if (event->state == State::CREATE || event->state == State::DOING) {
-            AddEvent(event);
+            if (merge) {
+                event->state = State::DOING;
+                eventList.push_back(event);
+            } else {
+                AddEvent(event);
+            }
         } else if (event->state == State::PAUSE) {
             pauseList.push_back(event);
         }
     }
     cacheList.clear();
+    if (!merge) return;
+    const auto earlier = [](const RoundEnentHandler* a, const RoundEnentHandler* b) {
+        return a->triggerRound < b->triggerRound;
+    };
+    std::stable_sort(eventList.begin() + joined, eventList.end(), earlier);
+    std::inplace_merge(eventList.begin(), eventList.begin() + joined, eventList.end(), earlier);
 }
 
 void RoundEventManager::UpdatePauseList() {
