@@ -28,6 +28,7 @@
 #include "engine/widgets/SpriteImage.h"
 #include "engine/widgets/Text.h"
 #include "model/GrowFun.h"
+#include "protocol/schema/Sync.pb.h"
 #include "resources/atlas/SpritePackerManager.h"
 #include "resources/atlas/TextureManager.h"
 #include "tests/battle/support/TableRows.h"
@@ -48,6 +49,13 @@ void FakeChannel::Answer(std::shared_ptr<google::protobuf::MessageLite> answer, 
     sent.pop_front();
     const Packet packet(request.opcode + 1, success ? std::move(answer) : request.message);
     request.handler(packet, success);
+}
+
+void FakeChannel::ConfirmSync() {
+    const auto& request = Oldest<pb::CSSyncInstData>();
+    auto answer = std::make_shared<pb::SCSyncInstData>();
+    *answer->mutable_updateinstplayerprops() = request.updateinstplayerprops();
+    Answer(std::move(answer));
 }
 
 namespace {

@@ -44,6 +44,9 @@ public:
     bool sending() const override { return !sent.empty(); }
     /// Answers the oldest request with `answer`, or fails it.
     void Answer(std::shared_ptr<google::protobuf::MessageLite> answer, bool success = true);
+    /// Answers the oldest state sync as the server does: it takes over the player values the request carries and
+    /// sends them back.
+    void ConfirmSync();
     template <class T>
     const T& Oldest() const {
         return dynamic_cast<const T&>(*sent.front().message);
