@@ -64,23 +64,17 @@ void RoundEventManager::Reset() {
     tempList.clear();
 }
 
-RoundEnentHandler* RoundEventManager::Keep(RoundEnentHandler event) {
-    RoundEnentHandler* kept = &events_.emplace_back(std::move(event));
-    cacheList.push_back(kept);
-    return kept;
-}
-
 RoundEnentHandler* RoundEventManager::CreateEvent(Callback eh, int delayRound) {
-    return Keep(RoundEnentHandler(std::move(eh), currentRound + delayRound));
+    return Keep(std::move(eh), currentRound + delayRound);
 }
 
 RoundEnentHandler* RoundEventManager::CreateEvent(Callback eh, int delayRound, int spaceRound) {
-    return Keep(RoundEnentHandler(std::move(eh), currentRound + delayRound, spaceRound));
+    return Keep(std::move(eh), currentRound + delayRound, spaceRound);
 }
 
 RoundEnentHandler* RoundEventManager::CreateEvent(Callback eh, Callback eeh, int delayRound, int spaceRound,
                                                   int count) {
-    return Keep(RoundEnentHandler(std::move(eh), std::move(eeh), currentRound + delayRound, spaceRound, count));
+    return Keep(std::move(eh), std::move(eeh), currentRound + delayRound, spaceRound, count);
 }
 
 void RoundEventManager::Update(int deltaRound) {
