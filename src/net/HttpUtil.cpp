@@ -74,8 +74,7 @@ void HttpUtil::Post() {
         shared.frame.reset();
         const std::string uri = shared.uri;
         lock.unlock();
-        const engine::HttpHeaders headers{{"Content-Type", "application/json"},
-                                          {"CLEARANCE", NetSettings::clearance}};
+        const engine::HttpHeaders headers{{"Content-Type", "application/json"}, {"CLEARANCE", NetSettings::clearance}};
         const auto response = shared.connection.Post(uri, std::move(body), headers, ShortWebClient::timeouts);
         UpdataCompleted(shared, response);
         lock.lock();

@@ -21,9 +21,7 @@ std::unique_ptr<RobotPoster> NewPoster(const RobotKeys& keys, RobotPoster*& kept
 }  // namespace
 
 Robot::Robot(std::string name, std::string entryUrl)
-    : name_(std::move(name)),
-      httpManager_(NewPoster(keys_, poster_)),
-      growData_(std::make_shared<GrowFullPlayer>()) {
+    : name_(std::move(name)), httpManager_(NewPoster(keys_, poster_)), growData_(std::make_shared<GrowFullPlayer>()) {
     httpManager_.SetServerUrl(std::move(entryUrl), "");
 }
 
