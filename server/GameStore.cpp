@@ -227,6 +227,10 @@ void GameStore::WriteBody(std::int64_t id, std::string_view body) {
 }
 
 void GameStore::UpdateRow(std::int64_t id, std::string_view key, std::int64_t owner, std::string_view body) {
+    // Most updates keep the key and the owner; writing the body alone leaves the indexes of those two untouched.
+    auto& bodyOnly = db_.Prepare("UPDATE records SET body = ? WHERE id = ? AND key = ? AND owner = ?");
+    bodyOnly.Bind(Blob{body}, id, key, owner).Run();
+    if (bodyOnly.Changes() > 0) return;
     db_.Prepare("UPDATE records SET key = ?, owner = ?, body = ? WHERE id = ?").Bind(key, owner, Blob{body}, id).Run();
 }
 
