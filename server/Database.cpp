@@ -100,8 +100,13 @@ Database::Database(const std::filesystem::path& file) : logFile_(file.string() +
         throw StoreError(fmt::format("cannot open the store {}: {}", file.string(), why));
     }
     sqlite3_busy_timeout(db_, 5000);
-    // Normal syncing in write-ahead mode leaves the commits' syncs to SyncCommits and keeps those of the folds.
-    Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
+    Execute("PRAGMA foreign_keys=ON;");
+    auto& mode = Prepare("PRAGMA journal_mode=WAL").Bind();
+    writeAhead_ = mode.Step() && mode.Text(0) == "wal";
+    mode.Finish();
+    // Normal syncing in write-ahead mode leaves the commits' syncs to SyncCommits and keeps those of the folds. A
+    // file system that cannot hold the log keeps the rollback journal, whose every commit is synced.
+    Execute(writeAhead_ ? "PRAGMA synchronous=NORMAL;" : "PRAGMA synchronous=FULL;");
 }
 
 Database::~Database() {
@@ -111,6 +116,7 @@ Database::~Database() {
 }
 
 void Database::SyncCommits() {
+    if (!writeAhead_) return;
     int descriptor = -1;
     {
         const std::lock_guard lock(logMutex_);

@@ -124,6 +124,7 @@ private:
 
     sqlite3* db_ = nullptr;
     std::unordered_map<std::string, std::unique_ptr<Statement>> statements_;
+    bool writeAhead_ = false;
     /// The write-ahead log, opened for syncing at the first sync, when commits have made it.
     const std::filesystem::path logFile_;
     std::mutex logMutex_;
