@@ -83,7 +83,8 @@ void GameServer::Route() {
 
 std::string GameServer::Start() {
     http_ = std::make_unique<httplib::Server>();
-    // Every request that waits for the store holds a thread; a thread each lets all that wait be written together.
+    // Every open connection holds a thread, and so does every request that waits for the store; a thread each lets
+    // all that wait be written together.
     http_->new_task_queue = [] { return new httplib::ThreadPool(requestThreads); };
     // The library listens with a queue of five, which drops connections of a burst of logins for a second; its
     // socket is noted as it is made, so that the queue can be raised once it listens.

@@ -41,8 +41,9 @@ public:
     GameServer(const GameServer&) = delete;
     GameServer& operator=(const GameServer&) = delete;
 
-    /// Requests served at once; each that waits for the store holds one.
-    static constexpr int requestThreads = 64;
+    /// Connections served at once: each open connection holds a thread, from its first request until the client
+    /// closes it or leaves it idle, as a kept-alive one of a load-test robot does for the whole run.
+    static constexpr int requestThreads = 256;
 
     /// Starts listening and gives the base address, "http://host:port/". Throws std::runtime_error when the port is
     /// taken.
