@@ -145,11 +145,11 @@ TEST_F(CaveAndGainsTest, LeavingTheSectStopsTheChoreAndItsWholeUnitsStillGoOut) 
 }
 
 TEST_F(CaveAndGainsTest, ARowWithoutOutputGivesNoTimedGain) {
-    Put(*DictDataManager::Instance().dictPlayerDongfuCanwu, {{{"id", "juling-1"},
-                                                              {"dongfu_type", "juling"},
-                                                              {"workpiece_ratio", "0"},
-                                                              {"porpId", "xiuwei_val"},
-                                                              {"num", "10"}}});
+    Load(*DictDataManager::Instance().dictPlayerDongfuCanwu, {{{"id", "juling-1"},
+                                                               {"dongfu_type", "juling"},
+                                                               {"workpiece_ratio", "0"},
+                                                               {"porpId", "xiuwei_val"},
+                                                               {"num", "10"}}});
     StartInRetreat("juling-1", "juling", 365);
     EXPECT_FALSE(GrowFun::Ins().growDataTickUtil.dongfu);
     GrowFun::Ins().dongfuTip.EndBiguanOld(nullptr);
