@@ -15,13 +15,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-const pb::PBInstPlayerProp* PropIn(const pb::CSSyncInstData& request, std::string_view key) {
-    for (const auto& prop : request.updateinstplayerprops()) {
-        if (prop.propid() == key) return &prop;
-    }
-    return nullptr;
-}
-
 constexpr std::int64_t kToday = 80820;
 
 class CaveAndGainsTest : public ModelFixture {

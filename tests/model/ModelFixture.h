@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include "model/HttpChannel.h"
 #include "model/ServerClock.h"
 #include "protocol/schema/Session.pb.h"
+#include "protocol/schema/Sync.pb.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TableRows.h"
 
@@ -91,6 +93,14 @@ inline std::vector<std::string> DropTexts(const std::vector<Drop>& drops) {
 }
 
 using ::test::Load;
+
+/// The request's copy of the prop, or null when the request does not change it.
+inline const pb::PBInstPlayerProp* PropIn(const pb::CSSyncInstData& request, std::string_view key) {
+    for (const auto& prop : request.updateinstplayerprops()) {
+        if (prop.propid() == key) return &prop;
+    }
+    return nullptr;
+}
 
 inline pb::PBInstPlayerProp Prop(std::string key, std::int64_t total, std::string value = "") {
     pb::PBInstPlayerProp prop;

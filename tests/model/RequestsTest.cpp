@@ -23,13 +23,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;
 
-const pb::PBInstPlayerProp* PropIn(const pb::CSSyncInstData& request, std::string_view key) {
-    for (const auto& prop : request.updateinstplayerprops()) {
-        if (prop.propid() == key) return &prop;
-    }
-    return nullptr;
-}
-
 pb::PBInstChapter Chapter(std::string id, int battleNum, int copyOrder) {
     pb::PBInstChapter chapter;
     chapter.set_id(static_cast<std::int64_t>(std::hash<std::string>()(id) % 1000));

@@ -12,13 +12,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-const pb::PBInstPlayerProp* PropIn(const pb::CSSyncInstData& request, std::string_view key) {
-    for (const auto& prop : request.updateinstplayerprops()) {
-        if (prop.propid() == key) return &prop;
-    }
-    return nullptr;
-}
-
 /// The fixture's world with a normal chapter and its drops, recharge items, companions and sects.
 class RewardsAndSectTest : public ModelFixture {
 protected:
