@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include "base/Files.h"
+#include "base/Strings.h"
 #include "engine/frame/Application.h"
+#include "ui/logic/UILogicTool.h"
 
 namespace {
 
@@ -78,4 +80,14 @@ void DriveClient::SetNet(NetFault fault) {
         case NetFault::Up: proxy_->SetDown(false); break;
         case NetFault::LoseReply: proxy_->LoseNextReply(); break;
     }
+}
+
+bool DriveClient::Perform(std::string_view command, std::string_view argument) {
+    if (command != "action") return false;
+    std::vector<std::string> words = base::Split(argument, " ", base::EmptyParts::Drop);
+    if (words.empty()) throw std::runtime_error("action takes a type and its parameters");
+    const std::string type = words.front();
+    words.erase(words.begin());
+    PELQ::UILogicTool::DoAction(std::string_view(type), words, "");
+    return true;
 }

@@ -18,7 +18,9 @@
 
 /// The real client in the stepped mode, without a window, against a real server over loopback: a local one in a
 /// fresh folder of its own, started in this process on the client's clock, unless an address is given. Every request
-/// passes a fault proxy, so that scripts can cut the network.
+/// passes a fault proxy, so that scripts can cut the network. Its own command `action TYPE PARAM...` runs a jump-to
+/// action as a table row names it (`action battle_chapter 1001` queues that chapter's first fight, as a module's
+/// prompt does), so that a script reaches what the pages of later features would.
 class DriveClient final : public engine::ClientControl {
 public:
     struct Options {
@@ -38,6 +40,7 @@ public:
     engine::Application& Restart() override;
     void MoveCalendar(double seconds) override;
     void SetNet(NetFault fault) override;
+    bool Perform(std::string_view command, std::string_view argument) override;
 
 private:
     std::unique_ptr<PELQ::GameClient> MakeClient();

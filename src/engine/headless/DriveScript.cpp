@@ -261,7 +261,7 @@ void DriveScript::Execute(std::string_view command, std::string_view argument, c
         } else {
             throw Failure{"net takes down, up or lose-reply"};
         }
-    } else {
+    } else if (!client_ || !client_->Perform(command, argument)) {
         throw Failure{"unknown command"};
     }
 }
