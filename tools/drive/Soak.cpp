@@ -42,6 +42,10 @@ constexpr std::string_view kAgreeButton = "/UIRoot/MainRoot/LoginPage/loginAgree
 constexpr std::string_view kAgreeToggle = "/UIRoot/MainRoot/LoginPage/loginAgreeItem/toggle";
 constexpr std::string_view kNoticeClose = "/UIRoot/Platform/WebPage/bk/closeBtn";
 constexpr std::string_view kEnterButton = "/UIRoot/MainRoot/LoginPage/childLogin/mBtnEnter";
+/// The login page's hidden buttons that shift the app version for the rest of the process: a developer's switch that
+/// makes the server ask for a new client, which no player is offered. The driver's restarts keep the process, so one
+/// tap would lock every later login.
+constexpr std::array<std::string_view, 2> kDeveloperSwitches = {"upAppVersion", "downAppVersion"};
 /// The fatal box's text begins so.
 constexpr std::string_view kFatalText = "严重错误";
 
@@ -308,7 +312,8 @@ std::vector<std::pair<engine::GameObject*, engine::Vec2>> Soak::Reachable(bool d
             handler = engine::EventSystem::Climb(engine::PointerKind::Click, hits.front());
             if (!handler) handler = engine::EventSystem::Climb(engine::PointerKind::Down, hits.front());
         }
-        if (handler && seen.insert(handler).second) targets.emplace_back(handler, centre);
+        if (!handler || std::ranges::find(kDeveloperSwitches, handler->Name()) != kDeveloperSwitches.end()) continue;
+        if (seen.insert(handler).second) targets.emplace_back(handler, centre);
     }
     return targets;
 }
