@@ -264,6 +264,8 @@ void Soak::Seconds(double seconds) {
 
 void Soak::Frames(int count) {
     for (int i = 0; i < count; ++i) {
+        // An interrupt or a terminate signal reaches the client as a request to quit, after which it takes no steps.
+        if (app_->QuitRequested()) throw Failure{"the driver was asked to quit"};
         app_->Step();
         if (capture_ && !captured_) captured_ = Holding();
         if (!exceptions_.empty()) throw Failure{"an exception reached the log: " + exceptions_.front()};
