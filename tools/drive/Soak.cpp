@@ -227,8 +227,11 @@ void Soak::LoginStep() {
         tap(kAgreeToggle);
         tap(kAgreeButton);
     } else if (finder.FindVisible("踏入仙途")) {
-        tap("随机");
-        tap("踏入仙途");
+        // The setup asks once more before the choice is kept.
+        if (!tap("确定")) {
+            tap("随机");
+            tap("踏入仙途");
+        }
     } else {
         for (const std::string_view target : {kNoticeClose, kEnterButton, std::string_view("确定")}) {
             if (tap(target)) break;
