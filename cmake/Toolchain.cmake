@@ -21,6 +21,12 @@ if(CLOUDSTAIR_SANITIZERS)
     add_link_options(-no-pie)
 endif()
 
+# The fuzz preset's coverage instrumentation, for every target, so that libFuzzer sees into the game's code.
+option(CLOUDSTAIR_FUZZ "Build the fuzz targets for libFuzzer (needs clang)" OFF)
+if(CLOUDSTAIR_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)

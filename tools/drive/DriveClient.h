@@ -58,6 +58,7 @@ public:
     ~DriveClient() override;
 
     engine::Application& App() { return client_->App(); }
+    const std::filesystem::path& Profile() const { return profile_; }
 
     engine::Application& Restart() override;
     void MoveCalendar(double seconds) override;

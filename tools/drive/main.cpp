@@ -18,6 +18,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/text/FreeTypeTextEngine.h"
 #include "tools/drive/DriveClient.h"
+#include "tools/drive/Soak.h"
 
 // SDL asks the session bus about input methods; with no bus there, libdbus keeps the buffer of its failed attempt
 // for the life of the process.
@@ -35,6 +36,9 @@ struct Options {
     std::vector<std::string> styles;
     std::string failurePicture = "drive-failure.png";
     bool window = false;
+    int soakSteps = 0;
+    std::uint64_t seed = 1;
+    bool keepReplies = false;
     int width = 640;
     int height = 1136;
 };
@@ -95,13 +99,38 @@ int RunClient(const Options& options) {
     return 1;
 }
 
+/// Runs the soak against the real client and server.
+int RunSoak(const Options& options) {
+    DriveClient client(
+        {.profile = options.profile, .server = options.server, .width = options.width, .height = options.height});
+    Soak soak(client, {.steps = options.soakSteps, .seed = options.seed, .loseReplies = !options.keepReplies},
+              std::cout);
+    const Soak::Result result = soak.Run();
+    if (result.ok) return 0;
+    std::cerr << "soak, seed " << options.seed << ", step " << result.step << ": " << result.message << "\n";
+    if (client.App().GetRenderer()) {
+        client.App().Redraw();
+        client.App().Step();
+        client.App().GetRenderer()->SavePng(options.failurePicture);
+    }
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli("Runs a script of taps, drags, typing and checks against the client, without a window.",
                  "cloudstair-drive");
     Options options;
-    cli.add_option("SCRIPT", options.script, "The script, or - for standard input")->required();
+    auto* script = cli.add_option("SCRIPT", options.script, "The script, or - for standard input");
+    auto* soak = cli.add_option("--soak", options.soakSteps,
+                                "Instead of a script, this many random steps with faults, and a new login at the end")
+                     ->check(CLI::PositiveNumber)
+                     ->excludes(script);
+    cli.add_option("--seed", options.seed, "The soak's seed")->needs(soak);
+    cli.add_flag("--keep-replies", options.keepReplies,
+                 "The soak loses no reply, so that the client must end with what a new login gives")
+        ->needs(soak);
     cli.add_option("--profile", options.profile, "The client's profile folder; a fresh one when omitted");
     cli.add_option("--server", options.server, "The game server's address instead of a fresh local one");
     cli.add_option("--template", options.templateFile, "Runs one template file instead of the client");
@@ -116,6 +145,11 @@ int main(int argc, char** argv) {
     cli.add_option("--failure-picture", options.failurePicture, "Where the picture of a failure goes");
     return base::RunProgram(cli, argc, argv, [&] {
         if (!options.templateFile.empty()) return RunTemplate(options);
+        if (options.soakSteps > 0) {
+            if (options.window) throw std::runtime_error("--window serves --template; the soak runs off screen");
+            return RunSoak(options);
+        }
+        if (options.script.empty()) throw std::runtime_error("a SCRIPT or --soak is needed");
         if (options.window) throw std::runtime_error("--window serves --template; the client is driven off screen");
         return RunClient(options);
     });

@@ -1,6 +1,7 @@
 #include "engine/assets/ImageCodec.h"
 
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -37,11 +38,36 @@ std::optional<Image> ToImage(SDL_Surface* loaded, const std::string& what) {
     return image;
 }
 
+/// Only the two formats that pictures come in: the image library reads many more, and its readers of the others
+/// (its vector one above all) leak and misread on damaged files, which a download can bring.
+std::optional<Image> Decode(const void* bytes, std::size_t size, const std::string& what) {
+    if (size > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        base::LogError("cannot read the picture " + what + ": it is too large");
+        return std::nullopt;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
+    if (!stream) {
+        base::LogError("cannot read the picture " + what + ": " + SDL_GetError());
+        return std::nullopt;
+    }
+    SDL_Surface* loaded = nullptr;
+    if (IMG_isPNG(stream)) {
+        loaded = IMG_LoadPNG_RW(stream);
+    } else if (IMG_isJPG(stream)) {
+        loaded = IMG_LoadJPG_RW(stream);
+    } else {
+        SDL_RWclose(stream);
+        base::LogError("cannot read the picture " + what + ": it is neither PNG nor JPEG");
+        return std::nullopt;
+    }
+    SDL_RWclose(stream);
+    return ToImage(loaded, what);
+}
+
 }  // namespace
 
 std::optional<Image> DecodeImage(std::span<const std::byte> encoded) {
-    SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
-    return ToImage(IMG_Load_RW(stream, 1), "in memory");
+    return Decode(encoded.data(), encoded.size(), "in memory");
 }
 
 std::optional<Image> ReadImageFile(const std::filesystem::path& file) {
@@ -50,8 +76,7 @@ std::optional<Image> ReadImageFile(const std::filesystem::path& file) {
         base::LogError("cannot read the picture " + file.string());
         return std::nullopt;
     }
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    return ToImage(IMG_Load_RW(stream, 1), file.string());
+    return Decode(bytes->data(), bytes->size(), file.string());
 }
 
 bool WritePng(const std::filesystem::path& file, const Image& image) {

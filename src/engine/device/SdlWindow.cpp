@@ -164,8 +164,9 @@ public:
     bool PollEvent(InputEvent& event) override {
         SDL_Event next;
         while (SDL_PollEvent(&next) != 0) {
-            if (headless_) {
-                // Only scripts give a headless window input; what SDL queues for it is dropped.
+            if (headless_ && next.type != SDL_QUIT) {
+                // Only scripts give a headless window input; what SDL queues for it is dropped, but for the request
+                // to quit that an interrupt or a terminate signal makes.
                 if (next.type == SDL_TEXTEDITING_EXT) SDL_free(next.editExt.text);
                 continue;
             }

@@ -107,4 +107,9 @@ void TextureCache::Collect(Renderer& renderer) {
     }
 }
 
+void TextureCache::Release(Renderer& renderer) {
+    for (const auto& [texture, uploaded] : uploaded_) renderer.DestroyTexture(uploaded.id);
+    uploaded_.clear();
+}
+
 }  // namespace engine

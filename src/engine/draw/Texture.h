@@ -71,6 +71,8 @@ public:
     std::optional<std::pair<int, int>> SizeOf(TextureId id) const;
     /// Frees the renderer's copies of textures that nobody holds any more.
     void Collect(Renderer& renderer);
+    /// Frees every copy that this cache made on `renderer`, as its scene goes while the renderer stays.
+    void Release(Renderer& renderer);
 
 private:
     struct Uploaded {

@@ -49,6 +49,9 @@ Application::~Application() {
     // Objects go before the services that their destructors may still reach.
     scene_.reset();
     routines_.reset();
+    // The renderer outlives the application (a restarted client draws on the same window): its copies of this
+    // application's textures go with it.
+    if (services_.renderer) textures_->Release(*services_.renderer);
 }
 
 void Application::AddPump(FramePump& pump) {

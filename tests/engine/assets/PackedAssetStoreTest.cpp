@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <span>
+#include <string_view>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -95,6 +97,25 @@ TEST_F(PackedAssetStoreTest, TwoFilesForOnePathAreReportedAndOneWins) {
     const PackedAssetStore store(folder.Path());
     EXPECT_EQ(store.Text("ui/box"), "xml");
     EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("two packed assets answer to")));
+}
+
+TEST_F(PackedAssetStoreTest, PicturesArePngOrJpegAndAnythingElseIsRefused) {
+    WriteImage("picture.png", 3, 2);
+    const auto png = base::ReadFile(folder.Path() / "picture.png");
+    ASSERT_TRUE(png);
+    const auto decoded = DecodeImage(std::as_bytes(std::span(png->data(), png->size())));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, 3);
+    EXPECT_EQ(decoded->pixels.at(5), 0xFF0000FFU);
+
+    // A vector picture would be misdrawn, and the image library's reader of it leaks on damaged ones.
+    for (const std::string_view bytes :
+         {std::string_view("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><rect/></svg>"),
+          std::string_view("BM\x36\0\0\0"), std::string_view("\x89PNG\r\n\x1a\n"), std::string_view()}) {
+        const test::LogCapture log;
+        EXPECT_EQ(DecodeImage(std::as_bytes(std::span(bytes.data(), bytes.size()))), std::nullopt) << bytes;
+        EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("cannot read the picture in memory"))) << bytes;
+    }
 }
 
 TEST(BuiltInContentTest, IsFoundFromAnyWorkingDirectory) {

@@ -99,6 +99,23 @@ TEST_F(PainterTest, QuadsSnapToPixelsAndOneTextureIsOneDraw) {
     EXPECT_EQ(vertices[2].position.x, vertices[4].position.x);
 }
 
+TEST_F(PainterTest, AnApplicationThatGoesFreesItsTexturesOnTheRendererThatStays) {
+    assets.AddAtlas("atlas/ui", 64, 64, {{"a", "", {0, 0, 16, 16}}});
+    // A restarted client: a new application each time, drawing on the same renderer.
+    for (int restart = 0; restart < 3; ++restart) {
+        if (restart > 0) App().GetPainter().SetSortingLayers({"Scene", "Default", "Guider"});
+        GameObject& page = CanvasRoot("page", "Default", 0);
+        GameObject& icon = page.AddChild("icon");
+        icon.SetSizeDelta({16, 16});
+        icon.Add<SpriteImage>().SetSprite(App().Textures().FindSprite("ui/a"));
+        Step();
+        ASSERT_EQ(renderer.draws.size(), 1U) << restart;
+        EXPECT_EQ(renderer.textures.size(), 1U) << restart;
+        app.reset();
+    }
+    EXPECT_TRUE(renderer.textures.empty());
+}
+
 TEST_F(PainterTest, NineSlicesKeepTheirCornersAndLeaveNoSeams) {
     engine::SpriteInfo framed{"frame", "", {0, 0, 30, 30}};
     std::copy_n(std::begin({10.0F, 10.0F, 10.0F, 10.0F}), 4, framed.border);

@@ -1,0 +1,397 @@
+#include "tools/drive/Soak.h"
+
+#include <algorithm>
+#include <array>
+#include <ostream>
+#include <set>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "base/Log.h"
+#include "data/DictDataManager.h"
+#include "data/PlayerTables.h"
+#include "engine/draw/Graphic.h"
+#include "engine/draw/Painter.h"
+#include "engine/frame/Application.h"
+#include "engine/headless/DriveScript.h"
+#include "engine/input/EventSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Text.h"
+#include "model/GrowEquip.h"
+#include "model/GrowFullPlayer.h"
+#include "model/GrowFun.h"
+#include "model/GrowGood.h"
+#include "model/GrowHero.h"
+#include "model/GrowPlayerProp.h"
+#include "startup/stages/StageMgr.h"
+#include "tools/drive/DriveClient.h"
+#include "ui/boxes/UIBoxManager.h"
+#include "ui/mask/UIMaskPanel.h"
+
+namespace {
+
+/// A wait mask or a fade mask that covers the screen longer than this has stopped the player.
+constexpr double kMaskLimitSeconds = 60;
+constexpr double kLoginLimitSeconds = 300;
+/// Long enough for a request that retries itself to get through once the network is back.
+constexpr double kSettleSeconds = 20;
+
+constexpr std::string_view kMainPage = "/UIRoot/MainRoot/MainPage";
+constexpr std::string_view kAgreeButton = "/UIRoot/MainRoot/LoginPage/loginAgreeItem/btn";
+constexpr std::string_view kAgreeToggle = "/UIRoot/MainRoot/LoginPage/loginAgreeItem/toggle";
+constexpr std::string_view kNoticeClose = "/UIRoot/Platform/WebPage/bk/closeBtn";
+constexpr std::string_view kEnterButton = "/UIRoot/MainRoot/LoginPage/childLogin/mBtnEnter";
+/// The login page's hidden buttons that shift the app version for the rest of the process: a developer's switch that
+/// makes the server ask for a new client, which no player is offered. The driver's restarts keep the process, so one
+/// tap would lock every later login.
+constexpr std::array<std::string_view, 2> kDeveloperSwitches = {"upAppVersion", "downAppVersion"};
+/// The fatal box's text begins so.
+constexpr std::string_view kFatalText = "严重错误";
+
+/// What a player types: names, numbers, mixed scripts, nothing much and far too much.
+constexpr std::array<std::string_view, 12> kTexts = {
+    "云阶",
+    "张三",
+    "12345",
+    "abc",
+    " ",
+    "<color=#ff0000>红</color>",
+    "《》，。",
+    "😀",
+    "\t",
+    "%s%n{}",
+    "长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长",
+    "0"};
+
+engine::Vec2 Centre(const engine::GameObject& object) {
+    const engine::Rect rect = object.LocalRect();
+    return object.LocalToWorld().Apply({rect.x + rect.width / 2, rect.y + rect.height / 2});
+}
+
+bool OnScreen(engine::Vec2 point, engine::Vec2 screen) {
+    return point.x >= 0 && point.y >= 0 && point.x <= screen.x && point.y <= screen.y;
+}
+
+}  // namespace
+
+Soak::Soak(DriveClient& client, const Options& options, std::ostream& out)
+    : client_(client),
+      app_(&client.App()),
+      options_(options),
+      out_(out),
+      random_(options.seed),
+      crashFolder_(client.Profile() / "crash") {}
+
+int Soak::Roll(int below) {
+    return static_cast<int>(random_() % static_cast<std::uint64_t>(below));
+}
+
+Soak::Result Soak::Run() {
+    const base::LogListener listener([this](const base::LogEntry& entry) {
+        if (entry.kind == base::LogKind::Exception) exceptions_.push_back(entry.message + "\n" + entry.trace);
+        if (entry.kind == base::LogKind::Error) ++errors_[entry.message.substr(0, 100)];
+    });
+    Result result;
+    try {
+        for (step_ = 1; step_ <= options_.steps; ++step_) {
+            Act();
+            Check();
+            if (step_ % 1000 == 0) out_ << "step " << step_ << std::endl;
+        }
+        step_ = options_.steps;
+        CompareWithNewLogin();
+    } catch (const Failure& failure) {
+        result = {false, step_, failure.message};
+    } catch (const std::exception& error) {
+        result = {false, step_, error.what()};
+    }
+    out_ << "seed " << options_.seed << ", " << step_ << " steps:";
+    for (const auto& [what, count] : counts_) out_ << " " << what << " " << count << ",";
+    out_ << "\nerror lines, by their beginning:\n";
+    for (const auto& [message, count] : errors_) out_ << "  " << count << " x " << message << "\n";
+    return result;
+}
+
+void Soak::Act() {
+    if (outageSteps_ > 0 && --outageSteps_ == 0) client_.SetNet(engine::ClientControl::NetFault::Up);
+    if (LoggingIn() && Roll(2) == 0) return LoginStep();
+    const int roll = Roll(100);
+    if (roll < 55) return Tap();
+    if (roll < 67) return Drag();
+    if (roll < 75) return Type();
+    if (roll < 85) {
+        ++counts_["wait"];
+        return Seconds(0.5 * (1 + Roll(6)));
+    }
+    if (roll < 88) {
+        if (!options_.loseReplies) return Tap();
+        ++counts_["lost reply"];
+        lostReply_ = true;
+        return client_.SetNet(engine::ClientControl::NetFault::LoseReply);
+    }
+    if (roll < 91) return Outage();
+    if (roll < 95) {
+        ++counts_["clock jump"];
+        static constexpr std::array<int, 3> kSpans = {3600, 86400, 3 * 86400};
+        return client_.MoveCalendar(60 + Roll(kSpans[static_cast<std::size_t>(Roll(3))]));
+    }
+    if (roll < 97) return Restart();
+    return ReturnToLogin();
+}
+
+void Soak::Tap() {
+    const auto targets = Reachable(false);
+    if (targets.empty()) return Frames(5);
+    ++counts_["tap"];
+    Press(targets[static_cast<std::size_t>(Roll(static_cast<int>(targets.size())))].second);
+    Frames(3 + Roll(12));
+}
+
+void Soak::Drag() {
+    const auto targets = Reachable(true);
+    if (targets.empty()) return Tap();
+    ++counts_["drag"];
+    const engine::Scene& scene = app_->GetScene();
+    const engine::Vec2 from = targets[static_cast<std::size_t>(Roll(static_cast<int>(targets.size())))].second;
+    const engine::Vec2 to{from.x + static_cast<float>(Roll(601) - 300), from.y + static_cast<float>(Roll(801) - 400)};
+    const engine::Vec2 start = scene.UnitsToPixels(from);
+    const engine::Vec2 finish = scene.UnitsToPixels(to);
+    app_->Inject({engine::InputKind::PointerDown, start});
+    Frames(1);
+    constexpr int kMoves = 8;
+    for (int i = 1; i <= kMoves; ++i) {
+        const float t = static_cast<float>(i) / kMoves;
+        app_->Inject({engine::InputKind::PointerMove, start + (finish - start) * t});
+        Frames(1);
+    }
+    app_->Inject({engine::InputKind::PointerUp, finish});
+    Frames(3 + Roll(12));
+}
+
+void Soak::Type() {
+    if (!app_->Input().Focused()) return Tap();
+    ++counts_["typing"];
+    engine::InputEvent event{engine::InputKind::Text};
+    switch (Roll(4)) {
+        case 0:
+            event.kind = engine::InputKind::Key;
+            event.key = std::array{
+                engine::Key::Backspace, engine::Key::Enter,     engine::Key::Left,
+                engine::Key::Delete,    engine::Key::SelectAll, engine::Key::End}[static_cast<std::size_t>(Roll(6))];
+            break;
+        case 1:
+            event.kind = engine::InputKind::Composition;
+            event.text = "yun";
+            event.cursor = Roll(4);
+            break;
+        default: event.text = kTexts[static_cast<std::size_t>(Roll(static_cast<int>(kTexts.size())))]; break;
+    }
+    app_->Inject(event);
+    Frames(2);
+}
+
+void Soak::Outage() {
+    if (outageSteps_ > 0) return Tap();
+    ++counts_["outage"];
+    client_.SetNet(engine::ClientControl::NetFault::Down);
+    outageSteps_ = 3 + Roll(20);
+}
+
+void Soak::Restart() {
+    ++counts_["restart"];
+    maskFrames_ = 0;
+    app_ = &client_.Restart();
+}
+
+void Soak::ReturnToLogin() {
+    if (PELQ::StageMgr::Inst().GetCurStageType() != PELQ::EStageType::eStageMain) return Tap();
+    ++counts_["return to login"];
+    PELQ::StageMgr::Inst().ReturnLogin();
+    Frames(10);
+}
+
+bool Soak::LoggingIn() const {
+    return PELQ::StageMgr::Inst().GetCurStageType() != PELQ::EStageType::eStageMain;
+}
+
+void Soak::LoginStep() {
+    const engine::DriveScript finder(*app_, nullptr, out_);
+    const auto tap = [&](std::string_view target) {
+        engine::GameObject* object = finder.FindVisible(target);
+        if (object) Press(Centre(*object));
+        return object != nullptr;
+    };
+    ++counts_["login step"];
+    if (finder.FindVisible(kAgreeButton)) {
+        tap(kAgreeToggle);
+        tap(kAgreeButton);
+    } else if (finder.FindVisible("踏入仙途")) {
+        // The setup asks once more before the choice is kept.
+        if (!tap("确定")) {
+            tap("随机");
+            tap("踏入仙途");
+        }
+    } else {
+        for (const std::string_view target : {kNoticeClose, kEnterButton, std::string_view("确定")}) {
+            if (tap(target)) break;
+        }
+    }
+    Frames(15);
+}
+
+void Soak::Login() {
+    const int limit = static_cast<int>(kLoginLimitSeconds * app_->TargetFrameRate());
+    for (int frame = 0; frame < limit; frame += 15) {
+        if (!LoggingIn() && PELQ::GrowFun::Ins().HasSelf() &&
+            engine::DriveScript(*app_, nullptr, out_).FindVisible(kMainPage)) {
+            return;
+        }
+        LoginStep();
+        Check();
+    }
+    throw Failure{"the login did not reach the home screen within 300 s"};
+}
+
+void Soak::Press(engine::Vec2 units) {
+    const engine::Vec2 point = app_->GetScene().UnitsToPixels(units);
+    app_->Inject({engine::InputKind::PointerDown, point});
+    Frames(1);
+    app_->Inject({engine::InputKind::PointerUp, point});
+    Frames(1);
+}
+
+void Soak::Seconds(double seconds) {
+    Frames(static_cast<int>(seconds * app_->TargetFrameRate()));
+}
+
+void Soak::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        // An interrupt or a terminate signal reaches the client as a request to quit, after which it takes no steps.
+        if (app_->QuitRequested()) throw Failure{"the driver was asked to quit"};
+        app_->Step();
+        if (capture_ && !captured_) captured_ = Holding();
+        if (!exceptions_.empty()) throw Failure{"an exception reached the log: " + exceptions_.front()};
+        bool masked = false;
+        if (PELQ::UIBoxManager::Exists()) {
+            const PELQ::UIBoxManager& boxes = PELQ::UIBoxManager::Instance();
+            const engine::GameObject* netMask = boxes.NetMask();
+            const PELQ::UIMaskPanel* fade = boxes.MaskPanel();
+            masked = (netMask && netMask->Drawn()) || (fade && fade->Owner().Drawn());
+        }
+        maskFrames_ = masked ? maskFrames_ + 1 : 0;
+        if (maskFrames_ > kMaskLimitSeconds * app_->TargetFrameRate()) {
+            throw Failure{fmt::format("a mask has covered the screen for {} s", kMaskLimitSeconds)};
+        }
+    }
+}
+
+void Soak::Check() {
+    for (engine::Text* text : app_->GetScene().FindComponents<engine::Text>()) {
+        if (text->Owner().Drawn() && text->PlainText().starts_with(kFatalText)) {
+            throw Failure{"the fatal box shows: " + text->PlainText()};
+        }
+    }
+    std::error_code error;
+    if (std::filesystem::exists(crashFolder_, error) && !std::filesystem::is_empty(crashFolder_, error)) {
+        throw Failure{"a crash report was written in " + crashFolder_.string()};
+    }
+}
+
+std::vector<std::pair<engine::GameObject*, engine::Vec2>> Soak::Reachable(bool drags) const {
+    engine::Scene& scene = app_->GetScene();
+    engine::Painter& painter = app_->GetPainter();
+    const engine::Vec2 screen = scene.ScreenSize();
+    std::vector<std::pair<engine::GameObject*, engine::Vec2>> targets;
+    std::set<engine::GameObject*> seen;
+    for (engine::Graphic* graphic : scene.FindComponents<engine::Graphic>()) {
+        if (!graphic->Enabled() || !graphic->RaycastTarget() || !graphic->Owner().Drawn()) continue;
+        const engine::Vec2 centre = Centre(graphic->Owner());
+        if (!OnScreen(centre, screen)) continue;
+        const auto hits = painter.HitStack(centre);
+        if (hits.empty()) continue;
+        engine::GameObject* handler = nullptr;
+        if (drags) {
+            handler = engine::EventSystem::Climb(engine::PointerKind::BeginDrag, hits.front());
+        } else {
+            handler = engine::EventSystem::Climb(engine::PointerKind::Click, hits.front());
+            if (!handler) handler = engine::EventSystem::Climb(engine::PointerKind::Down, hits.front());
+        }
+        if (!handler || std::ranges::find(kDeveloperSwitches, handler->Name()) != kDeveloperSwitches.end()) continue;
+        if (seen.insert(handler).second) targets.emplace_back(handler, centre);
+    }
+    return targets;
+}
+
+void Soak::Settle() {
+    if (outageSteps_ > 0) client_.SetNet(engine::ClientControl::NetFault::Up);
+    outageSteps_ = 0;
+    Seconds(kSettleSeconds);
+}
+
+std::optional<Soak::Holdings> Soak::Holding() {
+    PELQ::GrowFun& model = PELQ::GrowFun::Ins();
+    if (!model.HasSelf()) return std::nullopt;
+    const PELQ::GrowFullPlayer& player = model.growFullPlayer();
+    Holdings holdings;
+    for (const auto& [uid, hero] : player.kv_heros) {
+        const pb::PBInstHero& record = hero->instHero;
+        holdings[fmt::format("hero {}", uid)] = fmt::format(
+            "{} level {} stars {} exp {} points {} {} {} {}", record.heroid(), record.level(), record.starlev(),
+            record.exp(), record.savepoint(), record.addshenfa(), record.addjingu(), record.addneili());
+    }
+    for (const auto& [uid, equip] : player.equips) {
+        const pb::PBInstEquip& record = equip->instEquip;
+        holdings[fmt::format("piece {}", uid)] =
+            fmt::format("{} on {} at {} level {} stars {} exp {} magic {} gems {} stack {}", record.equipid(),
+                        record.herouid(), record.equippos(), record.level(), record.starlev(), record.exp(),
+                        record.magic(), record.baoshigoods(), record.stackcount());
+    }
+    for (const auto& [id, good] : player.goods) {
+        holdings[fmt::format("good {}", good->instGood.id())] =
+            fmt::format("{} x {}", good->instGood.goodid(), good->instGood.goodnum());
+    }
+    // A currency is a prop that the player is shown with its icon.
+    std::set<std::string, std::less<>> currencies;
+    if (const auto* rows = PELQ::DictDataManager::Instance().dictPlayerProp->getList()) {
+        for (const auto* row : *rows) {
+            if (!row->icon.empty()) currencies.insert(row->id);
+        }
+    }
+    for (const auto& [key, prop] : player.instPlayerProps) {
+        if (!currencies.contains(key)) continue;
+        holdings["currency " + key] = fmt::format("{} {}", prop->totalCount(), prop->propVal());
+    }
+    return holdings;
+}
+
+void Soak::CompareWithNewLogin() {
+    Settle();
+    if (LoggingIn()) Login();
+    Settle();
+    const auto before = Holding();
+    if (!before) throw Failure{"the client holds no player after the login"};
+    // The new login's holdings are those of its begin-game answer, before the time away is paid out.
+    Restart();
+    capture_ = true;
+    Login();
+    capture_ = false;
+    const auto after = std::move(captured_);
+    if (!after) throw Failure{"the new login holds no player"};
+    std::vector<std::string> differences;
+    for (const auto& [key, value] : *before) {
+        const auto found = after->find(key);
+        if (found == after->end()) {
+            differences.push_back(key + ": " + value + " is not on the server");
+        } else if (found->second != value) {
+            differences.push_back(key + ": " + value + " here, " + found->second + " on the server");
+        }
+    }
+    for (const auto& [key, value] : *after) {
+        if (!before->contains(key)) differences.push_back(key + ": " + value + " only on the server");
+    }
+    out_ << "holdings compared with a new login: " << before->size() << " records, " << differences.size() << " differ"
+         << (lostReply_ ? " (replies were lost)" : "") << "\n";
+    for (const std::string& difference : differences) out_ << "  " << difference << "\n";
+    if (!lostReply_ && !differences.empty()) throw Failure{"the client's holdings differ from a new login's"};
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+namespace engine {
+class Application;
+class GameObject;
+}  // namespace engine
+
+class DriveClient;
+
+/// A long random run of the real client, from one seed so that a failure can be had again: taps, drags and typing on
+/// whatever is visible, mixed with what a player's network and device do to a game: lost replies, outages, jumps of
+/// the calendar, restarts and returns to login. It stops at the first exception, crash report, fatal box or wait
+/// mask that stays. At the end it brings the network back, lets the resent requests land, logs in again on a fresh
+/// client and compares the heroes, pieces, goods and currencies that the old one held with those of the new one's
+/// begin-game answer; without lost replies they must be the same.
+class Soak {
+public:
+    struct Options {
+        int steps = 1000;
+        std::uint64_t seed = 1;
+        bool loseReplies = true;
+    };
+
+    struct Result {
+        bool ok = true;
+        int step = 0;
+        std::string message;
+    };
+
+    Soak(DriveClient& client, const Options& options, std::ostream& out);
+    Result Run();
+
+private:
+    struct Failure {
+        std::string message;
+    };
+    /// What the player owns, one line a record, by record kind and id.
+    using Holdings = std::map<std::string, std::string>;
+
+    void Act();
+    void Tap();
+    void Drag();
+    void Type();
+    void Outage();
+    void LoginStep();
+    bool LoggingIn() const;
+    void Frames(int count);
+    void Seconds(double seconds);
+    void Check();
+    void Press(engine::Vec2 units);
+    void Restart();
+    void ReturnToLogin();
+    /// Taps through the login until the home screen shows; throws Failure after five minutes of game time.
+    void Login();
+    void Settle();
+    void CompareWithNewLogin();
+    static std::optional<Holdings> Holding();
+    /// The objects that a tap or a drag would reach, at the points to press, from the visible graphics.
+    std::vector<std::pair<engine::GameObject*, engine::Vec2>> Reachable(bool drags) const;
+    int Roll(int below);
+
+    DriveClient& client_;
+    engine::Application* app_;
+    Options options_;
+    std::ostream& out_;
+    std::mt19937_64 random_;
+    std::filesystem::path crashFolder_;
+    int step_ = 0;
+    int outageSteps_ = 0;
+    int maskFrames_ = 0;
+    bool lostReply_ = false;
+    /// While set, the first frame that holds a player keeps its holdings.
+    bool capture_ = false;
+    std::optional<Holdings> captured_;
+    std::map<std::string, int> counts_;
+    std::map<std::string, int> errors_;
+    std::vector<std::string> exceptions_;
+};
