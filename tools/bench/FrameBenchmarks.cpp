@@ -1,0 +1,181 @@
+// The frames of the real client at 720x1280 on the software renderer: a six-against-six fight on the home screen
+// without its rasterising, the whole of it against handing the same quads to SDL directly, and the first opening of
+// every page over it.
+
+#include "tools/bench/FrameBenchmarks.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/assets/PackedAssetStore.h"
+#include "engine/frame/Application.h"
+#include "tools/bench/BenchClient.h"
+#include "ui/pages/UIPageManager.h"
+
+namespace bench {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+/// Frames a measurement takes: half a minute of the fight.
+constexpr int kFrames = 900;
+
+struct Shared {
+    std::unique_ptr<StraightSdl> straight;
+    std::unique_ptr<BenchClient> client;
+};
+
+Shared& State() {
+    static Shared shared;
+    return shared;
+}
+
+/// The client on the home screen with six heroes, made on first use; the straight renderer sees every texture.
+BenchClient& Client() {
+    Shared& shared = State();
+    if (!shared.client) {
+        shared.straight = std::make_unique<StraightSdl>(BenchClient::kWidth, BenchClient::kHeight);
+        shared.client = std::make_unique<BenchClient>(shared.straight.get());
+        shared.client->ReachHome();
+        shared.client->FieldSixHeroes();
+    }
+    return *shared.client;
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(at, values.size() - 1)];
+}
+
+double Mean(const std::vector<double>& values) {
+    return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
+template <class Work>
+double Time(Work&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return Seconds(std::chrono::steady_clock::now() - start).count();
+}
+
+/// One frame of the fight, which starts a new one when the last has ended; false when the frame drew nothing.
+bool FightFrame(BenchClient& client, benchmark::State& state, double& seconds, bool timing = true) {
+    if (!client.Fighting()) {
+        if (timing) state.PauseTiming();
+        client.StartSixAgainstSix();
+        if (timing) state.ResumeTiming();
+    }
+    const long long drawn = client.App().FramesDrawn();
+    seconds = Time([&] { client.App().Step(); });
+    return client.App().FramesDrawn() > drawn;
+}
+
+void SixAgainstSixFrameWithoutRasterising(benchmark::State& state) {
+    BenchClient& client = Client();
+    client.StartSixAgainstSix();
+    client.Tap().SetRasterising(false);
+    std::vector<double> frames;
+    int undrawn = 0;
+    for (auto _ : state) {
+        double seconds = 0;
+        if (!FightFrame(client, state, seconds)) ++undrawn;
+        frames.push_back(seconds);
+        state.SetIterationTime(seconds);
+    }
+    client.Tap().SetRasterising(true);
+    state.counters["p99_ms"] = Percentile(frames, 0.99) * 1e3;
+    state.counters["mean_ms"] = Mean(frames) * 1e3;
+    state.counters["undrawn"] = undrawn;
+}
+BENCHMARK(SixAgainstSixFrameWithoutRasterising)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void SixAgainstSixFrameAgainstStraightSdl(benchmark::State& state) {
+    BenchClient& client = Client();
+    StraightSdl& straight = *State().straight;
+    client.StartSixAgainstSix();
+    std::vector<double> whole;
+    std::vector<double> direct;
+    for (auto _ : state) {
+        // The whole frame, drawn by the engine; then the next one, recorded only, drawn by hand.
+        double seconds = 0;
+        if (FightFrame(client, state, seconds)) whole.push_back(seconds);
+        state.SetIterationTime(seconds);
+        state.PauseTiming();
+        client.Tap().SetRasterising(false);
+        client.Tap().SetRecording(true);
+        double ignored = 0;
+        const bool drew = FightFrame(client, state, ignored, false);
+        client.Tap().SetRecording(false);
+        client.Tap().SetRasterising(true);
+        if (drew) direct.push_back(Time([&] { straight.Draw(client.Tap().RecordedClear(), client.Tap().Recorded()); }));
+        state.ResumeTiming();
+    }
+    state.counters["whole_ms"] = Mean(whole) * 1e3;
+    state.counters["whole_p99_ms"] = Percentile(whole, 0.99) * 1e3;
+    state.counters["straight_ms"] = Mean(direct) * 1e3;
+    state.counters["ratio"] = Mean(direct) > 0 ? Mean(whole) / Mean(direct) : 0;
+    state.counters["straight_rects"] = straight.Rectangles();
+    state.counters["straight_triangles"] = straight.Triangles();
+}
+BENCHMARK(SixAgainstSixFrameAgainstStraightSdl)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The pages that open over the home screen: every page template but those of the stages.
+std::vector<std::string> PageNames() {
+    std::vector<std::string> names;
+    const std::filesystem::path folder = engine::PackedAssetStore::BuiltIn().Folder() / "ui" / "pages";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".xml") continue;
+        std::string name = entry.path().stem().string();
+        if (name == "LoginPage" || name == "MainPage" || name == "LoadingPage" || name == "SettingNewPlayer") continue;
+        names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+/// The frame in which a page opens for the first time in the run: loading its template, making it and drawing it.
+void FirstOpening(benchmark::State& state, const std::string& name) {
+    BenchClient& client = Client();
+    PELQ::UIPage* page = nullptr;
+    for (auto _ : state) {
+        const double seconds = Time([&] {
+            page = PELQ::UIPageManager::Instance().OpenPage(name, "");
+            client.App().Step();
+        });
+        state.SetIterationTime(seconds);
+    }
+    if (!page) {
+        state.SkipWithError("the page did not open");
+        return;
+    }
+    PELQ::UIPageManager::Instance().ClosePage(page);
+    client.App().Step(30);
+}
+
+}  // namespace
+
+void RegisterPageBenchmarks() {
+    for (const std::string& name : PageNames()) {
+        benchmark::RegisterBenchmark(("FirstOpening/" + name).c_str(),
+                                     [name](benchmark::State& state) { FirstOpening(state, name); })
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+void ReleaseClient() {
+    State().client.reset();
+    State().straight.reset();
+}
+
+}  // namespace bench
