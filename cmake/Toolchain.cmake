@@ -17,6 +17,8 @@ set(CLOUDSTAIR_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build w
 if(CLOUDSTAIR_SANITIZERS)
     add_compile_options(-fsanitize=${CLOUDSTAIR_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${CLOUDSTAIR_SANITIZERS})
+    # Sanitized executables are big; without position independence they lose a third, their dynamic relocations.
+    add_link_options(-no-pie)
 endif()
 
 find_program(MOLD mold)
