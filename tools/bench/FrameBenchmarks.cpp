@@ -5,7 +5,6 @@
 #include "tools/bench/FrameBenchmarks.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <numeric>
@@ -17,12 +16,11 @@
 #include "engine/assets/PackedAssetStore.h"
 #include "engine/frame/Application.h"
 #include "tools/bench/BenchClient.h"
+#include "tools/bench/Stopwatch.h"
 #include "ui/pages/UIPageManager.h"
 
 namespace bench {
 namespace {
-
-using Seconds = std::chrono::duration<double>;
 
 /// Frames a measurement takes: half a minute of the fight.
 constexpr int kFrames = 900;
@@ -60,22 +58,17 @@ double Mean(const std::vector<double>& values) {
     return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
 }
 
-template <class Work>
-double Time(Work&& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return Seconds(std::chrono::steady_clock::now() - start).count();
-}
-
-/// One frame of the fight, which starts a new one when the last has ended; false when the frame drew nothing.
-bool FightFrame(BenchClient& client, benchmark::State& state, double& seconds, bool timing = true) {
+/// One frame of the fight, which starts a new one when the last has ended; false when the frame drew nothing. The
+/// straight renderer's copies of new textures are left out of its time.
+bool FightFrame(BenchClient& client, benchmark::State& state, Took& took, bool timing = true) {
     if (!client.Fighting()) {
         if (timing) state.PauseTiming();
         client.StartSixAgainstSix();
         if (timing) state.ResumeTiming();
     }
     const long long drawn = client.App().FramesDrawn();
-    seconds = Time([&] { client.App().Step(); });
+    const Took copies = State().straight->Copying();
+    took = Time([&] { client.App().Step(); }) - (State().straight->Copying() - copies);
     return client.App().FramesDrawn() > drawn;
 }
 
@@ -84,16 +77,20 @@ void SixAgainstSixFrameWithoutRasterising(benchmark::State& state) {
     client.StartSixAgainstSix();
     client.Tap().SetRasterising(false);
     std::vector<double> frames;
+    std::vector<double> processor;
     int undrawn = 0;
     for (auto _ : state) {
-        double seconds = 0;
-        if (!FightFrame(client, state, seconds)) ++undrawn;
-        frames.push_back(seconds);
-        state.SetIterationTime(seconds);
+        Took took;
+        if (!FightFrame(client, state, took)) ++undrawn;
+        frames.push_back(took.wall);
+        processor.push_back(took.processor);
+        state.SetIterationTime(took.wall);
     }
     client.Tap().SetRasterising(true);
     state.counters["p99_ms"] = Percentile(frames, 0.99) * 1e3;
     state.counters["mean_ms"] = Mean(frames) * 1e3;
+    state.counters["cpu_p99_ms"] = Percentile(processor, 0.99) * 1e3;
+    state.counters["cpu_mean_ms"] = Mean(processor) * 1e3;
     state.counters["undrawn"] = undrawn;
 }
 BENCHMARK(SixAgainstSixFrameWithoutRasterising)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -104,37 +101,49 @@ void SixAgainstSixFrameAgainstStraightSdl(benchmark::State& state) {
     client.StartSixAgainstSix();
     std::vector<double> whole;
     std::vector<double> direct;
+    std::vector<double> wholeProcessor;
+    std::vector<double> directProcessor;
     for (auto _ : state) {
         // The whole frame, drawn by the engine; then the next one, recorded only, drawn by hand.
-        double seconds = 0;
-        if (FightFrame(client, state, seconds)) whole.push_back(seconds);
-        state.SetIterationTime(seconds);
+        Took took;
+        if (FightFrame(client, state, took)) {
+            whole.push_back(took.wall);
+            wholeProcessor.push_back(took.processor);
+        }
+        state.SetIterationTime(took.wall);
         state.PauseTiming();
         client.Tap().SetRasterising(false);
         client.Tap().SetRecording(true);
-        double ignored = 0;
+        Took ignored;
         const bool drew = FightFrame(client, state, ignored, false);
         client.Tap().SetRecording(false);
         client.Tap().SetRasterising(true);
-        if (drew) direct.push_back(Time([&] { straight.Draw(client.Tap().RecordedClear(), client.Tap().Recorded()); }));
+        if (drew) {
+            const Took drawing = Time([&] { straight.Draw(client.Tap().RecordedClear(), client.Tap().Recorded()); });
+            direct.push_back(drawing.wall);
+            directProcessor.push_back(drawing.processor);
+        }
         state.ResumeTiming();
     }
     state.counters["whole_ms"] = Mean(whole) * 1e3;
     state.counters["whole_p99_ms"] = Percentile(whole, 0.99) * 1e3;
     state.counters["straight_ms"] = Mean(direct) * 1e3;
     state.counters["ratio"] = Mean(direct) > 0 ? Mean(whole) / Mean(direct) : 0;
+    state.counters["cpu_whole_ms"] = Mean(wholeProcessor) * 1e3;
+    state.counters["cpu_straight_ms"] = Mean(directProcessor) * 1e3;
+    state.counters["cpu_ratio"] = Mean(directProcessor) > 0 ? Mean(wholeProcessor) / Mean(directProcessor) : 0;
     state.counters["straight_rects"] = straight.Rectangles();
     state.counters["straight_triangles"] = straight.Triangles();
 }
 BENCHMARK(SixAgainstSixFrameAgainstStraightSdl)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// The pages that open over the home screen: every page template but those of the stages.
+/// The pages that open over the home screen, boxes too: every page template but those of the stages.
 std::vector<std::string> PageNames() {
     std::vector<std::string> names;
     const std::filesystem::path folder = engine::PackedAssetStore::BuiltIn().Folder() / "ui" / "pages";
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".xml") continue;
-        std::string name = entry.path().stem().string();
+        std::string name = entry.path().lexically_relative(folder).replace_extension().generic_string();
         if (name == "LoginPage" || name == "MainPage" || name == "LoadingPage" || name == "SettingNewPlayer") continue;
         names.push_back(name);
     }
@@ -147,11 +156,12 @@ void FirstOpening(benchmark::State& state, const std::string& name) {
     BenchClient& client = Client();
     PELQ::UIPage* page = nullptr;
     for (auto _ : state) {
-        const double seconds = Time([&] {
+        const Took took = Time([&] {
             page = PELQ::UIPageManager::Instance().OpenPage(name, "");
             client.App().Step();
         });
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(took.wall);
+        state.counters["cpu_ms"] = took.processor * 1e3;
     }
     if (!page) {
         state.SkipWithError("the page did not open");

@@ -72,20 +72,22 @@ StraightSdl::~StraightSdl() {
 
 void StraightSdl::Created(engine::TextureId id, int width, int height, std::span<const std::uint32_t> rgba,
                           bool smooth) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (!texture) return;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    SDL_UpdateTexture(texture, nullptr, rgba.data(), width * 4);
-    textures_[id] = texture;
+    copying_ += Time([&] {
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        if (!texture) return;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        SDL_UpdateTexture(texture, nullptr, rgba.data(), width * 4);
+        textures_[id] = texture;
+    });
 }
 
 void StraightSdl::Updated(engine::TextureId id, engine::PixelRect area, std::span<const std::uint32_t> rgba) {
     const auto found = textures_.find(id);
     if (found == textures_.end()) return;
     const SDL_Rect rect{area.x, area.y, area.width, area.height};
-    SDL_UpdateTexture(found->second, &rect, rgba.data(), area.width * 4);
+    copying_ += Time([&] { SDL_UpdateTexture(found->second, &rect, rgba.data(), area.width * 4); });
 }
 
 void StraightSdl::Destroyed(engine::TextureId id) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "tools/bench/Stopwatch.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -97,6 +98,8 @@ public:
     /// Rectangles drawn as copies or fills in the last frame, and triangles drawn as such.
     int Rectangles() const { return rectangles_; }
     int Triangles() const { return triangles_; }
+    /// The time spent copying textures since it began.
+    Took Copying() const { return copying_; }
 
 private:
     void DrawTriangles(const FrameTap::Triangles& call);
@@ -106,6 +109,7 @@ private:
     std::unordered_map<engine::TextureId, SDL_Texture*> textures_;
     int rectangles_ = 0;
     int triangles_ = 0;
+    Took copying_;
 };
 
 }  // namespace bench
