@@ -24,6 +24,8 @@ namespace {
 
 /// Frames a measurement takes: half a minute of the fight.
 constexpr int kFrames = 900;
+/// Frames of the fights after the first: a minute and a half, several fights.
+constexpr int kLaterFrames = 2700;
 
 struct Shared {
     std::unique_ptr<StraightSdl> straight;
@@ -74,8 +76,14 @@ bool FightFrame(BenchClient& client, benchmark::State& state, Took& took, bool t
 
 void SixAgainstSixFrameWithoutRasterising(benchmark::State& state) {
     BenchClient& client = Client();
-    client.StartSixAgainstSix();
     client.Tap().SetRasterising(false);
+    // The first fight loads its fighters' pictures and effects and lays out glyphs that no page has shown; it is
+    // measured apart, and the figure is of the fights after it.
+    client.StartSixAgainstSix();
+    std::vector<double> first;
+    for (int i = 0; i < kFrames && client.Fighting(); ++i) {
+        first.push_back(Time([&] { client.App().Step(); }).processor);
+    }
     std::vector<double> frames;
     std::vector<double> processor;
     int undrawn = 0;
@@ -91,9 +99,13 @@ void SixAgainstSixFrameWithoutRasterising(benchmark::State& state) {
     state.counters["mean_ms"] = Mean(frames) * 1e3;
     state.counters["cpu_p99_ms"] = Percentile(processor, 0.99) * 1e3;
     state.counters["cpu_mean_ms"] = Mean(processor) * 1e3;
+    state.counters["first_fight_cpu_p99_ms"] = Percentile(first, 0.99) * 1e3;
     state.counters["undrawn"] = undrawn;
 }
-BENCHMARK(SixAgainstSixFrameWithoutRasterising)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SixAgainstSixFrameWithoutRasterising)
+    ->Iterations(kLaterFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void SixAgainstSixFrameAgainstStraightSdl(benchmark::State& state) {
     BenchClient& client = Client();

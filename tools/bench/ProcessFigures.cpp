@@ -56,7 +56,8 @@ int SoakMemory(double hours) {
             client.StartSixAgainstSix();
             ++fights;
         }
-        client.Tap().SetRasterising(frame % app.TargetFrameRate() == 0);
+        // Textures are made and freed on every frame; the surface's pixels need filling only now and then.
+        client.Tap().SetRasterising(frame % (10 * app.TargetFrameRate()) == 0);
         app.Step();
         if ((frame + 1) % framesAnHour == 0) {
             last = ResidentMiB();

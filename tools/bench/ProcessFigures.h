@@ -4,8 +4,8 @@
 
 namespace bench {
 
-/// Fights six against six on the stepped clock for `hours` of game time, drawing one frame in thirty with the real
-/// rasteriser, and prints the resident memory at each hour. Returns the exit code.
+/// Fights six against six on the stepped clock for `hours` of game time, rasterising one frame in three hundred with
+/// the real rasteriser, and prints the resident memory at each hour. Returns the exit code.
 int SoakMemory(double hours);
 
 /// Opens the real window and the client against `server`, and prints one line once its first frame is on the screen.
