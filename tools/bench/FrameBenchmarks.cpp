@@ -17,6 +17,7 @@
 #include "engine/frame/Application.h"
 #include "tools/bench/BenchClient.h"
 #include "tools/bench/Stopwatch.h"
+#include "ui/boxes/UIBoxManager.h"
 #include "ui/pages/UIPageManager.h"
 
 namespace bench {
@@ -149,14 +150,20 @@ void SixAgainstSixFrameAgainstStraightSdl(benchmark::State& state) {
 }
 BENCHMARK(SixAgainstSixFrameAgainstStraightSdl)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// The pages that open over the home screen, boxes too: every page template but those of the stages.
+/// The pages that open over the home screen, boxes too: every page template but those of the stages, and but the toast
+/// list, the network mask and the network error box, which are not opened as pages.
 std::vector<std::string> PageNames() {
+    constexpr std::string_view kStagePages[] = {"LoginPage", "MainPage", "LoadingPage", "SettingNewPlayer"};
+    constexpr std::string_view kNotPages[] = {PELQ::UIBoxManager::kToastList, PELQ::UIBoxManager::kNetMask,
+                                              PELQ::UIBoxManager::kNetError};
     std::vector<std::string> names;
     const std::filesystem::path folder = engine::PackedAssetStore::BuiltIn().Folder() / "ui" / "pages";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".xml") continue;
         std::string name = entry.path().lexically_relative(folder).replace_extension().generic_string();
-        if (name == "LoginPage" || name == "MainPage" || name == "LoadingPage" || name == "SettingNewPlayer") continue;
+        const std::string path = "ui/pages/" + name;
+        if (std::find(std::begin(kStagePages), std::end(kStagePages), name) != std::end(kStagePages)) continue;
+        if (std::find(std::begin(kNotPages), std::end(kNotPages), path) != std::end(kNotPages)) continue;
         names.push_back(name);
     }
     std::sort(names.begin(), names.end());
