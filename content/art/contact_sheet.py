@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Runs every art generator, rasterises all their pictures in parallel at the size the game draws them, and lays
-the results out on contact sheets, one for each folder of pictures, so that the whole art can be looked over.
+"""Runs every art generator, rasterises all their pictures and the hand-drawn ones in parallel at the size the game
+draws them, and lays the results out on contact sheets, one for each folder of pictures, so that the whole art can be
+looked over.
 
   contact_sheet.py WORKDIR [--jobs N] [--only FOLDER...]
 
@@ -11,6 +12,7 @@ The times it prints are those of the parallel rasterisation, the part of the ass
 import argparse
 import os
 import re
+import shutil
 import subprocess
 import sys
 import time
@@ -19,15 +21,19 @@ from pathlib import Path
 from xml.sax.saxutils import escape
 
 HERE = Path(__file__).resolve().parent
-GENERATORS = ["draw_figures.py", "draw_scenes.py", "draw_icons.py", "draw_frames.py", "draw_effects.py"]
 SHEET_WIDTH = 1800
 LABEL = 22
 
 
 def generate(svg_root, only):
-    for script in GENERATORS:
-        if (HERE / script).exists():
-            subprocess.run([sys.executable, str(HERE / script), str(svg_root)], check=True)
+    """Writes the generated pictures and copies the hand-drawn ones (atlas/ and textures/ here) beside them."""
+    for script in sorted(HERE.glob("draw_*.py")):
+        subprocess.run([sys.executable, str(script), str(svg_root)], check=True)
+    for folder in ("atlas", "textures"):
+        for drawn in (HERE / folder).rglob("*.svg"):
+            target = svg_root / drawn.relative_to(HERE)
+            target.parent.mkdir(parents=True, exist_ok=True)
+            shutil.copyfile(drawn, target)
     sources = sorted(svg_root.rglob("*.svg"))
     if only:
         sources = [s for s in sources if any(part in s.relative_to(svg_root).as_posix() for part in only)]
@@ -76,13 +82,15 @@ def sheet(folder, pictures, target):
     previous = None
     for picture, (w, h) in zip(pictures, sizes):
         w, h = w * scale, h * scale
+        # Room for the label too, at about 8 px a character of the 14 px font.
+        room = max(w, 8 * len(label(picture)))
         # The frames of each effect start a row of their own.
-        if x + w + gap > SHEET_WIDTH or (frames and previous not in (None, picture.parent)):
+        if x + room + gap > SHEET_WIDTH or (frames and previous not in (None, picture.parent)):
             x, y = gap, y + row_height + LABEL + gap
             row_height = 0
         previous = picture.parent
         cells.append((picture, x, y, w, h))
-        x += max(w, 70) + gap
+        x += room + gap
         row_height = max(row_height, h)
     height = int(y + row_height + LABEL + gap)
     body = [f'<rect width="{SHEET_WIDTH}" height="{height}" fill="#8C8A84"/>',

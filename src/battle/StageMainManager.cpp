@@ -34,6 +34,7 @@ struct StageMainManager::Grant {
 StageMainManager& StageMainManager::Instance(engine::Scene& scene) {
     if (!instance_) {
         engine::GameObject& holder = scene.Create("StageMainManager");
+        scene.KeepAcrossLoads(holder);
         instance_ = engine::Ref<StageMainManager>(holder.Add<StageMainManager>());
     }
     return *instance_;

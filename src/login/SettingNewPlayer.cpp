@@ -124,27 +124,34 @@ void SettingNewPlayer::OnClickSure() {
         false);
 }
 
-void SettingNewPlayer::Register() {
+std::shared_ptr<pb::CSSyncInstData> SettingNewPlayer::NewPlayerRequest(const std::string& mainHeroId,
+                                                                       const std::string& name, int attributeDictId,
+                                                                       int jiyuanDictId, int heroIconDictId) {
     GrowFun& fun = GrowFun::Ins();
-    fun.SetPlayerHeroArrays({heroId});
+    fun.SetPlayerHeroArrays({mainHeroId});
     const std::vector<std::string> drawn =
         GrowMenPai::CheckJiyuanList(kJiyuanCheckId, attributeDictId, jiyuanDictId, heroIconDictId);
     GrowFullPlayer& player = fun.growFullPlayer();
     auto request = std::make_shared<pb::CSSyncInstData>();
     pb::PBInstPlayer& record = *request->mutable_updateinstplayer();
     record = player.instPlayer();
-    record.set_mainheroid(heroId);
-    // Sent as typed: the server takes any name it can store.
-    record.set_name(nameField->Value());
-    request->add_addheros(heroId);
+    record.set_mainheroid(mainHeroId);
+    record.set_name(name);
+    request->add_addheros(mainHeroId);
     GrowNet::SetPlayerLongPropVal(*request, "player_select_hero_attribute_id", attributeDictId);
     GrowNet::SetPlayerLongPropVal(*request, "player_select_hero_image_id", heroIconDictId);
     GrowNet::SetPlayerLongPropVal(*request, "player_select_hero_jiyuan_id", jiyuanDictId);
     const auto jiyuanVal = DictDataManager::Instance().dictSystemConfig->ReadLong("init_jiyuan_val");
     GrowNet::SetPlayerLongPropVal(*request, "menpai_jiyuan_val", jiyuanVal.value_or(0));
     GrowNet::SetPlayerStringPropVal(*request, "menpai_jiyuan_id_list", player.growMenPai->AddMenpaiJiyuanIdList(drawn));
+    return request;
+}
+
+void SettingNewPlayer::Register() {
+    // The name goes as typed: the server takes any name it can store.
     GrowNet::PushSyncInstData(
-        request, CSMessageType::register_new_player,
+        NewPlayerRequest(heroId, nameField->Value(), attributeDictId, jiyuanDictId, heroIconDictId),
+        CSMessageType::register_new_player,
         [](bool success) {
             if (!success) return;
             GrowFun::Ins().FreshHeroDictData();

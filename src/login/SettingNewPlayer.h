@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/Ref.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/SpriteImage.h"
+#include "protocol/schema/Sync.pb.h"
 #include "ui/base/UIPage.h"
 
 namespace PELQ {
@@ -43,6 +45,12 @@ public:
     int jiyuanDictId = 0;
     int heroIconDictId = 0;
     const std::string heroId = "hero-1";
+
+    /// The registration of a new player: the main hero alone in the lineup, the name and the three choices, with the
+    /// sect affinities that the choices draw and the starting affinity.
+    static std::shared_ptr<pb::CSSyncInstData> NewPlayerRequest(const std::string& mainHeroId, const std::string& name,
+                                                                int attributeDictId, int jiyuanDictId,
+                                                                int heroIconDictId);
 
 private:
     void Register();

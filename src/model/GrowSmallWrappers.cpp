@@ -55,8 +55,9 @@ const DictRewardTaskModel* GrowTask::modelData() const {
 }
 
 std::string GrowTask::key() const {
+    // A position past the chain's end still belongs to its chain, which is the one live task of that group.
     const DictRewardTaskModel* row = modelData();
-    return row ? row->group : std::string();
+    return row ? row->group : instTask.taskgroup();
 }
 
 bool GrowTask::CheckTaskState() const {

@@ -19,7 +19,7 @@ public:
     void Update(const pb::PBInstTask& record) { instTask = record; }
     /// The row at `taskOrder` of the chain `taskGroup`; null when either is missing.
     const DictRewardTaskModel* modelData() const;
-    /// The row's group, the key of the owner's task map; empty without a row.
+    /// The row's group, the key of the owner's task map; the record's group when the position has no row.
     std::string key() const;
     bool CheckTaskState() const;
     void SetRealState();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 namespace base {
 class Clock;
 }
@@ -7,6 +10,7 @@ class Clock;
 namespace engine {
 class Scene;
 class WebClient;
+class WebRequest;
 }  // namespace engine
 
 namespace PELQ {
@@ -28,6 +32,9 @@ public:
     static engine::Scene& Scene();
     /// The bound clock, or the process's own.
     static base::Clock& Clock();
+    /// Posts `body` to `url` with the game channel's fixed request headers. Null, with an error line, while no web
+    /// client is bound.
+    static std::shared_ptr<engine::WebRequest> PostWithGameHeaders(const std::string& url, std::string body);
 
 private:
     static inline engine::WebClient* web_ = nullptr;

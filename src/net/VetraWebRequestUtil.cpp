@@ -23,14 +23,8 @@ void VetraWebRequestUtil::Init(std::string address, HTTPManager* httpmanager) {
 
 bool VetraWebRequestUtil::Send(Bytes data) {
     if (request) return false;
-    engine::WebClient* web = NetEngine::Web();
-    if (!web) {
-        base::LogError("Msg Error: the network has no web client to post through");
-        return false;
-    }
-    // The body is the binary frame whatever the content type says; the server reads it so.
-    const engine::HttpHeaders headers{{"Content-Type", "application/json"}, {"CLEARANCE", NetSettings::clearance}};
-    request = web->Post(url, std::string(data.begin(), data.end()), headers);
+    request = NetEngine::PostWithGameHeaders(url, std::string(data.begin(), data.end()));
+    if (!request) return false;
     m_bNeedReceive = true;
     deadline_ = NetEngine::Clock().Seconds() + NetSettings::requestTimeoutSeconds;
     const std::shared_ptr<bool> alive = alive_;

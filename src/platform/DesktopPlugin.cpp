@@ -1,5 +1,9 @@
 #include "platform/DesktopPlugin.h"
 
+#include <random>
+
+#include <fmt/format.h>
+
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "data/DictDataManager.h"
@@ -93,7 +97,14 @@ void DesktopPlugin::Call(std::string_view method, const std::vector<PluginArgume
 
 void DesktopPlugin::Pay(const std::vector<std::string>& pairs) {
     switch (payAnswer) {
-        case PayAnswer::Paid: AnswerLater("onPaySuccessed", Joined(pairs, "&") + "&payType=Desktop"); break;
+        case PayAnswer::Paid: {
+            // The store's proof of payment, which the server is shown and nobody else.
+            std::random_device random;
+            std::string receipt = fmt::format("{:08x}{:08x}", random(), random());
+            AnswerLater("onPaySuccessed", Joined(pairs, "&") + "&payType=Desktop&receipt=" + receipt);
+            receipts_.push_back(std::move(receipt));
+            break;
+        }
         case PayAnswer::Failed: AnswerLater("onPayFailed", "desktop store: payment failed"); break;
         case PayAnswer::Canceled: AnswerLater("onPayCanceled", "desktop store: payment canceled"); break;
         case PayAnswer::Silent: break;

@@ -40,6 +40,8 @@ public:
 
     /// The messages not yet delivered, method and text.
     std::size_t PendingAnswers() const { return answers_.size(); }
+    /// The receipts of the purchases paid so far, as a real store hands them out: a secret of the buyer's.
+    const std::vector<std::string>& Receipts() const { return receipts_; }
 
 protected:
     void OnFrame() override;
@@ -55,6 +57,7 @@ private:
     static std::string ProductList();
 
     std::deque<Answer> answers_;
+    std::vector<std::string> receipts_;
 };
 
 }  // namespace PELQ

@@ -15,6 +15,7 @@
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneList.h"
 #include "login/LoginComponents.h"
 #include "model/GrowFun.h"
 #include "net/NetEngine.h"
@@ -126,21 +127,24 @@ void GameClient::PlugSeams() {
 }
 
 void GameClient::MakeFirstScene() {
-    engine::Scene& scene = app_->GetScene();
-    engine::GameObject& sound = scene.Create("SoundManager");
-    sound.Add<SoundManager>().Init(audio_, *app_->Assets(), preferences_);
-
-    // The entry object as the shipped scene has it: the desktop's store plug-in is reached by the store build's
-    // bridge.
     // Every layer's classes, so that the pages' templates can name them.
     RegisterLoginComponents();
     RegisterBattleComponents();
     RegisterScreenComponents();
     engine::ComponentTypes::Register<Main>("Main");
     engine::ComponentTypes::Register<CrashReportingStartup>("CrashReportingStartup");
-    const auto entry =
+    // The entry object as the shipped scene has it: the desktop's store plug-in is reached by the store build's
+    // bridge.
+    entry_ =
         templates_->Parse(R"(<Node name="Main" class="CrashReportingStartup Main" platformId="GooglePlay"/>)", "Main");
-    main_ = scene.Copy(*entry).Get<Main>().Get();
+    app_->Scenes().Add(std::string(kFirstScene), [this](engine::Scene& scene) { BuildFirstScene(scene); });
+    app_->Scenes().Load(kFirstScene);
+}
+
+void GameClient::BuildFirstScene(engine::Scene& scene) {
+    engine::GameObject& sound = scene.Create("SoundManager");
+    sound.Add<SoundManager>().Init(audio_, *app_->Assets(), preferences_);
+    main_ = scene.Copy(*entry_).Get<Main>().Get();
     GameApp& game = main_->app();
     game.network = &network_;
     game.fatalBox = &interface_;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/Audio.h"
 #include "engine/frame/Application.h"
@@ -49,13 +50,16 @@ struct ClientOptions {
 };
 
 /// One run of the game client: the engine application with its first scene, the stores of the profile, the web, the
-/// sound, and every seam between the client's layers plugged in. Making it opens the profile and puts the first
-/// scene's entry object, with `Main` and the crash reporter's start-up, into the scene; the login stage starts on the
-/// first frame. Only one may exist at a
-/// time, because the managers it plugs in are the process's; dropping it unplugs and releases them all, so that a
-/// new one starts as a fresh process would.
+/// sound, and every seam between the client's layers plugged in. Making it opens the profile and loads the first
+/// scene, whose entry object carries `Main` and the crash reporter's start-up; the login stage starts on the first
+/// frame. The managers' objects are kept across scene loads, the first scene's own are made again by each load. Only
+/// one may exist at a time, because the managers it plugs in are the process's; dropping it unplugs and releases them
+/// all, so that a new one starts as a fresh process would.
 class GameClient {
 public:
+    /// The scene that the engine starts with, build index 0.
+    static constexpr std::string_view kFirstScene = "Main";
+
     GameClient(const ClientDevices& devices, ClientOptions options);
     ~GameClient();
     GameClient(const GameClient&) = delete;
@@ -64,8 +68,10 @@ public:
     engine::Application& App() { return *app_; }
     engine::WebClient& Web() { return web_; }
     engine::Preferences& Prefs() { return preferences_; }
+    /// The entry component of the first scene as it was last loaded.
     Main& EntryComponent() { return *main_; }
     const ClientOptions& Options() const { return options_; }
+    PlatformWiring& Platform() { return *platform_; }
 
 private:
     /// Hands out the finished web requests at the start of every frame.
@@ -80,7 +86,10 @@ private:
     };
 
     void PlugSeams();
+    /// Adds the first scene to the engine's scenes and loads it.
     void MakeFirstScene();
+    /// The start scene: the sound manager and the entry object, wired to the client.
+    void BuildFirstScene(engine::Scene& scene);
     static void UnplugSeams();
 
     ClientOptions options_;
@@ -103,6 +112,7 @@ private:
     LoginWiring login_;
     std::unique_ptr<MainStageWiring> mainStage_;
     std::unique_ptr<PlatformWiring> platform_;
+    std::unique_ptr<engine::GameObject> entry_;
     Main* main_ = nullptr;
 };
 

@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -37,16 +39,29 @@ protected:
 
     fs::path Templates() const { return folder_.Path() / "ui"; }
 
-    /// Replaces the first `from` in a source with `to`: a table by its name, or a template by its path below the
-    /// templates after "ui:".
-    void Plant(const std::string& source, const std::string& from, const std::string& to) {
+    /// Replaces the first `from` in a source, or every one, with `to`: a table by its name (a generated one after
+    /// "curves:"), or a template by its path below the templates after "ui:".
+    void Plant(std::string source, const std::string& from, const std::string& to, bool everywhere = false) {
+        if (source.starts_with("curves:")) source = source.substr(7);
         const fs::path path =
             source.starts_with("ui:") ? Templates() / source.substr(3) : folder_.Path() / (source + ".tsv");
         std::string text = base::ReadFile(path).value();
-        const std::size_t at = text.find(from);
+        std::size_t at = text.find(from);
         ASSERT_NE(at, std::string::npos) << from << " is not in " << source;
-        text.replace(at, from.size(), to);
+        do {
+            text.replace(at, from.size(), to);
+            at = text.find(from, at + to.size());
+        } while (everywhere && at != std::string::npos);
         std::ofstream(path, std::ios::binary) << text;
+    }
+
+    /// Runs the lint and expects a fault with `expected` in its text, and every fault to name its file and line.
+    void ExpectFault(const std::string& expected) {
+        const std::string faults = AllFaults(Run());
+        EXPECT_NE(faults.find(expected), std::string::npos) << "expected \"" << expected << "\" in\n" << faults;
+        EXPECT_TRUE(faults.find(".tsv:") != std::string::npos || faults.find(".xml:") != std::string::npos)
+            << "no fault names a line:\n"
+            << faults;
     }
 
     LintReport Run() { return RunLint({{folder_.Path()}, base::AssetFolder(), Templates()}); }
@@ -65,6 +80,7 @@ struct PlantedFault {
     const char* from;
     const char* to;
     const char* expected;
+    bool everywhere = false;
 };
 
 // Each case breaks one thing that the game relies on; the lint must name the file, the line and the fault.
@@ -116,6 +132,9 @@ const PlantedFault kPlantedFaults[] = {
      "gongshi_order\t1\t+\tgongshi\tf-phys", "leads back to itself"},
     {"UnknownBuffKey", "dict_hero_buff_prop", "\thp\n", "\tHP\n", "no property key the fight knows"},
     {"SkillLevelGap", "curves:dict_hero_skill_lev", "\n5\t5\t", "\n500\t5\t", "skill levels have a gap at 5"},
+    {"CoinPurchaseGap", "curves:dict_recharge_buy_coin", "\n5\t1\t", "\n50\t1\t", "coin purchases have a gap at 5"},
+    {"CoinPurchaseBeyondVip", "curves:dict_recharge_buy_coin", "\n5\t1\t", "\n5\t99\t", "the VIP level 99"},
+    {"CoinPurchaseForNothing", "curves:dict_recharge_buy_coin", "\n5\t1\t70\t30000", "\n5\t1\t70\t0", "both above 0"},
     {"VipNotFromZero", "dict_recharge_vip", "0\tVIP0", "11\tVIP0", "VIP levels start at 0"},
     {"TaskOrderGap", "dict_reward_task", "\tmain\t\tplayer\tlevel\t\t5\t2\t", "\tmain\t\tplayer\tlevel\t\t5\t9\t",
      "go 1..n"},
@@ -138,21 +157,149 @@ const PlantedFault kPlantedFaults[] = {
     {"MainHeroMissing", "dict_hero_hero", "\nhero-1\t", "\nhero-99\t", "the hero hero-1"},
     {"LanguageKeyMissing", "dict_system_language", "\nvip_title\t", "\nvip_title_\t", "vip_title"},
     {"DuplicateKey", "dict_reward", "r2\t", "r1\t", "the key r1 stands twice"},
+    {"HeroIdWithoutNumber", "dict_hero_hero", "\nhero-2\t", "\nhero-two\t", "a hero's id is \"hero-\" and a number"},
+    {"ShopWithoutKeeper", "dict_shop_type", "\n1\thero-12\t", "\n1\t\t", "the shop has no keeper"},
+    {"SettingNotANumber", "dict_system_config", "\nbattle_shuxin2hp\t10\t", "\nbattle_shuxin2hp\tten\t",
+     "the setting battle_shuxin2hp is a number"},
+    {"AttributeWithoutText", "dict_system_language", "\nhit_radio\t", "\nhit_radio_\t",
+     "no text for the language key hit_radio"},
+    {"HelpTextWithoutKey", "dict_reward_task", "\topen_ui\tShopPage",
+     "\topen_ui_witharg\tHelpPage&&title=menpaiboss_title&content=no_such_text",
+     "the help page's content \"no_such_text\" is no language key"},
+    {"LanguageLabelWithoutText", "ui:pages/uibox/OneButtonBox.xml", "<Text name=\"titleText\" style=\"title\"",
+     "<Text name=\"titleText\" class=\"LanguageUtil\" id=\"no_such_text\" style=\"title\"",
+     "OneButtonBox.xml:7: a language label shows the key no_such_text"},
+    // Chapters and their copies.
+    {"NormalIdsFall", "dict_chapter_chapter", "\n2\t竹林夜雨\t", "\n0\t竹林夜雨\t",
+     "normal chapters have rising decimal ids"},
+    {"NoFightsAllowed", "dict_chapter_chapter", "\t2\tnormal\t0\t1\t0\t0\t2\t99\t", "\t2\tnormal\t0\t1\t0\t0\t2\t0\t",
+     "max_cout must be above 0"},
+    {"NormalChapterInTheTower", "dict_chapter_chapter", "\t2\tnormal\t0\t", "\t2\tnormal\t1\t",
+     "a normal chapter has is_pata 0"},
+    {"MapSharedWithNormal", "dict_chapter_chapter", "\n1001\t天渊试炼\t\t", "\n1001\t天渊试炼\tscene-1\t",
+     "the map scene-1 belongs to the normal chapters"},
+    {"SevenEnemies", "dict_chapter_copy", "\t1001-1\t", "\t1001-1&&1001-1&&1001-1&&1001-1&&1001-1&&1001-1&&1001-1\t",
+     "a copy has one to six enemies"},
+    {"HeroCollectionShort", "dict_chapter_copy", "\t1006\t英魂试炼", "\t1099\t英魂试炼",
+     "the hero collection offers six copies a day, so it needs at least six", true},
+    {"TowerClosedOnSunday", "dict_chapter_pata_group", "\t3&&6&&0\n", "\t3&&6\n", "no tower group opens on weekday 0"},
+    // Fighters.
+    {"AttackNotLast", "dict_hero_skill", "hero-1-a\t普通攻击\thero-1\t0\t99\t99\t",
+     "hero-1-a\t普通攻击\thero-1\t0\t99\t5\t", "the fighter's skill tried last must be an attack without cooldown"},
+    // Ladders without gaps.
+    {"PlayerLevelGap", "curves:dict_player_level", "\n5\t5\t", "\n500\t5\t", "player levels have a gap at 5"},
+    {"DualCultivationMissing", "curves:dict_player_shuangxiu", "\n5\t5\t", "\n500\t5\t",
+     "the player level 5 has no dual-cultivation row"},
+    {"HeroLevelGap", "curves:dict_hero_hero_lev", "\n12002\t2\t12\t", "\n12002\t200\t12\t",
+     "hero levels of quality 12 have a gap at 2"},
+    {"HeroStarGap", "curves:dict_hero_hero_star", "\n1202\t2\t12\t", "\n1202\t5\t12\t",
+     "hero stars of quality 12 have a gap at 2"},
+    {"AttributePresetsFromOne", "dict_player_select_hero_attribute", "\n0\t剑骨\t", "\n9\t剑骨\t",
+     "attribute presets start at 0"},
+    {"AffinitiesFromOne", "dict_player_select_hero_jiyuan", "\n0\t剑缘", "\n9\t剑缘", "affinities start at 0"},
+    {"AppearancesFromOne", "dict_player_select_hero_image", "\n0\t青衫\t", "\n9\t青衫\t", "appearances start at 0"},
+    {"SectRankGap", "dict_menpai_menpai_diwei_data", "\n3\t核心弟子\t", "\n30\t核心弟子\t",
+     "sect ranks have a gap at 3"},
+    {"BrowsableShopGap", "dict_shop_type", "\n2\thero-6\t灵石阁\truby\truby\t6\t1",
+     "\n2\thero-6\t灵石阁\truby\truby\t6\t0", "browsable shops have a gap at 2"},
+    // Divisors, amounts and weights above 0.
+    {"RealmDividesByZero", "dict_player_xiuwei_lev", "\t炼气\t1000\t1000", "\t炼气\t0\t1000",
+     "current_lev_xiuwei_val divides"},
+    {"CaveDividesByZero", "dict_player_dongfu_canwu", "修炼之法。\t\t1\t", "修炼之法。\t\t0\t",
+     "workpiece_ratio divides"},
+    {"CaveGainsNothing", "dict_player_dongfu_canwu", "xiuwei_val\t\t3650\t0", "xiuwei_val\t\t0\t0",
+     "a timed gain pays more than 0"},
+    {"ChoreGainsNothing", "dict_menpai_menpai_shiwu", "menpai_gongxian\t\t3650", "menpai_gongxian\t\t0",
+     "a timed gain pays more than 0"},
+    {"PotionWithoutExp", "dict_good", "修为。\t200\t", "修为。\t0\t", "add_exp of a potion or flower is above 0"},
+    {"HeroWithoutGrowthWeight", "dict_hero_hero", "\t14\t1\t23\t3\t14\t1\tsward", "\t14\t0\t23\t3\t14\t1\tsward",
+     "the three *_lev weights are above 0"},
+    {"FreeSummon", "dict_hero_hero", "流云剑骨。\t1\t2\t\t\t\t60\t", "流云剑骨。\t1\t2\t\t\t\t0\t",
+     "summon_cost_good_num is above 0"},
+    {"FreeRecruitment", "dict_zhaomu_zhaomu_drop_type", "\t100\t900\t", "\t0\t900\t", "recruitment costs are above 0"},
+    // Costs and the economy.
+    {"RechargeWithoutMembership", "dict_recharge", "\t60\t6\t60\tgood-43", "\t60\t6\t0\tgood-43",
+     "every recharge item gives huiyuan_val"},
+    {"CostOfAHero", "dict_equip_equip_cba_cost", "\tequip-2\tplayer\tcoin", "\tequip-2\thero\tcoin",
+     "a cost is of class player or good"},
+    {"CostTaskOfAHero", "dict_reward_task", "\tnormal_custom_count\tgood\t\tdongfu_danyao1",
+     "\tnormal_custom_count\thero\t\tdongfu_danyao1", "costs neither a player prop nor a good"},
+    {"CostTwice", "dict_player_xiuwei_lev", "\trealm-1-pill\t炼气之境", "\trealm-1-pill&&realm-1-pill\t炼气之境",
+     "the cost names one item twice"},
+    {"BreakthroughSpendsUnasked", "dict_player_xiuwei_lev", "realm-1-level&&realm-1-pill\trealm-1-pill",
+     "realm-1-level\trealm-1-pill", "advance_task does not ask for the cost realm-1-pill"},
+    {"BreakthroughIgnoresCultivation", "dict_player_xiuwei_lev", "\trealm-1-xiuwei&&", "\t",
+     "advance_task does not ask for the cultivation the breakthrough spends"},
+    {"ShopWithoutRefreshPrice", "dict_shop_type_fresh_cost",
+     "\n11\t1\t1\t20\truby\n12\t1\t2\t50\truby\n13\t1\t3\t100\truby", "", "the shop has no refresh price"},
+    {"NothingBuildable", "dict_equip_equip", "00\t4\t", "00\t1\t", "some equipment can be built (from 4)", true},
+    {"AdvanceLosesSocket", "dict_equip_equip", "\t0\t1\t\t主线关卡\t\t一柄青锋剑", "\t0\t3\t\t主线关卡\t\t一柄青锋剑",
+     "an advance loses no socket"},
+    {"SuitShipped", "dict_equip_equip", "主线关卡\t\t一柄青锋剑", "主线关卡\tsuit-1\t一柄青锋剑", "ship no suits"},
+    // The rows that the code names.
+    {"Hero12Missing", "dict_hero_hero", "\nhero-12\t", "\nhero-99\t", "the game needs the hero hero-12"},
+    {"PvpCopyPays", "dict_chapter_copy", "\t论剑\t1\t\t2002001-1\t0\t0\t0\t", "\t论剑\t1\t\t2002001-1\t0\t0\t100\t",
+     "the player fights give no rewards"},
+    {"SparCopyMissing", "dict_chapter_copy", "\n2001001\t", "\n2001002\t", "the game needs the copy 2001001"},
+    {"PillOfTheCaveMissing", "dict_good", "\ndongfu_danyao3\t", "\ndongfu_danyao9\t",
+     "the game needs the good dongfu_danyao3"},
+    {"MonthlyCardMissing", "dict_recharge", "\n7\t", "\n9\t", "the game needs the monthly card, recharge 7"},
+    {"NewPlayerSectCheckMissing", "dict_menpai_menpai_check_data", "\n101\t", "\n102\t",
+     "the game needs the new player's sect check 101"},
+    {"FirstTitleMissing", "dict_player_chenghao", "\n1\t初出茅庐", "\n9\t初出茅庐", "the game needs title 1"},
+    {"CopyDropSourceMissing", "dict_system_get_item_from", "\nnormal_copy_get\t", "\nnormal_copy_drop\t",
+     "the game needs the item source normal_copy_get"},
+    {"SectShopMissing", "dict_shop_type", "\n7\thero-20\t", "\n17\thero-20\t", "the game needs the shop 7"},
+    {"TopSectRankMissing", "dict_menpai_menpai_diwei_data", "\n5\t掌门亲传", "\n6\t掌门亲传",
+     "the game needs the sect rank 5"},
+    {"ValueKindMissing", "dict_hero_export_prop", "\n31\t", "\n41\t", "the game needs the value kind 31"},
+    {"HeroTypeMissing", "dict_hero_hero_type", "\n4\t全能", "\n5\t全能", "the game needs the hero type 4"},
+    {"WeaponTypeMissing", "dict_equip_weapon_type", "\n6\t匕", "\n7\t匕", "the game needs the weapon type 6"},
+    {"SettingMissing", "dict_system_config", "\nmax_question_count\t", "\nmax_questions\t",
+     "the game needs the setting max_question_count"},
+};
+
+// Faults that take edits in more than one place.
+struct PlantedEdit {
+    const char* table;
+    const char* from;
+    const char* to;
+    bool everywhere = false;
+};
+
+struct CombinedFault {
+    const char* name;
+    std::vector<PlantedEdit> edits;
+    const char* expected;
+};
+
+// The black-wind bandit keeps its row but loses the skills it owns, so that it fights with its default skills.
+const CombinedFault kCombinedFaults[] = {
+    {"EnemyHeroWithoutSkill",
+     {{"dict_hero_skill", "\tenemy-3\t0\t", "\tenemy-33\t0\t", true},
+      {"dict_hero_hero", "\nenemy-3\t黑风刀客\tenemy-3\tenemy-3\tenemy-3-a\t",
+       "\nenemy-3\t黑风刀客\tenemy-3\tenemy-3\t\t"}},
+     "the first enemy's hero has no skill"},
+    {"SkillTwice",
+     {{"dict_hero_skill", "\tenemy-3\t0\t", "\tenemy-33\t0\t", true},
+      {"dict_hero_hero", "\nenemy-3\t黑风刀客\tenemy-3\tenemy-3\tenemy-3-a\t",
+       "\nenemy-3\t黑风刀客\tenemy-3\tenemy-3\tenemy-3-a&&enemy-3-a\t"}},
+     "the fighter has the skill enemy-3-a twice"},
 };
 
 class PlantedFaultTest : public LintTest, public ::testing::WithParamInterface<PlantedFault> {};
 
 TEST_P(PlantedFaultTest, IsReported) {
     const PlantedFault& fault = GetParam();
-    std::string table = fault.table;
-    if (table.starts_with("curves:")) table = table.substr(7);
-    Plant(table, fault.from, fault.to);
-    const LintReport report = Run();
-    const std::string faults = AllFaults(report);
-    EXPECT_NE(faults.find(fault.expected), std::string::npos) << "expected \"" << fault.expected << "\" in\n" << faults;
-    EXPECT_TRUE(faults.find(".tsv:") != std::string::npos || faults.find(".xml:") != std::string::npos)
-        << "no fault names a line:\n"
-        << faults;
+    Plant(fault.table, fault.from, fault.to, fault.everywhere);
+    ExpectFault(fault.expected);
+}
+
+class CombinedFaultTest : public LintTest, public ::testing::WithParamInterface<CombinedFault> {};
+
+TEST_P(CombinedFaultTest, IsReported) {
+    for (const PlantedEdit& edit : GetParam().edits) Plant(edit.table, edit.from, edit.to, edit.everywhere);
+    ExpectFault(GetParam().expected);
 }
 
 TEST_F(LintTest, PictureBoundToATemplateThatAppliesItIsClean) {
@@ -175,6 +322,8 @@ TEST_F(LintTest, PageThatIsNotBuiltYetIsListedWithoutFailing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lint, PlantedFaultTest, ::testing::ValuesIn(kPlantedFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lint, CombinedFaultTest, ::testing::ValuesIn(kCombinedFaults),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The login's table load: every packed table of the build loads through the registry without an error line.

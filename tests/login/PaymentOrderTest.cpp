@@ -105,6 +105,19 @@ TEST_F(PaymentOrderTest, AnOrderTheServerDoesNotKnowIsDroppedWithoutAGrant) {
     EXPECT_THAT(StoredOrders(), IsEmpty());
 }
 
+TEST_F(PaymentOrderTest, ASuccessForAnOrderThatIsNotPendingGrantsNothingAndKeepsThePendingOnes) {
+    LoginAs("lin-xuan");
+    SDKOrderTick::AddOrder(PayResult("5550001"));
+    auto answer = std::make_shared<pb::SCCheckPay>();
+    answer->set_checkstate("success");
+    answer->set_orderid(5550002);
+    answer->set_rechargeitemid("2");
+    SDKOrderTick::GameServerCallBack(PELQ::Packet(PELQ::OpDefine::SCCheckPay, answer), true);
+    EXPECT_THAT(delivery.granted, IsEmpty());
+    ASSERT_EQ(SDKOrderTick::orderedItems().size(), 1U);
+    EXPECT_EQ(StoredOrders(), "&%&" + PayResult("5550001"));
+}
+
 TEST_F(PaymentOrderTest, OrdersBelongToTheLoginThatPaidThem) {
     LoginAs("lin-xuan");
     const std::string orderId = OpenOrder();

@@ -21,6 +21,7 @@
 #include "data/SectTables.h"
 #include "data/SkillTables.h"
 #include "data/TaskTable.h"
+#include "model/Drop.h"
 #include "model/GrowFun.h"
 #include "model/HttpChannel.h"
 #include "model/ServerClock.h"
@@ -79,6 +80,15 @@ public:
 };
 
 using Row = std::map<std::string, std::string>;
+
+/// Each drop as "class/prop/object/count", for comparing lists of drops.
+inline std::vector<std::string> DropTexts(const std::vector<Drop>& drops) {
+    std::vector<std::string> texts;
+    for (const Drop& drop : drops) {
+        texts.push_back(drop.className + "/" + drop.propName + "/" + drop.objName + "/" + std::to_string(drop.objNum));
+    }
+    return texts;
+}
 
 /// Loads `rows` into `table`; columns a row leaves out are 0, or empty for text and lists.
 inline void Put(TableBase& table, const std::vector<Row>& rows) {

@@ -7,6 +7,7 @@
 #include "model/GrowHero.h"
 #include "model/GrowSimplePlayer.h"
 #include "model/GrowSkill.h"
+#include "model/GrowTask.h"
 #include "model/UpdateData.h"
 #include "tests/model/ModelFixture.h"
 
@@ -94,6 +95,39 @@ TEST_F(PlayerModelTest, SyncAnswerUpdatesAddsAndDeletesAndRebuildsWhatChanged) {
     removal.add_deletegoods(999);
     GrowFun::Ins().SyncInstData(removal);
     EXPECT_FALSE(player.GetGrowGood("shard-2"));
+}
+
+pb::PBInstTask Task(std::string group, int order, int state = 0) {
+    pb::PBInstTask task;
+    task.set_taskgroup(std::move(group));
+    task.set_taskorder(order);
+    task.set_state(state);
+    return task;
+}
+
+TEST_F(PlayerModelTest, TasksAreFiledUnderTheirChainAlsoWhenTheirPositionIsPastItsEnd) {
+    Put(*DictDataManager::Instance().dictRewardTask, {{{"id", "a1"}, {"group", "main-a"}, {"order", "1"}},
+                                                      {{"id", "a2"}, {"group", "main-a"}, {"order", "2"}},
+                                                      {{"id", "b1"}, {"group", "main-b"}, {"order", "1"}}});
+    pb::SCBeginGame begin = BeginGame();
+    *begin.add_insttasks() = Task("main-a", 5);
+    *begin.add_insttasks() = Task("main-b", 1, -1);
+    *begin.add_insttasks() = Task("gone", 0);
+    GrowFullPlayer& player = Start(begin);
+
+    EXPECT_EQ(player.tasks.size(), 2U) << "the two chains past their end stay apart";
+    ASSERT_TRUE(player.GetGrowTask("main-a"));
+    EXPECT_EQ(player.GetGrowTask("main-a")->modelData(), nullptr);
+    EXPECT_EQ(player.GetGrowTask("main-b")->instTask.state(), -1);
+    EXPECT_FALSE(player.tasks.Contains(""));
+    EXPECT_THAT(log.Errors(), ::testing::Contains("不包含任务Group:gone"));
+
+    pb::SCSyncInstData answer;
+    *answer.add_updateinsttasks() = Task("main-a", 1);
+    GrowFun::Ins().SyncInstData(answer);
+    EXPECT_EQ(player.tasks.size(), 2U);
+    ASSERT_NE(player.GetGrowTask("main-a")->modelData(), nullptr);
+    EXPECT_EQ(player.GetGrowTask("main-a")->modelData()->id, "a2");
 }
 
 TEST_F(PlayerModelTest, FormationReadsBareNumbersAndKeepsTheMainHero) {

@@ -15,6 +15,7 @@
 #include "model/requests/NetBattleUtil.h"
 #include "model/requests/NetHeroUtil.h"
 #include "tests/model/ModelFixture.h"
+#include "tests/model/RecordingSeams.h"
 
 namespace PELQ::test {
 namespace {
@@ -28,20 +29,6 @@ const pb::PBInstPlayerProp* PropIn(const pb::CSSyncInstData& request, std::strin
     }
     return nullptr;
 }
-
-class RecordingBoard final : public PopMessageBoard {
-public:
-    void CreatePopMessage(std::string_view text) override { lines.emplace_back(text); }
-    std::vector<std::string> lines;
-};
-
-class RecordingQueue final : public BattleQueue {
-public:
-    void ForceBattleCopyID(std::string_view copyId) override { queued.emplace_back(copyId); }
-    void ShowBattlePage() override { ++pagesShown; }
-    std::vector<std::string> queued;
-    int pagesShown = 0;
-};
 
 pb::PBInstChapter Chapter(std::string id, int battleNum, int copyOrder) {
     pb::PBInstChapter chapter;

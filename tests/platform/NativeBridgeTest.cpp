@@ -38,7 +38,8 @@ TEST_F(NativeBridgeTest, APaidPurchaseCoversTheScreenUntilTheStoreAnswersAndBeco
     EXPECT_FALSE(MaskShown());
     EXPECT_THAT(Toasts(), Contains("购买成功，等待发货!"));
     EXPECT_EQ(StoredOrders(),
-              "&%&rechargedId=2&pingtai_id=cloudstair.ruby.60&Product_Count=1&orderId=90001&payType=Desktop");
+              "&%&rechargedId=2&pingtai_id=cloudstair.ruby.60&Product_Count=1&orderId=90001&payType=Desktop&receipt=" +
+                  plugin->Receipts().at(0));
     ASSERT_EQ(SDKOrderTick::orderedItems().size(), 1U);
     EXPECT_EQ(SDKOrderTick::orderedItems()[0].orderID, "90001");
 
@@ -47,7 +48,10 @@ TEST_F(NativeBridgeTest, APaidPurchaseCoversTheScreenUntilTheStoreAnswersAndBeco
     EXPECT_EQ(SDKOrderTick::orderedItems().size(), 1U) << "a pay result reported twice is kept once";
     EXPECT_THAT(log.Errors(), Contains("order had exist"));
     EXPECT_THAT(log.Messages(), Contains("AddOrder:90001"));
-    for (const std::string& line : log.Messages()) EXPECT_THAT(line, Not(HasSubstr("pingtai_id"))) << line;
+    for (const std::string& line : log.Messages()) {
+        EXPECT_THAT(line, Not(HasSubstr("pingtai_id"))) << line;
+        EXPECT_THAT(line, Not(HasSubstr(plugin->Receipts().at(0)))) << line;
+    }
 }
 
 TEST_F(NativeBridgeTest, AFailedOrCanceledPurchaseClearsTheMaskAndRecordsNothing) {

@@ -7,6 +7,8 @@
 #include "engine/assets/PackedAssetStore.h"
 #include "engine/headless/DriveScript.h"
 #include "engine/scene/Scene.h"
+#include "resources/preload/SceneLoader.h"
+#include "resources/sound/SoundManager.h"
 #include "startup/GameClient.h"
 #include "startup/Main.h"
 #include "startup/stages/StageMgr.h"
@@ -153,6 +155,29 @@ TEST_F(GameClientTest, AnExceptionInAHandlerGivesOneFatalBoxWhoseButtonReturnsTo
     Drive("tap 确定\nwait 0.5\n");
     EXPECT_TRUE(App().GetScene().FindComponents<OneButtonBox>().empty());
     EXPECT_TRUE(Visible("/UIRoot/MainRoot/LoginPage"));
+}
+
+TEST_F(GameClientTest, ReloadingTheFirstSceneKeepsTheManagersAndStartsTheClientAgainOnTheLoginPage) {
+    engine::Scene& scene = App().GetScene();
+    const engine::Ref<engine::GameObject> root = scene.Find("UIRoot");
+    const engine::Ref<engine::GameObject> pages = scene.Find("UIPageManager");
+    const engine::Ref<engine::GameObject> plugin = scene.Find("DesktopPlugin");
+    const engine::Ref<engine::GameObject> entry(&client->EntryComponent().Owner());
+    ASSERT_TRUE(root && pages && plugin);
+    StageMgr::Inst().Goto(EStageType::eStageMain);
+    App().Step();
+
+    scene.Create("Door").Add<Navigator>().NavigateTo(0);
+    App().Step(2);
+
+    EXPECT_FALSE(entry) << "the old entry object went with its scene";
+    EXPECT_EQ(Main::Instance(), &client->EntryComponent());
+    EXPECT_EQ(scene.FindComponents<Main>().size(), 1U);
+    EXPECT_EQ(scene.FindComponents<SoundManager>().size(), 1U);
+    EXPECT_TRUE(root && pages && plugin) << "the managers' objects are kept across loads";
+    EXPECT_EQ(StageMgr::Inst().GetCurStageType(), EStageType::eStageLogin);
+    EXPECT_TRUE(Visible("/UIRoot/MainRoot/LoginPage"));
+    EXPECT_THAT(log.Exceptions(), testing::IsEmpty());
 }
 
 TEST_F(GameClientTest, ADroppedClientLeavesNothingPluggedAndANewOneStartsAfresh) {

@@ -1,19 +1,62 @@
 #include "tools/drive/DriveClient.h"
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
+
+#include <fmt/format.h>
+#include <openssl/evp.h>
 
 #include "base/Files.h"
+#include "base/Numbers.h"
+#include "base/Strings.h"
+#include "data/DictDataManager.h"
+#include "data/DictFileReader.h"
+#include "data/DictFileWriter.h"
+#include "data/RechargeTables.h"
 #include "engine/frame/Application.h"
+#include "model/GrowFun.h"
+#include "net/NetManager.h"
+#include "platform/DesktopPlugin.h"
+#include "platform/NativeCaller.h"
+#include "platform/SDKOrderTick.h"
+#include "protocol/OpDefine.h"
+#include "protocol/PacketBundle.h"
+#include "protocol/schema/Payment.pb.h"
+#include "startup/stages/StageMgr.h"
 
 namespace {
 
 /// Long enough for any answer of the local server; a request that takes longer is left to a later frame.
 constexpr double kWebWaitSeconds = 5;
+constexpr double kStepLimitSeconds = 300;
+
+std::string Joined(const std::vector<std::string>& cells) {
+    std::string line;
+    for (const std::string& cell : cells) line += (line.empty() ? "" : "\t") + cell;
+    return line;
+}
+
+/// The digest that the manifests name a file by, in lower-case hexadecimal.
+std::string Md5Hex(std::string_view bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_md5(), nullptr) != 1)
+        throw std::runtime_error("no MD5 digest");
+    std::string hex;
+    for (unsigned int i = 0; i < size; ++i) hex += fmt::format("{:02x}", digest[i]);
+    return hex;
+}
 
 }  // namespace
 
 DriveClient::DriveClient(const Options& options)
-    : clock_(base::Clock::Default()), assets_(engine::PackedAssetStore::BuiltIn()) {
+    : clock_(base::Clock::Default()),
+      assets_(engine::PackedAssetStore::BuiltIn()),
+      listener_([this](const base::LogEntry& entry) {
+          const std::lock_guard lock(loggedMutex_);
+          logged_.push_back(entry.message + "\n" + entry.trace);
+      }) {
     // Client and server read one clock, which moves only with the steps of the script and its clock command.
     clock_.Stop();
     if (options.profile.empty()) {
@@ -25,10 +68,8 @@ DriveClient::DriveClient(const Options& options)
     if (server.empty()) {
         serverFolder_.emplace();
         rules_ = std::make_unique<PELQ::TableRules>(base::AssetFolder());
-        server_ = std::make_unique<PELQ::GameServer>(
-            PELQ::GameServerOptions{.dataFolder = serverFolder_->Path(), .port = 0, .clearance = std::nullopt}, *rules_,
-            clock_);
-        server = server_->Start();
+        StartServer();
+        server = server_->BaseAddress();
     }
     if (server.starts_with("http://")) {
         proxy_ = std::make_unique<NetFaultProxy>(server);
@@ -42,12 +83,31 @@ DriveClient::DriveClient(const Options& options)
     window_ = engine::Window::Open(windowOptions);
     fonts_ = engine::FreeTypeTextEngine::Open();
     serverAddress_ = server;
+    PELQ::SystemBrowser::Plug(&browser_);
     client_ = MakeClient();
 }
 
 DriveClient::~DriveClient() {
     client_.reset();
+    PELQ::SystemBrowser::Plug(nullptr);
     if (server_) server_->Stop();
+}
+
+void DriveClient::StartServer() {
+    server_ = std::make_unique<PELQ::GameServer>(
+        PELQ::GameServerOptions{.dataFolder = serverFolder_->Path(), .port = serverPort_, .clearance = std::nullopt},
+        *rules_, clock_);
+    const std::string address = server_->Start();
+    // Started again, it keeps its port, so that the client and the proxy find it where they left it.
+    const std::size_t colon = address.rfind(':');
+    serverPort_ = base::Parse<int>(std::string_view(address).substr(colon + 1, address.size() - colon - 2));
+}
+
+void DriveClient::RestartServer() {
+    if (!server_) throw std::runtime_error("a server given by --server cannot be restarted");
+    server_->Stop();
+    server_.reset();
+    StartServer();
 }
 
 std::unique_ptr<PELQ::GameClient> DriveClient::MakeClient() {
@@ -61,6 +121,7 @@ std::unique_ptr<PELQ::GameClient> DriveClient::MakeClient() {
 }
 
 engine::Application& DriveClient::Restart() {
+    RememberSecrets();
     client_.reset();
     client_ = MakeClient();
     return client_->App();
@@ -77,5 +138,211 @@ void DriveClient::SetNet(NetFault fault) {
         case NetFault::Down: proxy_->SetDown(true); break;
         case NetFault::Up: proxy_->SetDown(false); break;
         case NetFault::LoseReply: proxy_->LoseNextReply(); break;
+    }
+}
+
+bool DriveClient::Run(std::string_view command, std::string_view argument) {
+    if (command == "server") {
+        if (argument == "restart") {
+            RestartServer();
+        } else if (argument.starts_with("set ")) {
+            SetServerSetting(base::Trim(argument.substr(4)));
+        } else if (argument.starts_with("publish ")) {
+            PublishTable(base::Trim(argument.substr(8)));
+        } else {
+            throw std::runtime_error("server takes restart, set NAME VALUE or publish TABLE KEY VALUE");
+        }
+    } else if (command == "store") {
+        const auto answer = PELQ::DesktopPlugin::ParsePayAnswer(argument);
+        if (!answer) throw std::runtime_error("store takes paid, failed, canceled or silent");
+        client_->Platform().plugin().payAnswer = *answer;
+    } else if (command == "pay") {
+        Pay(argument);
+    } else if (command == "await-grant") {
+        AwaitGrant();
+    } else if (command == "refute-secrets") {
+        RefuteSecrets();
+    } else if (command == "return-to-login") {
+        PELQ::StageMgr::Inst().ReturnLogin();
+    } else if (command == "opened") {
+        if (browser_.opened.empty()) throw std::runtime_error("the client opened no address");
+        if (browser_.opened.back() != argument)
+            throw std::runtime_error("the client opened " + browser_.opened.back() + " last");
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void DriveClient::SetServerSetting(std::string_view argument) {
+    const std::size_t blank = argument.find(' ');
+    if (blank == std::string_view::npos) throw std::runtime_error("server set takes NAME VALUE");
+    WriteServerSetting(std::string(argument.substr(0, blank)), base::Trim(argument.substr(blank + 1)));
+}
+
+void DriveClient::WriteServerSetting(const std::string& name, std::string_view value) {
+    if (!server_) throw std::runtime_error("the settings of a server given by --server cannot be changed");
+    const std::string entry = name + " = " + std::string(value);
+    const std::filesystem::path file = serverFolder_->Path() / "server.conf";
+    const auto text = base::ReadFile(file);
+    if (!text) throw std::runtime_error("the server has no settings file");
+    std::string written;
+    bool replaced = false;
+    for (const std::string& line : base::Split(*text, "\n")) {
+        const std::string_view trimmed = base::Trim(line);
+        const bool same = trimmed.starts_with(name) && base::Trim(trimmed.substr(name.size())).starts_with("=");
+        if (same && !replaced) {
+            written += entry + "\n";
+            replaced = true;
+        } else if (!same) {
+            written += line + "\n";
+        }
+    }
+    if (!replaced) written += entry + "\n";
+    base::WriteFileAtomically(file, written);
+    RestartServer();
+}
+
+void DriveClient::PublishTable(std::string_view argument) {
+    const auto parts = base::Split(argument, " ");
+    if (parts.size() < 3) throw std::runtime_error("server publish takes TABLE KEY VALUE");
+    const std::string table = parts[0];
+    const std::string key = parts[1];
+    const std::string value(base::Trim(argument.substr(table.size() + key.size() + 2)));
+    const std::filesystem::path packed = base::AssetFolder();
+    const auto stored = base::ReadFile(packed / "Dict" / table);
+    if (!stored) throw std::runtime_error("the content has no table " + table);
+
+    // Unpacked with the scramble key of the shipped tables, changed in one cell and packed again.
+    std::string text;
+    bool changed = false;
+    PELQ::DictFileReader reader(table, *stored, [&](PELQ::DictFileReader& rows) {
+        std::vector<std::string> header;
+        for (const auto& [name, index] : rows.typeName2Index) {
+            if (static_cast<std::size_t>(index) >= header.size()) header.resize(static_cast<std::size_t>(index) + 1);
+            header[static_cast<std::size_t>(index)] = name;
+        }
+        text = Joined(header) + "\n";
+        while (auto cells = rows.ReadRow()) {
+            if (cells->size() >= 2 && cells->front() == key) {
+                (*cells)[1] = value;
+                changed = true;
+            }
+            text += Joined(*cells) + "\n";
+        }
+    });
+    if (!changed) throw std::runtime_error(table + " has no row " + key);
+    const std::string bytes = PELQ::DictFileWriter::Pack(text);
+
+    // The download folder offers the shipped manifests, with the changed table's line and a higher version.
+    const std::filesystem::path folder = serverFolder_->Path() / "download";
+    for (const char* kind : {"Dict", "textures", "atlas"}) {
+        std::filesystem::create_directories(folder / kind);
+        const auto manifest = base::ReadFile(packed / kind / "md5.txt");
+        if (!manifest) throw std::runtime_error(std::string("the content has no manifest ") + kind + "/md5.txt");
+        std::string written;
+        int lineNumber = 0;
+        for (const std::string& line : base::Split(*manifest, "\n")) {
+            if (line.empty()) continue;
+            const auto fields = base::Split(line, "\t");
+            if (lineNumber++ == 0 && std::string_view(kind) == "Dict") {
+                written += std::to_string(base::Parse<int>(line) + 1) + "\n";
+            } else if (fields.size() == 4 && fields[0] == table && std::string_view(kind) == "Dict") {
+                written += fmt::format("{}\t{}\t{}\t0\n", table, Md5Hex(bytes), bytes.size());
+            } else {
+                written += line + "\n";
+            }
+        }
+        base::WriteFileAtomically(folder / kind / "md5.txt", written);
+    }
+    base::WriteFileAtomically(folder / "Dict" / table, bytes);
+    WriteServerSetting("download_folder", folder.string());
+}
+
+void DriveClient::StepUntil(const std::function<bool()>& done, std::string_view what) {
+    engine::Application& app = client_->App();
+    for (int frame = 0; !done(); ++frame) {
+        if (frame >= kStepLimitSeconds * app.TargetFrameRate()) {
+            throw std::runtime_error(std::string(what) + " did not happen within 300 s");
+        }
+        app.Step();
+    }
+}
+
+void DriveClient::Pay(std::string_view rechargeId) {
+    const auto row = PELQ::DictDataManager::Instance().dictRecharge->GetModel(std::string(rechargeId));
+    if (!row) throw std::runtime_error("no recharge item " + std::string(rechargeId));
+    auto request = std::make_shared<pb::CSGetPayItemData>();
+    request->set_rechargeitemid(std::string(rechargeId));
+    std::optional<std::int64_t> orderId;
+    bool failed = false;
+    // The game channel takes one request at a time: wait for a free moment, as a tap would.
+    StepUntil(
+        [&] {
+            return PELQ::NetManager::Instance().SendHttp(
+                PELQ::OpDefine::CSGetPayItemData, request,
+                [&orderId, &failed](PELQ::Packet reply, bool success) {
+                    if (success) {
+                        orderId = reply.Body<pb::SCGetPayItemData>().orderid();
+                    } else {
+                        failed = true;
+                    }
+                },
+                true);
+        },
+        "a free game channel");
+    StepUntil([&] { return orderId || failed; }, "the order's answer");
+    if (failed) throw std::runtime_error("the server opened no order");
+    PELQ::NativeCaller::sdkPay(PELQ::PayInfo{{"rechargedId", row->id},
+                                             {"pingtai_id", row->pingtai_id},
+                                             {"Product_Count", row->pingtai_num},
+                                             {"orderId", std::to_string(*orderId)}},
+                               "android");
+    PELQ::DesktopPlugin& store = client_->Platform().plugin();
+    for (const std::string& receipt : store.Receipts()) receipts_.push_back(receipt);
+    StepUntil([&store] { return store.PendingAnswers() == 0; }, "the store's answer");
+}
+
+void DriveClient::AwaitGrant() {
+    StepUntil([] { return PELQ::SDKOrderTick::granting(); }, "the grant of a verified order");
+    // The server takes the grant and answers, but no frame runs to hand the answer to the game.
+    engine::WebClient& web = client_->Web();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (web.Pending() > 0) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("the server did not answer the grant");
+        web.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void DriveClient::RememberSecrets() {
+    for (std::string key : {PELQ::PacketBundle::m_sAccountLoginKey.Get(), PELQ::PacketBundle::m_sPlayerKey.Get()}) {
+        if (!key.empty()) secrets_.push_back(std::move(key));
+    }
+    const auto& account = PELQ::GrowFun::Ins().instAccount;
+    if (account && !account->loginpassawrd().empty()) secrets_.push_back(account->loginpassawrd());
+}
+
+void DriveClient::RefuteSecrets() {
+    RememberSecrets();
+    if (secrets_.empty()) throw std::runtime_error("nobody has logged in: there are no secrets to look for");
+    std::vector<std::string> lines;
+    {
+        const std::lock_guard lock(loggedMutex_);
+        lines = logged_;
+    }
+    const auto refute = [](const std::string& text, const std::vector<std::string>& secrets, const std::string& where) {
+        for (const std::string& secret : secrets) {
+            if (text.find(secret) != std::string::npos) throw std::runtime_error(where + " shows a secret: " + secret);
+        }
+    };
+    std::vector<std::string> logSecrets = secrets_;
+    logSecrets.insert(logSecrets.end(), receipts_.begin(), receipts_.end());
+    for (const std::string& line : lines) refute(line, logSecrets, "the log line \"" + line + "\"");
+    // Pending orders keep the store's answer, receipt included, for the server to check; keys never.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(profile_)) {
+        if (!entry.is_regular_file()) continue;
+        if (const auto text = base::ReadFile(entry.path())) refute(*text, secrets_, entry.path().string());
     }
 }

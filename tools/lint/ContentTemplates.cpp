@@ -1,5 +1,6 @@
 #include "tools/lint/ContentTemplates.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "base/Files.h"
@@ -13,6 +14,7 @@
 #include "ui/UIComponents.h"
 #include "ui/base/UIPage.h"
 #include "ui/tools/TemplateLibrary.h"
+#include "ui/widgets/DataBoundImages.h"
 
 namespace PELQ {
 namespace {
@@ -161,6 +163,28 @@ void ContentTemplates::CheckAll() {
         }
         Report(templates_->Check(path));
     }
+}
+
+std::vector<ContentTemplates::LanguageUse> ContentTemplates::LanguageLabels() {
+    std::vector<LanguageUse> uses;
+    for (const auto& [key, file] : store_.templates) {
+        if (IsStyleSheet(sources_, file)) continue;
+        try {
+            const engine::GameObject& root = templates_->Get(key);
+            const std::string text = base::ReadFile(file).value_or(std::string());
+            for (const LanguageLabel* label : root.GetAllInChildren<LanguageLabel>(engine::Inactive::Include)) {
+                const std::size_t at = text.find("id=\"" + label->id + "\"");
+                const int line = at == std::string::npos
+                                     ? 0
+                                     : 1 + static_cast<int>(std::count(
+                                               text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+                uses.push_back({file.string(), line, label->id});
+            }
+        } catch (const engine::TemplateError&) {
+            // Reported where every template is checked.
+        }
+    }
+    return uses;
 }
 
 }  // namespace PELQ

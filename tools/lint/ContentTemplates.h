@@ -47,6 +47,16 @@ public:
     /// Loads every template of the sources and reports each of their faults.
     void CheckAll();
 
+    /// A language key that a text of a template shows through its language label, with the line of the source that
+    /// names it (0 when the label comes from a template that this one includes).
+    struct LanguageUse {
+        std::string file;
+        int line = 0;
+        std::string key;
+    };
+    /// Every language label of the templates that load, by source file.
+    std::vector<LanguageUse> LanguageLabels();
+
 private:
     /// Serves the template sources under "ui/" and everything else from the packed assets.
     class SourceStore final : public engine::AssetStore {

@@ -151,6 +151,7 @@ void CheckEconomy(const ContentTables& tables) {
         const std::string key = std::to_string(s->classId);
         if (r.dictShopNormal->GetModels(s->classId).empty())
             tables.Fault(r.dictShopType->GetFileName(), key, "the shop has no wares");
+        if (s->heroId.empty()) tables.Fault(r.dictShopType->GetFileName(), key, "the shop has no keeper");
         if (r.dictShopTypeFreshCost->GetModels(s->classId).empty())
             tables.Fault(r.dictShopType->GetFileName(), key, "the shop has no refresh price");
         if (s->autoFreshTime <= 0) tables.Fault(r.dictShopType->GetFileName(), key, "autoFreshTime is above 0");

@@ -34,37 +34,8 @@ std::vector<InputHero> Fighters::OfCopy(const DictDataManager& registry, const s
 InputHero Fighters::Enemy(const DictDataManager& registry, const std::string& enemyId, int pos) {
     const auto e = registry.dictChapterEnemy->GetModel(enemyId);
     if (!e) throw std::runtime_error("no enemy " + enemyId);
-    InputHero hero;
-    hero.heroId = e->hero_id;
-    hero.Name = e->name;
-    hero.level = e->level;
-    hero.starLev = e->star_lev;
-    hero.pos = pos;
-    NormalAttributeData& a = hero.inputAttribute;
-    a.phy_attack = e->attack;
-    a.pyh_def = e->defence;
-    a.add_maxhp = e->hp;
-    a.add_maxmp = e->mp;
-    a.shenfa = e->shenfa;
-    a.jinggu = e->jingu;
-    a.neili = e->neili;
-    a.weaponFactor = e->weapon_factor;
-    a.attack_speed = e->attack_speed;
-    a.xixue_factor = e->xixue_factor;
-    a.hit_radio = e->hit_radio;
-    a.miss_radio = e->miss_radio;
-    a.pofang_radio = e->pofang_radio;
-    a.crit_radio = e->crit_radio;
-    a.crit_dmg_percent = e->crit_dmg_percent;
-    a.unxuanyun = e->unxuanyun;
-    a.unjinggu = e->unjinggu;
-    a.unhunshui = e->unhunshui;
-    a.unfengyin = e->unfengyin;
-    a.unjinfa = e->unjinfa;
-    a.unmeihuo = e->unmeihuo;
-    a.unxuruo = e->unxuruo;
-    AddSkills(registry, e->hero_id, e->star_lev, e->level, true, hero);
-    return hero;
+    BattleInput input;
+    return input.AddDefence(*e, pos, registry.dictHeroHero->GerHeroSKillModels(e->hero_id));
 }
 
 InputHero Fighters::Hero(const DictDataManager& registry, const std::string& heroId, int level, int star, int pos) {

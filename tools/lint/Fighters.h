@@ -7,8 +7,8 @@
 
 namespace PELQ {
 
-/// Fighters made straight from the tables, for the checks and the balance run: an enemy row as the battle input makes
-/// it, and a hero of the player's at a level and star without equipment or other bonuses.
+/// Fighters made straight from the tables, for the checks: an enemy as the battle input makes it, and a hero of the
+/// player's at a level and star without equipment or other bonuses.
 struct Fighters {
     /// The enemies of a copy by position; "null" leaves a position empty.
     static std::vector<InputHero> OfCopy(const DictDataManager& registry, const std::string& copyId);

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "base/Numbers.h"
 #include "battle/sim/BattleLogic.h"
 #include "battle/sim/RegistryBattleTables.h"
 #include "data/BuffTables.h"
@@ -7,6 +8,7 @@
 #include "data/EquipTables.h"
 #include "data/GoodTables.h"
 #include "data/HeroTables.h"
+#include "data/NormalAttributeData.h"
 #include "data/PlayerTables.h"
 #include "data/RechargeTables.h"
 #include "data/SectTables.h"
@@ -24,6 +26,13 @@ void CheckFixedRows(const ContentTables& tables) {
     };
     for (const char* hero : {"hero-1", "hero-12"})
         need(HasRow(r.dictHeroHero, std::string(hero)), r.dictHeroHero->GetFileName(), std::string("the hero ") + hero);
+    // A lineup slot that holds a bare number reads as "hero-" and that number.
+    for (const auto* h : RowsOf(r.dictHeroHero)) {
+        const bool number = base::TryParse<int>(h->id).has_value();
+        const bool heroForm = h->id.starts_with("hero-") && base::TryParse<int>(h->id.substr(5)).has_value();
+        if (number || (h->hero_class >= 2 && !heroForm))
+            tables.Fault(r.dictHeroHero->GetFileName(), h->id, "a hero's id is \"hero-\" and a number");
+    }
     for (const char* id : {"2002001", "2001001"}) {
         const std::string copy = id;
         need(HasRow(r.dictChapterCopy, copy), r.dictChapterCopy->GetFileName(), "the copy " + copy);
@@ -72,6 +81,15 @@ void CheckFixedRows(const ContentTables& tables) {
         need(HasRow(r.dictSystemConfig, std::string(key)), r.dictSystemConfig->GetFileName(),
              std::string("the setting ") + key);
     }
+    // The settings without a default must read as the numbers their readers take.
+    const auto number = [&](const char* key, bool read, const char* kind) {
+        if (HasRow(r.dictSystemConfig, std::string(key)) && !read)
+            tables.Fault(r.dictSystemConfig->GetFileName(), key, fmt::format("the setting {} is {}", key, kind));
+    };
+    for (const char* key : {"battle_shuxin2attack", "battle_shuxin2hp", "battle_shuxin2fangyu", "battle_shuxin2mp"})
+        number(key, r.dictSystemConfig->ReadFloat(key).has_value(), "a number");
+    number("max_question_count", r.dictSystemConfig->ReadInt("max_question_count").has_value(), "a whole number");
+    number("init_jiyuan_val", r.dictSystemConfig->ReadLong("init_jiyuan_val").has_value(), "a whole number");
     std::vector<std::string> keys{"hp",
                                   "mp",
                                   "attack",
@@ -124,6 +142,10 @@ void CheckFixedRows(const ContentTables& tables) {
     for (const char* rank : {"main_hero_level", "pvp_rank", "jingjie_level", "yueli_level", "coin", "ruby"})
         keys.push_back(std::string("rank_") + rank);
     for (int stage = 1; stage <= 4; ++stage) keys.push_back(fmt::format("dongfu_current_lev_state_{}", stage));
+    // The zone of the local server's list.
+    keys.emplace_back("server_detail_1");
+    // Attribute changes are listed under the names of the attribute record's fields.
+    NormalAttributeData::VisitColumns([&](std::string_view name, auto) { keys.emplace_back(name); });
     for (const auto* g : RowsOf(r.dictGood)) keys.push_back(g->good_type);
     for (const auto* c : RowsOf(r.dictPlayerDongfuCanwu)) keys.push_back(c->dongfu_type);
     for (const auto* e : RowsOf(r.dictEquipEquip))

@@ -38,6 +38,21 @@ std::set<int> Numbers(const TablePtr& table, Get get) {
     return numbers;
 }
 
+/// Each step of the daily coin exchange can be bought and is worth buying: it asks for a VIP level that exists, costs
+/// spirit stones and gives coins.
+void CheckCoinPurchases(const ContentTables& tables) {
+    const DictDataManager& r = tables.Registry();
+    const std::string file = r.dictRechargeBuyCoin->GetFileName();
+    for (const auto* row : RowsOf(r.dictRechargeBuyCoin)) {
+        const std::string key = std::to_string(row->id);
+        if (!HasRow(r.dictRechargeVip, row->vip))
+            tables.Fault(file, key,
+                         fmt::format("the coin purchase asks for the VIP level {}, which no row has", row->vip));
+        if (row->ruby <= 0 || row->coin <= 0)
+            tables.Fault(file, key, "a coin purchase costs spirit stones and gives coins, both above 0");
+    }
+}
+
 }  // namespace
 
 void CheckLadders(const ContentTables& tables) {
@@ -75,6 +90,7 @@ void CheckLadders(const ContentTables& tables) {
     NoGaps(tables, r.dictHeroSkillLev->GetFileName(), Numbers(r.dictHeroSkillLev, id), 1, "skill levels");
     NoGaps(tables, r.dictRechargeVip->GetFileName(), Numbers(r.dictRechargeVip, id), 0, "VIP levels");
     NoGaps(tables, r.dictRechargeBuyCoin->GetFileName(), Numbers(r.dictRechargeBuyCoin, id), 0, "coin purchases");
+    CheckCoinPurchases(tables);
     NoGaps(tables, r.dictPlayerSelectHeroAttribute->GetFileName(), Numbers(r.dictPlayerSelectHeroAttribute, id), 0,
            "attribute presets");
     NoGaps(tables, r.dictPlayerSelectHeroJiyuan->GetFileName(), Numbers(r.dictPlayerSelectHeroJiyuan, id), 0,

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Strings.h"
 #include "data/BuffTables.h"
 #include "data/CaveTables.h"
 #include "data/ChapterTables.h"
@@ -172,6 +173,7 @@ public:
         if (type.empty()) return;
         const std::string first = params.empty() ? std::string() : params[0];
         if (type == "open_ui" || type == "open_ui_witharg") {
+            if (first == "HelpPage") HelpTexts(params.size() >= 2 ? params[1] : std::string(), what);
             const std::string page = std::string(UIPageManager::kPagePath) + UIPageManager::GetPrefabName(first);
             if (first.empty()) {
                 Fault(fmt::format("{}: {} names no page", what, type));
@@ -198,6 +200,23 @@ public:
 
 private:
     static constexpr std::string_view kFrameEffect = "frame-effect";
+
+    /// The help page shows the language texts whose keys its options "title" and "content" name.
+    void HelpTexts(const std::string& options, std::string_view what) const {
+        std::set<std::string> given;
+        for (const std::string& pair : base::Split(options, "&", base::EmptyParts::Drop)) {
+            const std::size_t equals = pair.find('=');
+            const std::string name = pair.substr(0, equals);
+            if (name != "title" && name != "content") continue;
+            given.insert(name);
+            const std::string key = equals == std::string::npos ? std::string() : pair.substr(equals + 1);
+            if (!HasRow(r_.dictSystemLanguage, key))
+                Fault(fmt::format("{}: the help page's {} \"{}\" is no language key", what, name, key));
+        }
+        for (const char* name : {"title", "content"}) {
+            if (!given.contains(name)) Fault(fmt::format("{}: the help page needs the option {}", what, name));
+        }
+    }
 
     void TemplateAt(std::string_view folder, std::string_view name, std::string_view what) const {
         const std::string path = fmt::format("ui/model/{}{}", folder, name);
@@ -442,6 +461,11 @@ void CheckReferences(const ContentTables& tables, const Assets& assets, ContentT
         ref.Jump(t.action_type, t.action_params, "the task's action");
     });
     each(r.dictSystemUiAutoLoad, [&](const auto& a) { ref.AutoLoad(a); });
+    for (const auto& use : templates.LanguageLabels()) {
+        if (!HasRow(r.dictSystemLanguage, use.key))
+            tables.Report().Fault(use.file, use.line,
+                                  "a language label shows the key " + use.key + ", which has no text");
+    }
     each(r.dictSystemModule, [&](const auto& m) { ref.Jump(m.action_type, m.action_params, "the module's action"); });
     each(r.dictSystemGetItemFrom,
          [&](const auto& g) { ref.Jump(g.action_type, g.action_params, "the source's action"); });

@@ -9,6 +9,8 @@ engine::Ref<RunCoroutine> RunCoroutine::Run(engine::Scene& scene, engine::Routin
     if (!crtGo) {
         crtGo = scene.Find("CrtRunner");
         if (!crtGo) crtGo = scene.Create("CrtRunner");
+        // Routines outlive the scene that started them: a scene load waits on one.
+        scene.KeepAcrossLoads(*crtGo);
     }
     RunCoroutine& run = crtGo->Add<RunCoroutine>();
     const engine::Ref<RunCoroutine> handle(run);

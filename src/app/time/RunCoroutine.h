@@ -11,7 +11,8 @@ class Scene;
 namespace PELQ {
 
 /// Runs routines for code that owns no scene object. Each run lives on a component of its own on the hidden runner
-/// object "CrtRunner", which is also its handle: stopping one run never touches another.
+/// object "CrtRunner", which scene loads keep; the component is also the run's handle: stopping one run never touches
+/// another.
 class RunCoroutine : public engine::Component {
 public:
     /// Starts `routine`, whose first step runs now.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace PELQ {
 
@@ -26,6 +27,16 @@ void VetraTools::SetFullScreenParent(engine::GameObject& trans, engine::GameObje
     trans.SetAnchoredPosition({0, 0});
     trans.SetSizeDelta({0, 0});
     trans.SetAnchors({0, 0}, {1, 1});
+}
+
+void VetraTools::SetLayer(int layer, engine::GameObject& trans) {
+    trans.SetLayer(layer);
+    for (engine::GameObject* child : trans.Children()) SetLayer(layer, *child);
+}
+
+engine::Vec2 VetraTools::WorldToScreenPosition(engine::Vec2 position, const engine::Scene& threeCamera,
+                                               const engine::Scene& uiCamera) {
+    return uiCamera.ScreenToWorldPoint(threeCamera.WorldToScreenPoint(position));
 }
 
 std::string VetraTools::GetTransformPath(const engine::GameObject& transform) {

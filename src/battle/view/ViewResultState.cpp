@@ -57,13 +57,7 @@ void ViewResultState::Enter(const FSM::FSMParam<ViewState>& param) {
     std::string entry;
     if (record.isWin) {
         controller.autoChapterCopyIndex[chapter->id] = copy->order;
-        copyUpdateData = GetCopyUpdateData(copy->id, record.logic().battleInput.attackHeroIds());
-        const pb::PBInstChapter progress = ChapterProgress();
-        const bool firstClear = request->IsRecordOrder()
-                                    ? copy->order > progress.maxorder()
-                                    : !request->nextCopyModelData() && progress.battlepassnum() == 0;
-        if (firstClear) copyUpdateData->AddDrops(CommonDataUtil::ConvertRewardsToDropData(copy->first_rewards));
-        copyUpdateData->AddPlayerPropCount("kill_enmey_count", static_cast<int>(copy->enemy_id.size()));
+        copyUpdateData = WinRewards(*request, record.logic().battleInput.attackHeroIds());
         entry += "战斗胜利\n";
         entry += RichTextUtil::AddColor("经验:" + std::to_string(copy->exp), "00FF00") + "\n";
         const std::vector<Drop> drops = copyUpdateData->ToDropData();
@@ -135,8 +129,7 @@ std::shared_ptr<RequestCopy> ViewResultState::AutoSetNextData() {
     return nullptr;
 }
 
-pb::PBInstChapter ViewResultState::ChapterProgress() const {
-    const std::string& chapterId = ctrl().currentCopyData->chapterData()->id;
+pb::PBInstChapter ViewResultState::ChapterProgress(const std::string& chapterId) {
     if (const auto progress = GrowFun::Ins().growFullPlayer().GetGrowChapter(chapterId)) {
         return PBConvert::DeepCopy(progress->instChapter);
     }
@@ -146,13 +139,21 @@ pb::PBInstChapter ViewResultState::ChapterProgress() const {
     return fresh;
 }
 
-std::shared_ptr<pb::CSSyncInstData> ViewResultState::SynceOnce() {
-    ViewController& controller = ctrl();
-    const RequestCopy& request = *controller.currentCopyData;
-    const BattleLogicExport& record = *controller.currentExport;
+UpdateData ViewResultState::WinRewards(const RequestCopy& request, const std::vector<std::string>& heroIds) {
+    const auto copy = request.modelData();
+    UpdateData rewards = GetCopyUpdateData(copy->id, heroIds);
+    const pb::PBInstChapter progress = ChapterProgress(request.chapterData()->id);
+    const bool firstClear = request.IsRecordOrder() ? copy->order > progress.maxorder()
+                                                    : !request.nextCopyModelData() && progress.battlepassnum() == 0;
+    if (firstClear) rewards.AddDrops(CommonDataUtil::ConvertRewardsToDropData(copy->first_rewards));
+    rewards.AddPlayerPropCount("kill_enmey_count", static_cast<int>(copy->enemy_id.size()));
+    return rewards;
+}
+
+std::shared_ptr<pb::CSSyncInstData> ViewResultState::WinSync(const RequestCopy& request, UpdateData& rewards) {
     const auto copy = request.modelData();
     const std::string& chapterId = request.chapterData()->id;
-    std::shared_ptr<pb::CSSyncInstData> msg = copyUpdateData->ToNetData();
+    std::shared_ptr<pb::CSSyncInstData> msg = rewards.ToNetData();
     if (request.IsNormalBoss()) {
         const pb::PBInstPlayer& live = GrowFun::Ins().growFullPlayer().instPlayer();
         int next = 0;
@@ -166,17 +167,24 @@ std::shared_ptr<pb::CSSyncInstData> ViewResultState::SynceOnce() {
     pb::PBInstChapter* progress = nullptr;
     if (request.IsRecordOrder()) {
         progress = msg->add_updateinstchapters();
-        *progress = ChapterProgress();
+        *progress = ChapterProgress(chapterId);
         progress->set_copyorder(copy->order);
         if (progress->copyorder() > progress->maxorder()) progress->set_maxorder(progress->copyorder());
     }
     if (!request.nextCopyModelData()) {
         if (!progress) {
             progress = msg->add_updateinstchapters();
-            *progress = ChapterProgress();
+            *progress = ChapterProgress(chapterId);
         }
         progress->set_battlepassnum(progress->battlepassnum() + 1);
     }
+    return msg;
+}
+
+std::shared_ptr<pb::CSSyncInstData> ViewResultState::SynceOnce() {
+    const RequestCopy& request = *ctrl().currentCopyData;
+    const BattleLogicExport& record = *ctrl().currentExport;
+    std::shared_ptr<pb::CSSyncInstData> msg = WinSync(request, *copyUpdateData);
     const DictChapterTypeEnum type = request.dictChapterTypeEnum();
     if (type == DictChapterTypeEnum::world_boss) WriteWorldBoss(*msg);
     if (type == DictChapterTypeEnum::tianji_boss) {

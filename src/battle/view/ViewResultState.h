@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/time/TimeEventManager.h"
 #include "battle/view/ViewController.h"
@@ -28,6 +30,12 @@ public:
     std::shared_ptr<pb::CSSyncInstData> SyncTianjiBossFailedOnce();
     void OnSendDataToServer();
 
+    /// A win's rewards: the copy's own, a first clear's and the kill counter.
+    static UpdateData WinRewards(const RequestCopy& request, const std::vector<std::string>& heroIds);
+    /// The sync of a won copy, before the boss lists of its type: the rewards, the next chapter after the boss of the
+    /// highest unlocked normal chapter, and the chapter's progress.
+    static std::shared_ptr<pb::CSSyncInstData> WinSync(const RequestCopy& request, UpdateData& rewards);
+
 protected:
     void Enter(const FSM::FSMParam<ViewState>& param) override;
     void Leave(const FSM::FSMParam<ViewState>& param) override;
@@ -35,8 +43,8 @@ protected:
 private:
     void StartSync(std::shared_ptr<pb::CSSyncInstData> (ViewResultState::*builder)());
     void WriteWorldBoss(pb::CSSyncInstData& msg) const;
-    /// The progress record of the fought chapter, or a new one when the player has none yet.
-    pb::PBInstChapter ChapterProgress() const;
+    /// The progress record of the chapter, or a new one when the player has none yet.
+    static pb::PBInstChapter ChapterProgress(const std::string& chapterId);
 
     TimeEvent resultDoneHandler;
     std::unique_ptr<GrowMsgMustSuccessCtrl> must;

@@ -1,5 +1,6 @@
 #include "engine/headless/DriveScript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -215,6 +216,16 @@ void DriveScript::Execute(std::string_view command, std::string_view argument, c
         event.text = argument;
         app_->Inject(event);
         Step(1);
+    } else if (command == "key") {
+        static constexpr std::pair<std::string_view, Key> names[] = {
+            {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"left", Key::Left},  {"right", Key::Right},
+            {"home", Key::Home},           {"end", Key::End},       {"enter", Key::Enter}};
+        const auto* named = std::ranges::find(names, argument, &std::pair<std::string_view, Key>::first);
+        if (named == std::end(names)) throw Failure{"key takes backspace, delete, left, right, home, end or enter"};
+        InputEvent event{InputKind::Key};
+        event.key = named->second;
+        app_->Inject(event);
+        Step(1);
     } else if (command == "wait") {
         Step(static_cast<int>(std::lround(seconds(argument) * app_->TargetFrameRate())));
     } else if (command == "until") {
@@ -261,7 +272,7 @@ void DriveScript::Execute(std::string_view command, std::string_view argument, c
         } else {
             throw Failure{"net takes down, up or lose-reply"};
         }
-    } else {
+    } else if (!client_ || !client_->Run(command, argument)) {
         throw Failure{"unknown command"};
     }
 }

@@ -26,6 +26,9 @@ public:
     virtual Application& Restart() = 0;
     virtual void MoveCalendar(double seconds) = 0;
     virtual void SetNet(NetFault fault) = 0;
+    /// Runs a command of the client's own, such as one that works its server or its store; false when it has no
+    /// command of that name. Throws std::runtime_error when the command fails.
+    virtual bool Run(std::string_view command, std::string_view argument) = 0;
 };
 
 /// How a script ended.
@@ -37,10 +40,11 @@ struct DriveResult {
 };
 
 /// Runs a script of driving commands, one a line, against an application in the stepped mode. A target is a visible
-/// text or a `/node/path`. Commands: `tap T`, `drag T1 T2`, `type TEXT`, `wait S`, `until T`, `expect T`,
+/// text or a `/node/path`. Commands: `tap T`, `drag T1 T2`, `type TEXT`, `key NAME`, `wait S`, `until T`, `expect T`,
 /// `refute T`, `shot FILE`, `tree`, `include FILE`, `allow-error TEXT` (an error line containing TEXT is expected),
-/// and, with a client, `restart`, `clock +S`, `net down|up|lose-reply`. A failed command, an exception or an error
-/// line that the script did not allow ends the run with its file and line, and a picture when one is asked for.
+/// and, with a client, `restart`, `clock +S`, `net down|up|lose-reply` and the client's own commands. A failed command,
+/// an exception or an error line that the script did not allow ends the run with its file and line, and a picture when
+/// one is asked for.
 class DriveScript {
 public:
     DriveScript(Application& app, ClientControl* client, std::ostream& out);

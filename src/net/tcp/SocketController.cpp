@@ -8,7 +8,9 @@ namespace PELQ {
 
 SocketController& SocketController::AddSocketChannel(engine::Scene& scene, const std::string& channelName) {
     if (SocketController* existing = GetSocketController(channelName)) return *existing;
-    return scene.Create(channelName).Add<SocketController>();
+    engine::GameObject& holder = scene.Create(channelName);
+    scene.KeepAcrossLoads(holder);
+    return holder.Add<SocketController>();
 }
 
 SocketController* SocketController::GetSocketController(const std::string& channelName) {

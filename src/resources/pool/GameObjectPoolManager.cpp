@@ -14,7 +14,9 @@ namespace PELQ {
 
 GameObjectPoolManager& GameObjectPoolManager::Instance(engine::Scene& scene) {
     if (auto found = scene.FindComponent<GameObjectPoolManager>(engine::Inactive::Include)) return *found;
-    return scene.Create("GameObjectPoolManager").Add<GameObjectPoolManager>();
+    engine::GameObject& holder = scene.Create("GameObjectPoolManager");
+    scene.KeepAcrossLoads(holder);
+    return holder.Add<GameObjectPoolManager>();
 }
 
 GameObjectPoolManager::~GameObjectPoolManager() = default;
@@ -22,6 +24,7 @@ GameObjectPoolManager::~GameObjectPoolManager() = default;
 void GameObjectPoolManager::OnCreated() {
     engine::GameObject& holder = GetScene().Create("cache");
     holder.SetActive(false);
+    GetScene().KeepAcrossLoads(holder);
     cache_ = holder;
 }
 

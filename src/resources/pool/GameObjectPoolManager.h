@@ -22,7 +22,8 @@ class Scene;
 namespace PELQ {
 
 /// Owns one pool per template, knows which resource path registered which template, spawns by path or by template,
-/// and parks idle instances under the hidden, inactive holder "cache". It lives on an object of its own.
+/// and parks idle instances under the hidden, inactive holder "cache". It lives on an object of its own; both
+/// objects are kept across scene loads.
 class GameObjectPoolManager : public engine::Component {
 public:
     /// The manager of the scene, made on an object "GameObjectPoolManager" when there is none.

@@ -9,7 +9,8 @@
 
 namespace engine {
 class Scene;
-}
+class SceneList;
+}  // namespace engine
 
 namespace PELQ {
 
@@ -22,7 +23,21 @@ public:
     virtual void LoadScene(int buildIndex) = 0;
 };
 
+/// Scene loading by the engine's own list of scenes.
+class EngineSceneLoading final : public SceneLoading {
+public:
+    explicit EngineSceneLoading(engine::SceneList& scenes) : scenes_(scenes) {}
+    /// Throws std::out_of_range for a name of no scene.
+    std::shared_ptr<const engine::Pending> LoadSceneAsync(std::string_view name) override;
+    /// Throws std::out_of_range for an index of no scene.
+    void LoadScene(int buildIndex) override;
+
+private:
+    engine::SceneList& scenes_;
+};
+
 /// Loads the scene of its path asynchronously in place of the current one, and finishes when the load has completed.
+/// A name of no scene loads nothing and finishes at once, with an error line, so that its band still completes.
 class SceneLoader : public LoaderBase {
 public:
     SceneLoader(SceneLoading& scenes, engine::Scene& runner)

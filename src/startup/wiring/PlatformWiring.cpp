@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "platform/DesktopPlugin.h"
 #include "platform/ModelRechargeDelivery.h"
 #include "platform/NativeCallback.h"
@@ -14,8 +16,10 @@ PlatformWiring::PlatformWiring(engine::Scene& scene, engine::Preferences& prefer
     : delivery_(std::make_unique<ModelRechargeDelivery>()) {
     const auto answer = DesktopPlugin::ParsePayAnswer(payAnswer);
     if (!answer) throw std::invalid_argument("unknown answer of the desktop store \"" + std::string(payAnswer) + "\"");
-    NativeCallback::Create(scene);
+    // The plug-in and its answers' receiver live for the whole run, whatever scene is loaded.
+    scene.KeepAcrossLoads(NativeCallback::Create(scene).Owner());
     plugin_ = &DesktopPlugin::Create(scene);
+    scene.KeepAcrossLoads(plugin_->Owner());
     plugin_->payAnswer = *answer;
     NativeCaller::SetPluginRuntime(plugin_);
     SDKOrderTick::Bind(&preferences, delivery_.get());

@@ -12,13 +12,19 @@ ResourceServices::ResourceServices(engine::Application& app, engine::Templates& 
     : app_(app),
       store_(app, templates),
       loader_(store_, app.GetScene()),
-      factory_(loader_, GameObjectPoolManager::Instance(app.GetScene()), app.GetScene()),
+      scenes_(app.Scenes()),
+      factory_(loader_, GameObjectPoolManager::Instance(app.GetScene()), app.GetScene(), &scenes_),
       pools_([this] { GameObjectPoolManager::Instance(app_.GetScene()).Release(); }),
       textures_([] { TextureManager::Instance().Release(); }),
       atlases_([] { SpritePackerManager::Instance().Release(); }),
       assets_([this] { loader_.Release(); }) {}
 
+ResourceServices::~ResourceServices() {
+    Navigator::SetSceneLoading(nullptr);
+}
+
 void ResourceServices::PlugInto(StageMgr& stages) {
+    Navigator::SetSceneLoading(&scenes_);
     stages.SetLoaderFactory(&factory_);
     stages.teardown.pools = &pools_;
     stages.teardown.textures = &textures_;

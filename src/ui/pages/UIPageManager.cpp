@@ -27,6 +27,7 @@ std::string UIPageManager::PageStackData::ToString() const {
 UIPageManager& UIPageManager::Instance() {
     if (!m_instance) {
         engine::GameObject& object = UITools::Scene().Create("UIPageManager");
+        UITools::Scene().KeepAcrossLoads(object);
         m_instance = engine::Ref<UIPageManager>(object.Add<UIPageManager>());
     }
     return *m_instance;

@@ -38,6 +38,7 @@ void UIManager::OnCreated() {
     if (_ins) return;
     _ins = engine::Ref<UIManager>(this);
     engine::Scene& scene = GetScene();
+    scene.KeepAcrossLoads(Owner());
     width = static_cast<float>(scene.ScreenPixels().width);
     height = static_cast<float>(scene.ScreenPixels().height);
     scene.SetMatchWidthOrHeight(MatchFor(width, height));

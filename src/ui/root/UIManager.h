@@ -14,9 +14,9 @@
 
 namespace PELQ {
 
-/// The UI root: one object, loaded once from "ui/UIRoot", with a root for each layer (pages on MAIN, the guide and
-/// the fade mask on GUIDER, toasts on ATTENTION, the network mask and error box on NETWORK, the notice on PLATFORM)
-/// and a parking place for pooled items.
+/// The UI root: one object, loaded once from "ui/UIRoot" and kept across scene loads, with a root for each layer (pages
+/// on MAIN, the guide and the fade mask on GUIDER, toasts on ATTENTION, the network mask and error box on NETWORK, the
+/// notice on PLATFORM) and a parking place for pooled items.
 class UIManager : public engine::Component {
 public:
     static constexpr std::string_view kTemplate = "ui/UIRoot";

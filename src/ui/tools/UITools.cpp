@@ -31,6 +31,7 @@ engine::GameObject* UITools::LoadUIObject(std::string_view path, engine::GameObj
     if (!prototype) return nullptr;
     engine::GameObject& object = scene.Copy(*prototype, parent);
     object.SetName(prototype->Name());
+    VetraTools::SetLayer(engine::GameObject::LayerFromName("UI"), object);
     VetraTools::SetCenterParent(object, parent);
     object.SetActive(true);
     return &object;

@@ -22,7 +22,7 @@ using ::testing::IsEmpty;
 
 class UITemplatesTest : public test::RealUI {
 protected:
-    /// A page under the boxes: the game's backdrop picture over the whole screen.
+    /// A page under the boxes: the loading panel over its dim backdrop.
     void OpenStage() {
         UIPageManager::Instance().OpenPage("LoadingPage", "");
         Step();

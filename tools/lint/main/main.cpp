@@ -19,15 +19,21 @@ int main(int argc, char** argv) {
     app.add_option("--assets", assets, "the packed assets that the tables and templates name");
     app.add_option("--templates", templates, "the folder of the interface's template sources");
     app.add_flag("--notes", notes, "list the notes too: pages that jump actions open and that are not built yet");
-    app.add_option("--balance", balance, "instead, play a new player's first SECONDS with the main hero alone")
+    app.add_option(
+           "--balance", balance,
+           "instead, play a new player's first SECONDS with the main hero alone, once for each attribute choice")
         ->check(CLI::PositiveNumber);
     return base::RunProgram(app, argc, argv, [&] {
         base::SetLogEcho(false);
         if (balance > 0) {
+            // The server's rules load the packed tables; the sources, loaded next, are what the run plays.
+            PELQ::BalanceRun run(assets);
             PELQ::LintReport report;
             const PELQ::ContentTables tables(folders, report);
-            std::printf("%s", PELQ::BalanceRun::Run(tables.Registry(), balance).Text().c_str());
-            return report.Clean() ? 0 : 1;
+            for (const auto& fault : report.Faults()) std::printf("%s\n", fault.Text().c_str());
+            if (!report.Clean()) return 1;
+            std::printf("%s", PELQ::BalanceRun::Text(run.PlayEveryChoice(balance)).c_str());
+            return 0;
         }
         const PELQ::LintReport report = PELQ::RunLint({folders, assets, templates});
         for (const auto& fault : report.Faults()) std::printf("%s\n", fault.Text().c_str());
