@@ -49,6 +49,8 @@ public:
     engine::Application& Restart() override;
     void MoveCalendar(double seconds) override;
     void SetNet(NetFault) override;
+    /// The bench's scripts use the engine's commands alone.
+    bool Run(std::string_view, std::string_view) override { return false; }
 
 private:
     std::unique_ptr<PELQ::GameClient> MakeClient();
