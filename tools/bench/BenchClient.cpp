@@ -1,6 +1,7 @@
 #include "tools/bench/BenchClient.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <sstream>
 #include <stdexcept>
@@ -173,12 +174,14 @@ void BenchClient::StartSixAgainstSix() {
     const std::int64_t opponent = strongest.front().second;
     bool loaded = false;
     PELQ::NetPullOtherPlayerUtil::ForceGetOtherPlayerInfo(opponent, [&](std::int64_t) { loaded = true; });
-    for (int i = 0; i < 300 && !loaded; ++i) App().Step();
+    // The server answers in real time, however fast the stepped clock runs: on a busy machine that takes a while.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!loaded && std::chrono::steady_clock::now() < deadline) App().Step();
     if (!loaded) throw std::runtime_error("the opponent did not load");
     PELQ::ViewManager& area = PELQ::StageMainManager::Current()->normalManager();
     area.ForceExitNormalBattle();
     area.Insert(std::make_shared<PELQ::RequestCopy>(std::string(kLadderCopy), opponent));
-    for (int i = 0; i < 900 && !Fighting(); ++i) App().Step();
+    for (int i = 0; !Fighting() && (i < 900 || std::chrono::steady_clock::now() < deadline); ++i) App().Step();
     if (!Fighting()) throw std::runtime_error("the fight against six did not start");
 }
 
