@@ -169,9 +169,13 @@ void BenchClient::FieldSixHeroes() {
 }
 
 void BenchClient::StartSixAgainstSix() {
-    const auto strongest = server_->Store().LadderBetween(1, 1);
-    if (strongest.empty()) throw std::runtime_error("the ladder is empty");
-    const std::int64_t opponent = strongest.front().second;
+    // The player climbs the ladder by winning: the opponent is the strongest other than the player.
+    const std::int64_t player = PlayerId();
+    const auto strongest = server_->Store().LadderBetween(1, 2);
+    const auto other =
+        std::find_if(strongest.begin(), strongest.end(), [&](const auto& rank) { return rank.second != player; });
+    if (other == strongest.end()) throw std::runtime_error("the ladder has nobody but the player");
+    const std::int64_t opponent = other->second;
     bool loaded = false;
     PELQ::NetPullOtherPlayerUtil::ForceGetOtherPlayerInfo(opponent, [&](std::int64_t) { loaded = true; });
     // The server answers in real time, however fast the stepped clock runs: on a busy machine that takes a while.
