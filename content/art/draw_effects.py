@@ -7,6 +7,8 @@ to 1 (last frame); a bound buff loops, so its last frame leads back into its fir
   atlas/skill_hit/hit-N/fNN           160 x 160  10 frames  on the target  (hit_effect = hit-N)
   atlas/buff/bind/bind-N/fNN          160 x 160   8 frames  looping while a buff holds (load_effect = bind-N)
   atlas/buff/trigger/trigger-N/fNN    160 x 160   8 frames  when a buff acts (trigger_effect = trigger-N)
+  atlas/skill_fly/fly-N/fNN            96 x  48   6 frames  looping while a projectile flies, nose to the right
+                                                            (project_effect = fly-N, whose template names the atlas)
   atlas/celebrate/celebrate-N/fNN     360 x 360  16 frames  level-ups, breakthroughs and victories
 
 Effects are drawn with gradients only, no filters, so that the many frames rasterise quickly.
@@ -326,6 +328,80 @@ def trigger_shield(t, colour="#F4BE48"):
     return ring(30 + 30 * ease_out(t), LIGHT, 6 * (1 - t), 1 - t) + bind_shield(t, colour) if t < 0.99 else ""
 
 
+# Projectiles, looping while they fly: each points to the right, its nose at the right edge, its trail behind it.
+
+def trail(length, colour, width, opacity, wobble=0.0, t=0.0):
+    """A tapering streak from the nose (x = 30) back to the tail."""
+    tail = 30 - length
+    w = width / 2
+    bend = wobble * math.sin(2 * math.pi * t)
+    d = f"M30,0C10,{-w:.1f} {tail + 10:.1f},{-w * 0.5 + bend:.1f} {tail:.1f},{bend:.1f}" \
+        f"C{tail + 10:.1f},{w * 0.5 + bend:.1f} 10,{w:.1f} 30,0Z"
+    return path(d, linear((0, colour, 0), (1, colour, opacity), vector=(0, 0, 1, 0)))
+
+
+def fly_qi(t, colour="#F4BE48"):
+    pulse = 1 + 0.12 * math.sin(2 * math.pi * t)
+    out = trail(70, colour, 18, 0.7, 3, t) + trail(50, "#FFFFFF", 6, 0.8)
+    return out + glow(16 * pulse, colour, 0.9, 26) + circle(28, 0, 6 * pulse, "#FFFFFF", o=0.95)
+
+
+def fly_sword(t, colour="#57A6FF"):
+    out = trail(76, colour, 14, 0.6, 1.5, t)
+    blade = path("M44,0L24,-4L-6,-3L-6,3L24,4Z", linear((0, "#FFFFFF"), (1, colour)), s=mix(colour, INK, 0.3), w=0.8)
+    guard = line("M-6,-8V8", GOLD, 3)
+    shimmer = line(f"M{-4 + 44 * t:.1f},-2L{2 + 44 * t:.1f},-2", "#FFFFFF", 1.5, o=round(bell(t), 2))
+    return out + glow(14, colour, 0.5, 20) + blade + guard + shimmer
+
+
+def fly_crescent(t, colour="#E8602E"):
+    out = trail(60, "#B93A2B", 22, 0.55, 2, t)
+    sway = 2 * math.sin(2 * math.pi * t)
+    moon = path(f"M30,{-18 + sway:.1f}C52,-8 52,8 30,{18 + sway:.1f}C40,8 40,-8 30,{-18 + sway:.1f}Z",
+                linear((0, "#FFE0A0"), (1, colour)), s="#B93A2B", w=1)
+    return out + glow(20, colour, 0.6, 32) + moon
+
+
+def fly_frost(t, colour="#9AD0F0"):
+    out = trail(64, colour, 16, 0.5, 2, t)
+    rng = random.Random(11)
+    for i in range(5):
+        u = (t + i / 5) % 1
+        out += circle(30 - 70 * u, rng.uniform(-8, 8), 2.5 * (1 - u) + 0.5, "#FFFFFF", o=round(1 - u, 2))
+    shard = path("M46,0L30,-7L6,-3L0,0L6,3L30,7Z", linear((0, "#FFFFFF"), (1, colour)), s="#4E8FB0", w=1)
+    facet = line("M46,0L6,0", "#FFFFFF", 1, o=0.8)
+    return out + shard + facet
+
+
+def fly_thunder(t, colour="#BC7CF2"):
+    rng = random.Random(int(t * 6) + 21)
+    out = trail(56, colour, 20, 0.5)
+    for _ in range(3):
+        a = rng.uniform(math.pi * 0.6, math.pi * 1.4)
+        out += bolt(rng, 28, 0, 28 + 26 * math.cos(a), 22 * math.sin(a), colour, 1.4, 0.9)
+    return out + glow(18, colour, 0.9, 28) + circle(28, 0, 7, "#FFFFFF", o=0.95)
+
+
+def fly_petals(t, colour="#F0A0B8"):
+    out = trail(64, colour, 16, 0.45, 3, t)
+    for i in range(4):
+        u = (t + i / 4) % 1
+        x = 34 - 64 * u
+        y = 9 * math.sin(2 * math.pi * (u * 1.5 + i / 4))
+        petal = path("M0,-6C4,-3 4,3 0,6C-4,3 -4,-3 0,-6Z", "#FFFFFF" if i % 2 else colour, o=round(1 - 0.7 * u, 2))
+        out += group(petal, x, y, 1.2 - 0.5 * u, u * 360 + i * 90)
+    return out + glow(14, colour, 0.7, 34)
+
+
+def fly_arrow(t, colour="#C9A45C"):
+    out = trail(52, "#F6EEDA", 6, 0.5, 0.8, t)
+    shaft = line("M-28,0H34", "#6B4A2A", 2.4)
+    head = path("M46,0L32,-6L35,0L32,6Z", linear((0, "#FFFFFF"), (1, "#8A949A")), s=INK, w=0.8)
+    flick = 3 * math.sin(2 * math.pi * t)
+    fletch = path(f"M-28,0L-38,{-7 + flick:.1f}L-22,0L-38,{7 - flick:.1f}Z", CINNABAR, o=0.9)
+    return out + shaft + head + fletch
+
+
 # Celebrations.
 
 def celebrate_rays(t, colour="#F4BE48"):
@@ -370,6 +446,14 @@ EFFECTS = [
     ("celebrate/celebrate-1", 360, 16, celebrate_rays), ("celebrate/celebrate-2", 360, 16, celebrate_petals),
 ]
 
+# Projectiles: (atlas, width, height, frames, drawing), all looping.
+PROJECTILES = [
+    ("skill_fly/fly-1", 96, 48, 6, fly_qi), ("skill_fly/fly-2", 96, 48, 6, fly_sword),
+    ("skill_fly/fly-3", 96, 48, 6, fly_crescent), ("skill_fly/fly-4", 96, 48, 6, fly_frost),
+    ("skill_fly/fly-5", 96, 48, 6, fly_thunder), ("skill_fly/fly-6", 96, 48, 6, fly_petals),
+    ("skill_fly/fly-7", 96, 48, 6, fly_arrow),
+]
+
 
 def generate(out):
     for atlas, size, frames, draw in EFFECTS:
@@ -378,6 +462,9 @@ def generate(out):
         for i in range(frames):
             t = i / frames if looping else i / (frames - 1)
             out.write(f"atlas/{atlas}/f{i:02d}", size, size, group(draw(t), size / 2, size / 2))
+    for atlas, width, height, frames, draw in PROJECTILES:
+        for i in range(frames):
+            out.write(f"atlas/{atlas}/f{i:02d}", width, height, group(draw(i / frames), width / 2, height / 2))
 
 
 if __name__ == "__main__":

@@ -43,8 +43,17 @@ float JRandom::nextFloat() {
 }
 
 double JRandom::nextDouble() {
-    const std::int64_t high = next(26);
-    const std::int64_t low = next(27);
+    // The two steps of a double are taken in one exchange: it halves the cost of the fights' many draws, and a thread
+    // sharing the generator can no longer slip a step of its own between the halves.
+    std::uint64_t state = seed.load(std::memory_order_relaxed);
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+    do {
+        first = (state * multiplier + addend) & mask;
+        second = (first * multiplier + addend) & mask;
+    } while (!seed.compare_exchange_weak(state, second, std::memory_order_relaxed));
+    const auto high = static_cast<std::int64_t>(first >> (48 - 26));
+    const auto low = static_cast<std::int64_t>(second >> (48 - 27));
     return static_cast<double>((high << 27) + low) * 0x1p-53;
 }
 

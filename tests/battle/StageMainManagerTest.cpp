@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "model/GrowFullPlayer.h"
 #include "model/GrowFun.h"
+#include "model/GrowPlayerProp.h"
 #include "model/UpdateData.h"
 #include "protocol/OpDefine.h"
 #include "protocol/schema/Sync.pb.h"
@@ -81,6 +82,9 @@ protected:
         }
         return 0;
     }
+    static std::int64_t PlayerCoin() {
+        return GrowFun::Ins().growFullPlayer().GetGrowPropByPropEnum("coin")->totalCount();
+    }
     void AnswerSync(bool success = true) { channel.Answer(std::make_shared<pb::SCSyncInstData>(), success); }
     void Resume(std::chrono::milliseconds away) {
         Scene().BroadcastPause(true);
@@ -101,9 +105,15 @@ TEST_F(StageMainManagerTest, TheTimeAwayIsGrantedOnceAndShownWhenConfirmed) {
     EXPECT_FALSE(channel.sent.front().mask);
     EXPECT_EQ(40, PendingCoin());
     EXPECT_TRUE(presenter.shown.empty()) << "nothing shows before the server confirms";
-    AnswerSync();
+    channel.ConfirmSync();
     EXPECT_THAT(presenter.shown, ElementsAre(std::pair<std::int64_t, int>{40, 4}));
     EXPECT_EQ(0, Manager().PendingGrants());
+    EXPECT_EQ(40, PlayerCoin());
+    Step(400);
+    EXPECT_TRUE(channel.sent.empty()) << "a confirmed grant is not sent again";
+    Resume(std::chrono::milliseconds(500));
+    EXPECT_TRUE(channel.sent.empty()) << "nor is the time away asked for again after a short pause";
+    EXPECT_EQ(40, PlayerCoin());
 }
 
 TEST_F(StageMainManagerTest, NoFightsOwedGrantsNothingButAppliesThePlayer) {

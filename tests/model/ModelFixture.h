@@ -204,6 +204,7 @@ protected:
                                 {{"id", "ab-skill"}, {"phy_attack", "20"}},
                                 {{"id", "ab-skill-lev"}, {"phy_attack", "1"}}});
         Put(*dict.dictHeroSkill, {{{"id", "skill-1"},
+                                   {"name", "归元"},
                                    {"hero_id", "hero-2"},
                                    {"hero_star", "2"},
                                    {"skill_trigger", "passtive_attr"},

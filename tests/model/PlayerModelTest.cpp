@@ -36,6 +36,9 @@ class PlayerModelTest : public ModelFixture {};
 TEST_F(PlayerModelTest, BeginGameFilesRecordsWearsPiecesAndCountsPassiveSkillsAtOnce) {
     pb::SCBeginGame answer = BeginGame();
     *answer.add_instskills() = Passive(41, 12, 4);
+    pb::PBInstSkill onSword = Passive(42, 0, 1);
+    onSword.set_equipuid(21);
+    *answer.add_instskills() = onSword;
     *answer.add_instgoods() = Good(32, "no-such-good", 3);
     GrowFullPlayer& player = Start(answer);
 
@@ -51,6 +54,8 @@ TEST_F(PlayerModelTest, BeginGameFilesRecordsWearsPiecesAndCountsPassiveSkillsAt
     EXPECT_EQ(main->modelData->name, "云游子") << "the main hero's row is its own copy with the player's name";
     EXPECT_EQ(main->equipGEs[0], player.GetGrowEquipByUid(21));
     EXPECT_DOUBLE_EQ(main->normalAttribute.phy_attack, 110) << "row 100 plus the worn sword's 10";
+    EXPECT_TRUE(player.GetGrowEquipByUid(21)->skillGSs.Contains("skill-1")) << "a piece's skill adds nothing";
+    EXPECT_THAT(log.Errors(), ::testing::Contains("load equip skill:归元"));
 
     const auto second = player.GetGrowHero("hero-2");
     ASSERT_TRUE(second->skillGSs.Contains("skill-1"));

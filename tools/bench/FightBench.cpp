@@ -122,6 +122,8 @@ private:
 BattleInput SixAgainstSix(std::int64_t seed) {
     BattleInput input;
     input.seed = seed;
+    input.attacks.reserve(6);
+    input.defences.reserve(6);
     for (int side = 0; side < 2; ++side) {
         for (int pos = 0; pos < 6; ++pos) {
             InputHero hero;
@@ -141,7 +143,7 @@ BattleInput SixAgainstSix(std::int64_t seed) {
             hero.inputAttribute.xixue_factor = 0.02;
             hero.inputAttribute.unxuanyun = 0.3;
             hero.skillInfos = {{"shield", 5, 1}, {"sweep", 5, 2}, {"strike", 5, 3}, {"stab", 5, 4}};
-            (side == 0 ? input.attacks : input.defences).push_back(hero);
+            (side == 0 ? input.attacks : input.defences).push_back(std::move(hero));
         }
     }
     return input;

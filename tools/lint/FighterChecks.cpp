@@ -44,12 +44,13 @@ void CheckSkillList(const ContentTables& tables, const std::string& heroId, cons
 }
 
 // The fight resolves a formula's names through its own readers, and one it does not know reads 0 without a word. A
-// known name resolves to the reader kept in the fight's table of names, an unknown one to a stand-in that reads 0, so
-// the kind of reader tells them apart. A name of something that is no number throws; compiling the formula reports it.
-template <class Object, class Resolve>
+// known name resolves to the reader kept in the fight's table of names, every unknown one to the same stand-in that
+// reads 0, which the empty name, that nothing has, also gives. A name of something that is no number throws;
+// compiling the formula reports it.
+template <class Resolve>
 bool Known(Resolve resolve, std::string_view name) {
     try {
-        return resolve(name).template target<double (*)(const Object&)>() != nullptr;
+        return resolve(name) != resolve("");
     } catch (const BattleError&) {
         return true;
     }
@@ -63,10 +64,10 @@ bool SkillRowHas(std::string_view name) {
 
 /// Why the fight reads no value for a named operand, or nothing when it does.
 std::optional<std::string> UnknownName(const std::string& kind, const std::string& name) {
-    if ((kind == "attack" || kind == "defence") && !Known<BattleLogicHero>(ResolveHeroValue, name)) {
+    if ((kind == "attack" || kind == "defence") && !Known(ResolveHeroValue, name)) {
         return "reads " + name + " of the " + (kind == "attack" ? "caster" : "target") + ", which no fighter has";
     }
-    if (kind == "skill" && !Known<BattleLogicSkill>(ResolveSkillValue, name)) {
+    if (kind == "skill" && !Known(ResolveSkillValue, name)) {
         return "reads " + name + " of the cast skill, which no skill has";
     }
     if (kind == "skill_model_data" && !SkillRowHas(name)) {

@@ -106,7 +106,7 @@ const Names<BattleLogicSkill>& SkillNames() {
 }
 
 template <class Object>
-std::function<double(const Object&)> Resolve(const Names<Object>& names, std::string_view name, const char* what) {
+Reader<Object> Resolve(const Names<Object>& names, std::string_view name, const char* what) {
     if (const auto found = names.numbers.find(name); found != names.numbers.end()) return found->second;
     if (names.objects.contains(name)) {
         throw BattleError(std::string("公式出错: ") + what + " 的 " + std::string(name) + " 不是数值");

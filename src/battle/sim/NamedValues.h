@@ -15,8 +15,8 @@ class BattleLogicSkill;
 // (a list, another object) is a BattleError when it is resolved, and a text that holds no number is one when it is
 // read.
 
-using HeroValue = std::function<double(const BattleLogicHero&)>;
-using SkillValue = std::function<double(const BattleLogicSkill&)>;
+using HeroValue = double (*)(const BattleLogicHero&);
+using SkillValue = double (*)(const BattleLogicSkill&);
 using SkillRowValue = std::function<double(const DictHeroSkill::Model&)>;
 
 HeroValue ResolveHeroValue(std::string_view name);

@@ -64,23 +64,17 @@ void RoundEventManager::Reset() {
     tempList.clear();
 }
 
-RoundEnentHandler* RoundEventManager::Keep(RoundEnentHandler event) {
-    RoundEnentHandler* kept = &events_.emplace_back(std::move(event));
-    cacheList.push_back(kept);
-    return kept;
-}
-
 RoundEnentHandler* RoundEventManager::CreateEvent(Callback eh, int delayRound) {
-    return Keep(RoundEnentHandler(std::move(eh), currentRound + delayRound));
+    return Keep(std::move(eh), currentRound + delayRound);
 }
 
 RoundEnentHandler* RoundEventManager::CreateEvent(Callback eh, int delayRound, int spaceRound) {
-    return Keep(RoundEnentHandler(std::move(eh), currentRound + delayRound, spaceRound));
+    return Keep(std::move(eh), currentRound + delayRound, spaceRound);
 }
 
 RoundEnentHandler* RoundEventManager::CreateEvent(Callback eh, Callback eeh, int delayRound, int spaceRound,
                                                   int count) {
-    return Keep(RoundEnentHandler(std::move(eh), std::move(eeh), currentRound + delayRound, spaceRound, count));
+    return Keep(std::move(eh), std::move(eeh), currentRound + delayRound, spaceRound, count);
 }
 
 void RoundEventManager::Update(int deltaRound) {
@@ -121,14 +115,29 @@ int RoundEventManager::GetEventRemainTime(const RoundEnentHandler* reh) const {
 
 void RoundEventManager::UpdateCacheList() {
     if (cacheList.empty()) return;
+    // While the list is in order, the new events are appended and merged in at once, which places each after every
+    // event of its round already there and after the new ones made before it, as adding them one by one would.
+    const bool merge = sorted_;
+    const auto joined = static_cast<std::ptrdiff_t>(eventList.size());
     for (RoundEnentHandler* event : cacheList) {
         if (event->state == State::CREATE || event->state == State::DOING) {
-            AddEvent(event);
+            if (merge) {
+                event->state = State::DOING;
+                eventList.push_back(event);
+            } else {
+                AddEvent(event);
+            }
         } else if (event->state == State::PAUSE) {
             pauseList.push_back(event);
         }
     }
     cacheList.clear();
+    if (!merge) return;
+    const auto earlier = [](const RoundEnentHandler* a, const RoundEnentHandler* b) {
+        return a->triggerRound < b->triggerRound;
+    };
+    std::stable_sort(eventList.begin() + joined, eventList.end(), earlier);
+    std::inplace_merge(eventList.begin(), eventList.begin() + joined, eventList.end(), earlier);
 }
 
 void RoundEventManager::UpdatePauseList() {

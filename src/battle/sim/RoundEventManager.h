@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "battle/sim/StableStore.h"
@@ -62,7 +63,13 @@ public:
     bool paused = false;
 
 private:
-    RoundEnentHandler* Keep(RoundEnentHandler event);
+    /// Makes the event in its place in the store and queues it for the next advance.
+    template <class... Args>
+    RoundEnentHandler* Keep(Args&&... args) {
+        RoundEnentHandler* kept = &events_.emplace_back(std::forward<Args>(args)...);
+        cacheList.push_back(kept);
+        return kept;
+    }
     void UpdateCacheList();
     void UpdatePauseList();
     void UpdateLifeCircle();

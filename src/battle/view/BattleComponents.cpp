@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "battle/view/MainBattleSkillAnimCtrl.h"
+#include "battle/view/Target3Dto2DPos.h"
 #include "battle/view/ViewBuffUI.h"
 #include "battle/view/ViewHeroUI.h"
 #include "engine/scene/ComponentTypes.h"
@@ -17,6 +18,7 @@ void RegisterBattleComponents() {
         engine::ComponentTypes::Register<ViewHeroUI>("ViewHeroUI");
         engine::ComponentTypes::Register<ViewBuffUI>("ViewBuffUI");
         engine::ComponentTypes::Register<MainBattleSkillAnimCtrl>("MainBattleSkillAnimCtrl");
+        engine::ComponentTypes::Register<Target3Dto2DPos>("Target3Dto2DPos");
     });
 }
 

@@ -28,6 +28,7 @@
 #include "engine/widgets/SpriteImage.h"
 #include "engine/widgets/Text.h"
 #include "model/GrowFun.h"
+#include "protocol/schema/Sync.pb.h"
 #include "resources/atlas/SpritePackerManager.h"
 #include "resources/atlas/TextureManager.h"
 #include "tests/battle/support/TableRows.h"
@@ -48,6 +49,13 @@ void FakeChannel::Answer(std::shared_ptr<google::protobuf::MessageLite> answer, 
     sent.pop_front();
     const Packet packet(request.opcode + 1, success ? std::move(answer) : request.message);
     request.handler(packet, success);
+}
+
+void FakeChannel::ConfirmSync() {
+    const auto& request = Oldest<pb::CSSyncInstData>();
+    auto answer = std::make_shared<pb::SCSyncInstData>();
+    *answer->mutable_updateinstplayerprops() = request.updateinstplayerprops();
+    Answer(std::move(answer));
 }
 
 namespace {
@@ -197,7 +205,8 @@ void LoadWorldTables() {
           {{"id", "hero-2"}, {"name", "二"}, {"hp", "100"}, {"qulity", "11"}, {"hero_class", "2"}},
           {{"id", "hero-3"}, {"name", "三"}, {"hp", "100"}, {"qulity", "11"}, {"hero_class", "2"}},
           {{"id", "girl-1"}, {"name", "伴"}, {"attack", "7"}, {"hero_class", "1"}, {"can_has", "1"}},
-          {{"id", "wolf"}, {"name", "狼"}, {"qulity", "10"}, {"hero_class", "0"}, {"resoure_name", "enemy-2"}}});
+          {{"id", "wolf"}, {"name", "狼"}, {"qulity", "10"}, {"hero_class", "0"}, {"resoure_name", "enemy-2"}},
+          {{"id", "toad"}, {"name", "蟾"}, {"qulity", "10"}, {"hero_class", "0"}, {"resoure_name", "enemy-3"}}});
     Load(*dict.dictHeroSkill, {{{"id", "slash"},
                                 {"name", "斩"},
                                 {"hero_id", "hero-1"},
@@ -207,6 +216,7 @@ void LoadWorldTables() {
                                 {"skill_calculate", "hit"},
                                 {"SelectStrategy", "1"},
                                 {"release_effect", "release-1"},
+                                {"project_effect", "fly-2"},
                                 {"hit_effect", "hit-1"}},
                                {{"id", "bite"},
                                 {"name", "咬"},
@@ -218,7 +228,29 @@ void LoadWorldTables() {
                                 {"SelectStrategy", "1"},
                                 {"skill_type", "move"},
                                 {"buff_id", "poison"},
-                                {"hit_effect", "hit-2"}}});
+                                {"hit_effect", "hit-2"}},
+                               {{"id", "croak"},
+                                {"name", "蟾鸣"},
+                                {"hero_id", "toad"},
+                                {"weigth", "1"},
+                                {"cd", "3"},
+                                {"before_time", "0.3"},
+                                {"skill_time", "0.5"},
+                                {"SelectStrategy", "1"},
+                                {"buff_id", "daze"},
+                                {"release_effect", "release-4"}},
+                               {{"id", "spit"},
+                                {"name", "毒涎"},
+                                {"hero_id", "toad"},
+                                {"weigth", "2"},
+                                {"dmg_factor", "1"},
+                                {"cd", "2"},
+                                {"before_time", "0.3"},
+                                {"skill_time", "0.5"},
+                                {"skill_calculate", "hit"},
+                                {"SelectStrategy", "2"},
+                                {"buff_id", "poison"},
+                                {"hit_effect", "hit-6"}}});
     Load(*dict.dictHeroSkillCalculate, {{{"id", "1"},
                                          {"gongshi", "hit"},
                                          {"order", "1"},
@@ -227,15 +259,21 @@ void LoadWorldTables() {
                                          {"cal_operator", "*"},
                                          {"right_target", "skill"},
                                          {"right", "dmgFactor"}}});
-    Load(*dict.dictHeroBuff, {{{"id", "poison"},
-                               {"name", "毒"},
-                               {"round", "3"},
-                               {"space_round", "1"},
-                               {"buff_props", "poison-hp"},
-                               {"load_effect", "bind-1"},
-                               {"trigger_effect", "trigger-1"}}});
-    Load(*dict.dictHeroBuffProp, {{{"id", "poison-hp"}, {"base_val", "-5"}, {"buff_prop", "hp"}}});
-    Load(*dict.dictHeroExportProp, {{{"id", "1"}, {"name", "伤害"}}, {{"id", "2"}, {"name", "治疗"}}});
+    Load(*dict.dictHeroBuff,
+         {{{"id", "poison"},
+           {"name", "毒"},
+           {"round", "3"},
+           {"space_round", "1"},
+           {"buff_props", "poison-hp"},
+           {"load_effect", "bind-1"},
+           {"trigger_effect", "trigger-1"}},
+          {{"id", "daze"}, {"name", "晕"}, {"round", "1"}, {"buff_props", "daze-stun"}, {"load_effect", "bind-3"}}});
+    Load(*dict.dictHeroBuffProp, {{{"id", "poison-hp"}, {"base_val", "-5"}, {"buff_prop", "hp"}},
+                                  {{"id", "daze-stun"}, {"base_val", "1"}, {"buff_prop", "xuanyun"}}});
+    Load(*dict.dictHeroExportProp, {{{"id", "1"}, {"name", "伤害"}},
+                                    {{"id", "2"}, {"name", "治疗"}},
+                                    {{"id", "13"}, {"name", "眩晕"}},
+                                    {{"id", "26"}, {"name", "吸血"}}});
     Load(*dict.dictSystemConfig, {{{"id", "battle_shuxin2attack"}, {"val", "0"}},
                                   {{"id", "battle_shuxin2hp"}, {"val", "0"}},
                                   {{"id", "battle_shuxin2fangyu"}, {"val", "0"}},
@@ -249,7 +287,8 @@ void LoadWorldTables() {
                                      {"is_pata", "1"},
                                      {"is_recordOrder", "1"}},
                                     {{"id", "301"}, {"name", "世界首领"}, {"chapter_type", "world_boss"}},
-                                    {{"id", "401"}, {"name", "天机"}, {"chapter_type", "tianji_boss"}}});
+                                    {{"id", "401"}, {"name", "天机"}, {"chapter_type", "tianji_boss"}},
+                                    {{"id", "501"}, {"name", "试炼"}, {"chapter_type", "shilian"}}});
     Load(*dict.dictChapterEnemy,
          {{{"id", "e-wolf"}, {"name", "野狼"}, {"hero_id", "wolf"}, {"level", "1"}, {"attack", "20"}, {"hp", "1000"}},
           {{"id", "e-cub"}, {"name", "幼狼"}, {"hero_id", "wolf"}, {"level", "1"}, {"attack", "10"}, {"hp", "100"}},
@@ -258,7 +297,15 @@ void LoadWorldTables() {
            {"hero_id", "wolf"},
            {"level", "9"},
            {"attack", "1000"},
-           {"hp", "100000"}}});
+           {"hp", "100000"}},
+          {{"id", "e-toad"},
+           {"name", "蟾"},
+           {"hero_id", "toad"},
+           {"level", "1"},
+           {"attack", "10"},
+           {"hp", "100000"},
+           {"attack_speed", "1000"},
+           {"xixue_factor", "0.5"}}});
     Load(*dict.dictChapterCopy,
          {{{"id", "10101"},
            {"name", "村口"},
@@ -301,6 +348,7 @@ void LoadWorldTables() {
            {"coin", "10"},
            {"order", "2"},
            {"enemy_id", "e-wolf"}},
+          {{"id", "50101"}, {"name", "蟾池"}, {"chapter_id", "501"}, {"order", "1"}, {"enemy_id", "e-toad"}},
           {{"id", "20103"},
            {"name", "三层"},
            {"chapter_id", "201"},

@@ -44,6 +44,9 @@ public:
     bool sending() const override { return !sent.empty(); }
     /// Answers the oldest request with `answer`, or fails it.
     void Answer(std::shared_ptr<google::protobuf::MessageLite> answer, bool success = true);
+    /// Answers the oldest state sync as the server does: it takes over the player values the request carries and
+    /// sends them back.
+    void ConfirmSync();
     template <class T>
     const T& Oldest() const {
         return dynamic_cast<const T&>(*sent.front().message);
@@ -120,9 +123,10 @@ void LoadWorldTables();
 pb::SCBeginGame WorldBeginGame();
 
 /// A small world on the real tables: the player's hero "hero-1" with the skill "slash", the monster "wolf" with
-/// "bite", which poisons; a normal chapter 101 of copies 10101, 10102 and its boss 10199, and a tower chapter 201
-/// of three floors. The player, 7, stands in chapter 101 with hero-1 in slot 0. The engine runs on the packed
-/// content, so that the widgets and effects are the real templates.
+/// "bite", which poisons; the toad "e-toad", whose croak stuns the first enemy and whose spit poisons all of them and
+/// steals life; a normal chapter 101 of copies 10101, 10102 and its boss 10199, a tower chapter 201 of three floors
+/// and the toad's pond 50101 in a trial chapter. The player, 7, stands in chapter 101 with hero-1 in slot 0. The engine
+/// runs on the packed content, so that the widgets and effects are the real templates.
 class ViewFixture : public ::testing::Test {
 protected:
     engine::Application& App() { return *app; }

@@ -65,5 +65,17 @@ TEST_F(BattleFieldPictureTest, FightersAndTheirEffectsDrawInTheirSlots) {
     EXPECT_EQ(720, image->width);
 }
 
+TEST_F(BattleFieldPictureTest, AProjectileDrawsInFlight) {
+    ViewManager area{app->GetScene()};
+    area.ForceBattleCopyID("10199");
+    area.StartWork(ViewManager::ViewManagerType::MiJing);
+    // At 0.5 s the values of the slash show and its flying sword is on its way to the wolf.
+    for (int i = 0; i < 15; ++i) {
+        area.Update(1.0 / 30);
+        Step();
+    }
+    EXPECT_TRUE(engine::ReadImageFile(Picture("battle-field-projectile")));
+}
+
 }  // namespace
 }  // namespace PELQ

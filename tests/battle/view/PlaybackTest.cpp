@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "battle/view/ViewController.h"
@@ -57,6 +60,56 @@ TEST_F(PlaybackTest, TheNextFightTakesTheLastOnesBuffsAndThenItsFightersOffThePa
                 ElementsAre(::testing::EndsWith("UnLoadBuffUI"), ::testing::EndsWith("DeleteHeroUI 云游子"),
                             ::testing::EndsWith("DeleteHeroUI 野狼"), ::testing::EndsWith("PostLog"),
                             ::testing::EndsWith("BeginBattleCopy")));
+}
+
+// The toad acts first. Its croak stuns the hero for one round, so the hero does not act in round 1; the stun ends at
+// the start of round 2. Its spit then poisons the hero, and the poison ticks at the start of rounds 3 and 4. The
+// croak stuns the hero again in round 4; the poison and then the stun end at the start of round 5.
+TEST_F(PlaybackTest, StunAndPoisonShowActAndEnd) {
+    area.ForceBattleCopyID("50101");
+    area.StartWork(ViewManager::ViewManagerType::MiJing);
+    Run(area, 9);
+    const auto first = [](std::vector<std::string> calls, std::size_t count) {
+        calls.resize(std::min(count, calls.size()));
+        return calls;
+    };
+    EXPECT_THAT(first(page->Calls("StartSkill"), 3),
+                ElementsAre("0 StartSkill croak 蟾", "1.6 StartSkill spit 蟾", "2.7 StartSkill slash 云游子"))
+        << "the stunned hero skips round 1";
+    std::vector<std::string> buffs;
+    for (const std::string& call : page->calls) {
+        if (call.find("Buff") != std::string::npos) buffs.push_back(call);
+    }
+    EXPECT_THAT(first(buffs, 11),
+                ElementsAre("0.3 LoadBuffUI daze", "1.1 TriggerBuff daze", "1.1 UnLoadBuffUI", "1.9 LoadBuffUI poison",
+                            "4 TriggerBuff poison", "5.8 TriggerBuff poison", "6.6 LoadBuffUI daze",
+                            "7.4 TriggerBuff poison", "7.4 UnLoadBuffUI", "7.4 TriggerBuff daze", "7.4 UnLoadBuffUI"))
+        << "the poison, put on first, ends first; its tick due in the same round does not come";
+    const std::vector<std::string> logs = page->Logs();
+    EXPECT_THAT(std::vector<std::string>(logs.begin() + 1, logs.begin() + 4),
+                ElementsAre("1:蟾产生的晕对云游子造成1点眩晕", "2:蟾产生的晕对云游子造成-1点眩晕",
+                            "2:蟾产生的毒对云游子造成5点伤害"));
+}
+
+// The toad's spit hits the three heroes, and its lifesteal from all three is one change shown on the toad: one log
+// entry of three sentences, each with the whole amount.
+TEST_F(PlaybackTest, ALifestealOverThreeTargetsIsOneEntryOfThreeSentences) {
+    pb::SCBeginGame game = BeginGame();
+    game.mutable_instplayer()->set_heroarray("hero-1&hero-2&hero-3&&&");
+    for (const auto& [uid, id] : {std::pair<int, const char*>{12, "hero-2"}, {13, "hero-3"}}) {
+        pb::PBInstHero& hero = *game.add_instheros();
+        hero.set_id(uid);
+        hero.set_heroid(id);
+        hero.set_level(1);
+    }
+    StartPlayer(game);
+    area.ForceBattleCopyID("50101");
+    area.StartWork(ViewManager::ViewManagerType::MiJing);
+    Run(area, 3);
+    EXPECT_THAT(page->Logs(), ::testing::Contains("2:蟾使用毒涎对云游子造成15点吸血2:蟾使用毒涎对二造成15点吸血"
+                                                  "2:蟾使用毒涎对三造成15点吸血"));
+    EXPECT_THAT(page->Calls("ShowExportProp 26"), ElementsAre("1.9 ShowExportProp 26 15 2"))
+        << "after the first hero's poison and damage";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "battle/view/ViewManager.h"
 #include "model/GrowFullPlayer.h"
 #include "model/GrowFun.h"
+#include "model/GrowPlayerProp.h"
 #include "protocol/schema/Sync.pb.h"
 #include "tests/battle/support/ViewFixture.h"
 
@@ -32,6 +33,16 @@ protected:
             if (prop.propid() == key) return daily ? prop.daylival() : prop.propval();
         }
         return "-";
+    }
+
+    std::string Coin(const pb::CSSyncInstData& sync) const {
+        for (const auto& prop : sync.updateinstplayerprops()) {
+            if (prop.propid() == "coin") return std::to_string(prop.totalcount());
+        }
+        return "-";
+    }
+    static std::int64_t PlayerCoin() {
+        return GrowFun::Ins().growFullPlayer().GetGrowPropByPropEnum("coin")->totalCount();
     }
 
     ViewManager area{Scene()};
@@ -97,6 +108,7 @@ TEST_F(ResultTest, ABossKeepsItsDamageAcrossANewLogin) {
 TEST_F(ResultTest, WithTheServerDownTheResultWaitsAndTheWinIsSentUntilConfirmedOnce) {
     StartPlayer();
     FightToResult("10101");
+    EXPECT_EQ("10", Coin(Sync())) << "the copy's 10 coins on the player's 0";
     channel.Answer(nullptr, false);
     Step(10);
     EXPECT_TRUE(channel.sent.empty()) << "the next attempt waits half a second";
@@ -104,14 +116,18 @@ TEST_F(ResultTest, WithTheServerDownTheResultWaitsAndTheWinIsSentUntilConfirmedO
     EXPECT_EQ(ViewState::Result, State(area));
     Step(10);
     ASSERT_EQ(1u, channel.sent.size()) << "then the win is sent again";
+    EXPECT_EQ("10", Coin(Sync())) << "built anew, with the reward once";
     channel.Answer(nullptr, false);
     Step(40);
     ASSERT_EQ(1u, channel.sent.size()) << "after a wait twice as long";
-    channel.Answer(std::make_shared<pb::SCSyncInstData>());
+    EXPECT_EQ(0, PlayerCoin()) << "nothing is the player's before the server has it";
+    channel.ConfirmSync();
+    EXPECT_EQ(10, PlayerCoin());
     Run(area, 0.35);
     EXPECT_EQ(ViewState::Searching, State(area));
     Step(300);
     EXPECT_TRUE(channel.sent.empty()) << "a confirmed result is not sent again";
+    EXPECT_EQ(10, PlayerCoin());
 }
 
 TEST_F(ResultTest, ALostSkyBossFightKeepsBothSidesFractionsAndTheDeadCarryNothing) {
