@@ -111,9 +111,9 @@ pb::PBInstTask Task(std::string group, int order, int state = 0) {
 }
 
 TEST_F(PlayerModelTest, TasksAreFiledUnderTheirChainAlsoWhenTheirPositionIsPastItsEnd) {
-    Put(*DictDataManager::Instance().dictRewardTask, {{{"id", "a1"}, {"group", "main-a"}, {"order", "1"}},
-                                                      {{"id", "a2"}, {"group", "main-a"}, {"order", "2"}},
-                                                      {{"id", "b1"}, {"group", "main-b"}, {"order", "1"}}});
+    Load(*DictDataManager::Instance().dictRewardTask, {{{"id", "a1"}, {"group", "main-a"}, {"order", "1"}},
+                                                       {{"id", "a2"}, {"group", "main-a"}, {"order", "2"}},
+                                                       {{"id", "b1"}, {"group", "main-b"}, {"order", "1"}}});
     pb::SCBeginGame begin = BeginGame();
     *begin.add_insttasks() = Task("main-a", 5);
     *begin.add_insttasks() = Task("main-b", 1, -1);
@@ -194,12 +194,12 @@ TEST_F(PlayerModelTest, EquipmentGemsStarsAndRestoreValues) {
 
 TEST_F(PlayerModelTest, SlotRedDotsSuggestTheBestUnwornPieceThatFitsUnlessTheWornOneIsBetterOrFine) {
     DictDataManager& dict = DictDataManager::Instance();
-    Put(*dict.dictEquipEquip,
-        {{{"id", "sword"}, {"equip_type", "weapon"}, {"equip_sub_type", "sward"}, {"qulity", "11"}},
-         {{"id", "blade"}, {"equip_type", "weapon"}, {"equip_sub_type", "saber"}, {"qulity", "13"}},
-         {{"id", "hat"}, {"equip_type", "hat"}, {"qulity", "13"}},
-         {{"id", "cap"}, {"equip_type", "hat"}, {"qulity", "10"}},
-         {{"id", "ring"}, {"equip_type", "ring"}, {"qulity", "12"}}});
+    Load(*dict.dictEquipEquip,
+         {{{"id", "sword"}, {"equip_type", "weapon"}, {"equip_sub_type", "sward"}, {"qulity", "11"}},
+          {{"id", "blade"}, {"equip_type", "weapon"}, {"equip_sub_type", "saber"}, {"qulity", "13"}},
+          {{"id", "hat"}, {"equip_type", "hat"}, {"qulity", "13"}},
+          {{"id", "cap"}, {"equip_type", "hat"}, {"qulity", "10"}},
+          {{"id", "ring"}, {"equip_type", "ring"}, {"qulity", "12"}}});
     pb::SCBeginGame answer = BeginGame();
     answer.clear_instequips();
     auto add = [&answer](std::int64_t id, const char* equipId, std::int64_t heroUid, int pos, int level) {
