@@ -47,7 +47,7 @@ Vertex Midpoint(const Vertex& a, const Vertex& b) {
 }
 
 /// Two triangles that together cover an axis-aligned rectangle in one colour, with the texture upright and unmirrored
-/// on whole texels, drawn as a plain copy; nothing for any other pair.
+/// on whole texels, drawn as a plain copy, or a fill without a texture (`width` 0); nothing for any other pair.
 std::optional<RectangleCopy> AsRectangleCopy(const Vertex (&pair)[6], int width, int height) {
     float minX = pair[0].position.x, maxX = minX, minY = pair[0].position.y, maxY = minY;
     for (const Vertex& vertex : pair) {
@@ -82,6 +82,8 @@ std::optional<RectangleCopy> AsRectangleCopy(const Vertex (&pair)[6], int width,
         (missing(used[0]) ^ missing(used[1])) != 3) {
         return std::nullopt;
     }
+    const Rect target{minX, minY, maxX - minX, maxY - minY};
+    if (width == 0 || height == 0) return RectangleCopy{{}, target, pair[0].color};
     const Vec2 upperLeft = *uvs[0];
     const Vec2 lowerRight = *uvs[3];
     if (!(uvs[1]->x == lowerRight.x && uvs[1]->y == upperLeft.y && uvs[2]->x == upperLeft.x &&
@@ -103,7 +105,7 @@ std::optional<RectangleCopy> AsRectangleCopy(const Vertex (&pair)[6], int width,
     from.width = right - from.x;
     from.height = bottom - from.y;
     if (from.width <= 0 || from.height <= 0) return std::nullopt;
-    return RectangleCopy{from, {minX, minY, maxX - minX, maxY - minY}, pair[0].color};
+    return RectangleCopy{from, target, pair[0].color};
 }
 
 /// Appends the triangle to `out`, in quarters until each is small enough for a texture whose larger side is `side`.
@@ -203,26 +205,19 @@ void SdlRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> verti
     int height = 0;
     if (source) SDL_QueryTexture(source, nullptr, nullptr, &width, &height);
     const double side = std::max(width, height);
-    const auto tooLarge = [&](std::size_t i) {
-        return DoubledArea(corner(i), corner(i + 1), corner(i + 2)) * side >= kLargestAreaTimesSide;
-    };
-    bool anyTooLarge = false;
-    for (std::size_t i = 0; source && i + 2 < indices.size() && !anyTooLarge; i += 3) anyTooLarge = tooLarge(i);
-    if (!anyTooLarge) {
-        RenderGeometry(source, vertices, indices);
-        return;
-    }
 
-    // In draw order: rectangles that can be copied are copied, like SDL does with small ones; other triangles are cut.
-    // The pieces go to SDL one at a time: it copies two triangles in a row that share two corners as the rectangle they
-    // seem to make, and two right-angled quarters of one cut that share a leg make none, so one of them went missing.
-    std::vector<Vertex> cut;
+    // In draw order: rectangles that can be copied are copied, which SDL's blitters do several times faster than its
+    // triangle filler draws the same pair; other triangles go to SDL together. A triangle too large for the filler is
+    // cut, and its pieces go one at a time: SDL copies two triangles in a row that share two corners as the rectangle
+    // they seem to make, and two right-angled quarters of one cut that share a leg make none, so one went missing.
+    std::vector<Vertex> rest;
+    std::vector<Vertex> pieces;
     const auto flush = [&] {
-        const int order[] = {0, 1, 2};
-        for (std::size_t i = 0; i + 2 < cut.size(); i += 3) {
-            RenderGeometry(source, std::span<const Vertex>(cut).subspan(i, 3), order);
-        }
-        cut.clear();
+        if (rest.empty()) return;
+        std::vector<int> order(rest.size());
+        for (std::size_t i = 0; i < rest.size(); ++i) order[i] = static_cast<int>(i);
+        RenderGeometry(source, rest, order);
+        rest.clear();
     };
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const Vertex pair[6] = {corner(i),
@@ -231,17 +226,27 @@ void SdlRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> verti
                                 i + 5 < indices.size() ? corner(i + 3) : Vertex{},
                                 i + 5 < indices.size() ? corner(i + 4) : Vertex{},
                                 i + 5 < indices.size() ? corner(i + 5) : Vertex{}};
-        if (i + 5 < indices.size() && tooLarge(i)) {
+        if (i + 5 < indices.size()) {
             if (const auto copy = AsRectangleCopy(pair, width, height)) {
-                if (!cut.empty()) flush();
+                flush();
                 CopyRectangle(source, *copy);
                 i += 3;
                 continue;
             }
         }
-        AppendSmallEnough(pair[0], pair[1], pair[2], side, cut);
+        if (DoubledArea(pair[0], pair[1], pair[2]) * side < kLargestAreaTimesSide) {
+            rest.insert(rest.end(), {pair[0], pair[1], pair[2]});
+            continue;
+        }
+        flush();
+        pieces.clear();
+        AppendSmallEnough(pair[0], pair[1], pair[2], side, pieces);
+        const int order[] = {0, 1, 2};
+        for (std::size_t piece = 0; piece + 2 < pieces.size(); piece += 3) {
+            RenderGeometry(source, std::span<const Vertex>(pieces).subspan(piece, 3), order);
+        }
     }
-    if (!cut.empty()) flush();
+    flush();
 }
 
 void SdlRenderer::RenderGeometry(SDL_Texture* source, std::span<const Vertex> vertices, std::span<const int> indices) {
@@ -259,6 +264,11 @@ void SdlRenderer::RenderGeometry(SDL_Texture* source, std::span<const Vertex> ve
 void SdlRenderer::CopyRectangle(SDL_Texture* source, const RectangleCopy& copy) {
     const SDL_Rect from{copy.source.x, copy.source.y, copy.source.width, copy.source.height};
     const SDL_FRect to{copy.target.x, copy.target.y, copy.target.width, copy.target.height};
+    if (!source) {
+        SDL_SetRenderDrawColor(renderer_, copy.tint.r, copy.tint.g, copy.tint.b, copy.tint.a);
+        if (SDL_RenderFillRectF(renderer_, &to) != 0) LogSdlError("DrawTriangles");
+        return;
+    }
     SDL_SetTextureColorMod(source, copy.tint.r, copy.tint.g, copy.tint.b);
     SDL_SetTextureAlphaMod(source, copy.tint.a);
     if (SDL_RenderCopyF(renderer_, source, &from, &to) != 0) LogSdlError("DrawTriangles");

@@ -1,0 +1,197 @@
+#include "tools/bench/BenchClient.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+#include <stdexcept>
+
+#include "base/Files.h"
+#include "battle/StageMainManager.h"
+#include "battle/view/RequestCopy.h"
+#include "battle/view/ViewController.h"
+#include "battle/view/ViewManager.h"
+#include "engine/frame/Application.h"
+#include "model/GrowFullPlayer.h"
+#include "model/GrowFun.h"
+#include "model/GrowSimplePlayer.h"
+#include "model/requests/NetSocialUtil.h"
+#include "server/Database.h"
+
+namespace bench {
+
+namespace {
+
+constexpr double kWebWaitSeconds = 5;
+
+// The first day of a new player, as the journey plays it: agreement, notice, setup, home.
+constexpr std::string_view kFirstDay = R"(allow-error 2dui_cangbaoshi
+allow-error server time
+allow-error request products result
+until /UIRoot/MainRoot/LoginPage/loginAgreeItem/btn
+tap /UIRoot/MainRoot/LoginPage/loginAgreeItem/toggle
+tap /UIRoot/MainRoot/LoginPage/loginAgreeItem/btn
+until /UIRoot/Platform/WebPage/bk/closeBtn
+tap /UIRoot/Platform/WebPage/bk/closeBtn
+tap /UIRoot/MainRoot/LoginPage/childLogin/mBtnEnter
+until 创建角色
+tap 随机
+tap 踏入仙途
+tap 确定
+until /UIRoot/MainRoot/MainPage
+wait 5
+)";
+
+// A player that has been here before.
+constexpr std::string_view kReturn = R"(allow-error 2dui_cangbaoshi
+allow-error server time
+allow-error request products result
+until /UIRoot/Platform/WebPage/bk/closeBtn
+tap /UIRoot/Platform/WebPage/bk/closeBtn
+tap /UIRoot/MainRoot/LoginPage/childLogin/mBtnEnter
+until /UIRoot/MainRoot/MainPage
+wait 5
+tap 战斗
+wait 2
+)";
+
+/// The copy that stands for a fight on the ladder.
+constexpr std::string_view kLadderCopy = "2002001";
+
+}  // namespace
+
+BenchClient::BenchClient(FrameTap::TextureListener* mirror)
+    : clock_(base::Clock::Default()), assets_(engine::PackedAssetStore::BuiltIn()) {
+    clock_.Stop();
+    rules_ = std::make_unique<PELQ::TableRules>(base::AssetFolder());
+    server_ = std::make_unique<PELQ::GameServer>(
+        PELQ::GameServerOptions{.dataFolder = serverFolder_.Path(), .port = 0, .clearance = std::nullopt}, *rules_,
+        clock_);
+    address_ = server_->Start();
+    if (!address_.ends_with('/')) address_ += '/';
+    window_ = engine::Window::Open({.width = kWidth, .height = kHeight, .headless = true});
+    tap_ = std::make_unique<FrameTap>(window_->GetRenderer());
+    tap_->SetListener(mirror);
+    fonts_ = engine::FreeTypeTextEngine::Open();
+    client_ = MakeClient();
+}
+
+BenchClient::~BenchClient() {
+    client_.reset();
+    server_->Stop();
+}
+
+std::unique_ptr<PELQ::GameClient> BenchClient::MakeClient() {
+    auto client = std::make_unique<PELQ::GameClient>(
+        PELQ::ClientDevices{window_.get(), tap_.get(), fonts_.get(), &assets_, &clock_},
+        PELQ::ClientOptions{
+            .profile = profile_.Path(), .server = address_, .audioDriver = "dummy", .webWaitSeconds = kWebWaitSeconds});
+    client->App().Step();
+    return client;
+}
+
+engine::Application& BenchClient::Restart() {
+    client_.reset();
+    client_ = MakeClient();
+    return client_->App();
+}
+
+void BenchClient::MoveCalendar(double seconds) {
+    clock_.ShiftCalendar(base::FromSeconds(seconds));
+}
+
+void BenchClient::SetNet(NetFault) {
+    throw std::runtime_error("the bench has no network faults");
+}
+
+void BenchClient::Drive(std::string_view script) {
+    std::ostringstream out;
+    engine::DriveScript driver(App(), this, out);
+    const engine::DriveResult result = driver.Run(script, "bench");
+    if (!result.ok) {
+        throw std::runtime_error("the bench's script failed at line " + std::to_string(result.line) + ": " +
+                                 result.message + "\n" + out.str());
+    }
+}
+
+void BenchClient::ReachHome() {
+    Drive(kFirstDay);
+}
+
+std::int64_t BenchClient::PlayerId() {
+    for (const std::int64_t id : server_->Store().PlayerIds()) {
+        const auto player = server_->Store().FindPlayer(id);
+        if (player && player->record.robot() == 0) return id;
+    }
+    throw std::runtime_error("the server has no player");
+}
+
+void BenchClient::FieldSixHeroes() {
+    // The server reads the tables that the client has loaded, so the heroes are chosen while it runs; then the client
+    // goes, so that no request of its own meets the store on another thread.
+    std::vector<std::pair<std::string, std::vector<std::string>>> heroes;
+    for (const std::string& heroId : rules_->PlayableHeroes()) heroes.emplace_back(heroId, rules_->HeroSkills(heroId));
+    client_.reset();
+    PELQ::GameStore& store = server_->Store();
+    const std::int64_t player = PlayerId();
+    {
+        PELQ::Transaction transaction(store.Db());
+        auto row = *store.FindPlayer(player);
+        std::vector<std::string> lineup;
+        for (const auto& hero : store.All<pb::PBInstHero>(player)) lineup.push_back(hero.heroid());
+        const auto change = store.NewChange(player, clock_.UtcNow().UnixMillis());
+        for (const auto& [heroId, skills] : heroes) {
+            if (lineup.size() >= 6) break;
+            if (std::find(lineup.begin(), lineup.end(), heroId) != lineup.end()) continue;
+            pb::PBInstHero hero;
+            hero.set_heroid(heroId);
+            hero.set_level(30);
+            hero.set_starlev(3);
+            store.Insert(player, hero, change);
+            for (const std::string& skillId : skills) {
+                pb::PBInstSkill skill;
+                skill.set_skillid(skillId);
+                skill.set_herouid(hero.id());
+                skill.set_level(5);
+                store.Insert(player, skill, change);
+            }
+            lineup.push_back(heroId);
+        }
+        if (lineup.size() < 6) throw std::runtime_error("the tables have fewer than six heroes");
+        std::string formation;
+        for (const std::string& heroId : lineup) formation += heroId + "&";
+        row.record.set_heroarray(formation);
+        store.SavePlayer(row.record);
+        transaction.Commit();
+    }
+    client_ = MakeClient();
+    Drive(kReturn);
+}
+
+void BenchClient::StartSixAgainstSix() {
+    // The player climbs the ladder by winning: the opponent is the strongest other than the player.
+    const std::int64_t player = PlayerId();
+    const auto strongest = server_->Store().LadderBetween(1, 2);
+    const auto other =
+        std::find_if(strongest.begin(), strongest.end(), [&](const auto& rank) { return rank.second != player; });
+    if (other == strongest.end()) throw std::runtime_error("the ladder has nobody but the player");
+    const std::int64_t opponent = other->second;
+    bool loaded = false;
+    PELQ::NetPullOtherPlayerUtil::ForceGetOtherPlayerInfo(opponent, [&](std::int64_t) { loaded = true; });
+    // The server answers in real time, however fast the stepped clock runs: on a busy machine that takes a while.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!loaded && std::chrono::steady_clock::now() < deadline) App().Step();
+    if (!loaded) throw std::runtime_error("the opponent did not load");
+    PELQ::ViewManager& area = PELQ::StageMainManager::Current()->normalManager();
+    area.ForceExitNormalBattle();
+    area.Insert(std::make_shared<PELQ::RequestCopy>(std::string(kLadderCopy), opponent));
+    for (int i = 0; !Fighting() && (i < 900 || std::chrono::steady_clock::now() < deadline); ++i) App().Step();
+    if (!Fighting()) throw std::runtime_error("the fight against six did not start");
+}
+
+bool BenchClient::Fighting() const {
+    const PELQ::StageMainManager* stage = PELQ::StageMainManager::Current();
+    return stage && stage->normalManager().controller().CurrStateType() == PELQ::ViewState::Battling;
+}
+
+}  // namespace bench

@@ -1,0 +1,210 @@
+// The frames of the real client at 720x1280 on the software renderer: a six-against-six fight on the home screen
+// without its rasterising, the whole of it against handing the same quads to SDL directly, and the first opening of
+// every page over it.
+
+#include "tools/bench/FrameBenchmarks.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/assets/PackedAssetStore.h"
+#include "engine/frame/Application.h"
+#include "tools/bench/BenchClient.h"
+#include "tools/bench/Stopwatch.h"
+#include "ui/boxes/UIBoxManager.h"
+#include "ui/pages/UIPageManager.h"
+
+namespace bench {
+namespace {
+
+/// Frames a measurement takes: half a minute of the fight.
+constexpr int kFrames = 900;
+/// Frames of the fights after the first: a minute and a half, several fights.
+constexpr int kLaterFrames = 2700;
+
+struct Shared {
+    std::unique_ptr<StraightSdl> straight;
+    std::unique_ptr<BenchClient> client;
+};
+
+Shared& State() {
+    static Shared shared;
+    return shared;
+}
+
+/// The client on the home screen with six heroes, made on first use; the straight renderer sees every texture.
+BenchClient& Client() {
+    Shared& shared = State();
+    if (!shared.client) {
+        shared.straight = std::make_unique<StraightSdl>(BenchClient::kWidth, BenchClient::kHeight);
+        shared.client = std::make_unique<BenchClient>(shared.straight.get());
+        shared.client->ReachHome();
+        shared.client->FieldSixHeroes();
+    }
+    return *shared.client;
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(at, values.size() - 1)];
+}
+
+double Mean(const std::vector<double>& values) {
+    return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
+/// One frame of the fight, which starts a new one when the last has ended; false when the frame drew nothing. The
+/// straight renderer's copies of new textures are left out of its time.
+bool FightFrame(BenchClient& client, benchmark::State& state, Took& took, bool timing = true) {
+    if (!client.Fighting()) {
+        if (timing) state.PauseTiming();
+        client.StartSixAgainstSix();
+        if (timing) state.ResumeTiming();
+    }
+    const long long drawn = client.App().FramesDrawn();
+    const Took copies = State().straight->Copying();
+    took = Time([&] { client.App().Step(); }) - (State().straight->Copying() - copies);
+    return client.App().FramesDrawn() > drawn;
+}
+
+void SixAgainstSixFrameWithoutRasterising(benchmark::State& state) {
+    BenchClient& client = Client();
+    client.Tap().SetRasterising(false);
+    // The first fight loads its fighters' pictures and effects and lays out glyphs that no page has shown; it is
+    // measured apart, and the figure is of the fights after it.
+    client.StartSixAgainstSix();
+    std::vector<double> first;
+    for (int i = 0; i < kFrames && client.Fighting(); ++i) {
+        first.push_back(Time([&] { client.App().Step(); }).processor);
+    }
+    std::vector<double> frames;
+    std::vector<double> processor;
+    int undrawn = 0;
+    for (auto _ : state) {
+        Took took;
+        if (!FightFrame(client, state, took)) ++undrawn;
+        frames.push_back(took.wall);
+        processor.push_back(took.processor);
+        state.SetIterationTime(took.wall);
+    }
+    client.Tap().SetRasterising(true);
+    state.counters["p99_ms"] = Percentile(frames, 0.99) * 1e3;
+    state.counters["mean_ms"] = Mean(frames) * 1e3;
+    state.counters["cpu_p99_ms"] = Percentile(processor, 0.99) * 1e3;
+    state.counters["cpu_mean_ms"] = Mean(processor) * 1e3;
+    state.counters["first_fight_cpu_p99_ms"] = Percentile(first, 0.99) * 1e3;
+    state.counters["undrawn"] = undrawn;
+}
+BENCHMARK(SixAgainstSixFrameWithoutRasterising)
+    ->Iterations(kLaterFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void SixAgainstSixFrameAgainstStraightSdl(benchmark::State& state) {
+    BenchClient& client = Client();
+    StraightSdl& straight = *State().straight;
+    client.StartSixAgainstSix();
+    std::vector<double> whole;
+    std::vector<double> direct;
+    std::vector<double> wholeProcessor;
+    std::vector<double> directProcessor;
+    for (auto _ : state) {
+        // The whole frame, drawn by the engine; then the next one, recorded only, drawn by hand.
+        Took took;
+        if (FightFrame(client, state, took)) {
+            whole.push_back(took.wall);
+            wholeProcessor.push_back(took.processor);
+        }
+        state.SetIterationTime(took.wall);
+        state.PauseTiming();
+        client.Tap().SetRasterising(false);
+        client.Tap().SetRecording(true);
+        Took ignored;
+        const bool drew = FightFrame(client, state, ignored, false);
+        client.Tap().SetRecording(false);
+        client.Tap().SetRasterising(true);
+        if (drew) {
+            const Took drawing = Time([&] { straight.Draw(client.Tap().RecordedClear(), client.Tap().Recorded()); });
+            direct.push_back(drawing.wall);
+            directProcessor.push_back(drawing.processor);
+        }
+        state.ResumeTiming();
+    }
+    state.counters["whole_ms"] = Mean(whole) * 1e3;
+    state.counters["whole_p99_ms"] = Percentile(whole, 0.99) * 1e3;
+    state.counters["straight_ms"] = Mean(direct) * 1e3;
+    state.counters["ratio"] = Mean(direct) > 0 ? Mean(whole) / Mean(direct) : 0;
+    state.counters["cpu_whole_ms"] = Mean(wholeProcessor) * 1e3;
+    state.counters["cpu_straight_ms"] = Mean(directProcessor) * 1e3;
+    state.counters["cpu_ratio"] = Mean(directProcessor) > 0 ? Mean(wholeProcessor) / Mean(directProcessor) : 0;
+    state.counters["straight_rects"] = straight.Rectangles();
+    state.counters["straight_triangles"] = straight.Triangles();
+}
+BENCHMARK(SixAgainstSixFrameAgainstStraightSdl)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The pages that open over the home screen, boxes too: every page template but those of the stages, and but the toast
+/// list, the network mask and the network error box, which are not opened as pages.
+std::vector<std::string> PageNames() {
+    constexpr std::string_view kStagePages[] = {"LoginPage", "MainPage", "LoadingPage", "SettingNewPlayer"};
+    constexpr std::string_view kNotPages[] = {PELQ::UIBoxManager::kToastList, PELQ::UIBoxManager::kNetMask,
+                                              PELQ::UIBoxManager::kNetError};
+    std::vector<std::string> names;
+    const std::filesystem::path folder = engine::PackedAssetStore::BuiltIn().Folder() / "ui" / "pages";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".xml") continue;
+        std::string name = entry.path().lexically_relative(folder).replace_extension().generic_string();
+        const std::string path = "ui/pages/" + name;
+        if (std::find(std::begin(kStagePages), std::end(kStagePages), name) != std::end(kStagePages)) continue;
+        if (std::find(std::begin(kNotPages), std::end(kNotPages), path) != std::end(kNotPages)) continue;
+        names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+/// The frame in which a page opens for the first time in the run: loading its template, making it and drawing it.
+void FirstOpening(benchmark::State& state, const std::string& name) {
+    BenchClient& client = Client();
+    PELQ::UIPage* page = nullptr;
+    for (auto _ : state) {
+        const Took took = Time([&] {
+            page = PELQ::UIPageManager::Instance().OpenPage(name, "");
+            client.App().Step();
+        });
+        state.SetIterationTime(took.wall);
+        state.counters["cpu_ms"] = took.processor * 1e3;
+    }
+    if (!page) {
+        state.SkipWithError("the page did not open");
+        return;
+    }
+    PELQ::UIPageManager::Instance().ClosePage(page);
+    client.App().Step(30);
+}
+
+}  // namespace
+
+void RegisterPageBenchmarks() {
+    for (const std::string& name : PageNames()) {
+        benchmark::RegisterBenchmark(("FirstOpening/" + name).c_str(),
+                                     [name](benchmark::State& state) { FirstOpening(state, name); })
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+void ReleaseClient() {
+    State().client.reset();
+    State().straight.reset();
+}
+
+}  // namespace bench

@@ -1,0 +1,138 @@
+#include "tools/bench/ProcessFigures.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include <SDL.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include "base/Clock.h"
+#include "base/TemporaryFolder.h"
+#include "engine/assets/PackedAssetStore.h"
+#include "engine/device/Window.h"
+#include "engine/frame/Application.h"
+#include "engine/text/FreeTypeTextEngine.h"
+#include "startup/GameClient.h"
+#include "tools/bench/BenchClient.h"
+
+namespace bench {
+
+namespace {
+
+/// The resident set of this process in MiB, as the kernel counts it.
+double ResidentMiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0;
+}
+
+void Figure(const std::string& name, double value) {
+    std::printf("figure %s %.3f\n", name.c_str(), value);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int SoakMemory(double hours) {
+    BenchClient client;
+    client.ReachHome();
+    client.FieldSixHeroes();
+    engine::Application& app = client.App();
+    const int framesAnHour = 3600 * app.TargetFrameRate();
+    double peak = 0;
+    double firstHour = 0;
+    double last = 0;
+    long long fights = 0;
+    const auto total = static_cast<long long>(hours * framesAnHour);
+    for (long long frame = 0; frame < total; ++frame) {
+        if (!client.Fighting()) {
+            client.StartSixAgainstSix();
+            ++fights;
+        }
+        // Textures are made and freed on every frame; the surface's pixels need filling only now and then.
+        client.Tap().SetRasterising(frame % (10 * app.TargetFrameRate()) == 0);
+        app.Step();
+        if ((frame + 1) % framesAnHour == 0) {
+            last = ResidentMiB();
+            if (firstHour == 0) firstHour = last;
+            std::printf("hour %lld: %.1f MiB resident, %lld fights\n", (frame + 1) / framesAnHour, last, fights);
+            std::fflush(stdout);
+        }
+        if (frame % 3000 == 0) peak = std::max(peak, ResidentMiB());
+    }
+    peak = std::max(peak, ResidentMiB());
+    Figure("resident_peak_mib", peak);
+    Figure("resident_growth_mib", last - firstHour);
+    Figure("fights", static_cast<double>(fights));
+    return 0;
+}
+
+int LaunchClient(const std::string& server) {
+    base::TemporaryFolder profile;
+    const auto window = engine::Window::Open({});
+    const auto fonts = engine::FreeTypeTextEngine::Open();
+    const auto assets = engine::PackedAssetStore::BuiltIn();
+    PELQ::GameClient client({window.get(), &window->GetRenderer(), fonts.get(), &assets, &base::Clock::Default()},
+                            {.profile = profile.Path(), .server = server});
+    while (client.App().FramesDrawn() == 0 && !client.App().QuitRequested()) client.App().RunFrame();
+    std::cout << "first frame" << std::endl;
+    return 0;
+}
+
+int LaunchBareWindow() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::cerr << "no window: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    SDL_Window* window = SDL_CreateWindow("云阶", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 720, 1280, 0);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    const auto font = engine::FindGameFont();
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    if (!renderer || !font || FT_Init_FreeType(&library) != 0 ||
+        FT_New_Face(library, font->regular.c_str(), 0, &face) != 0) {
+        std::cerr << "no renderer or no font\n";
+        return 1;
+    }
+    FT_Set_Pixel_Sizes(face, 0, 48);
+    SDL_SetRenderDrawColor(renderer, 0x1B, 0x22, 0x26, 255);
+    SDL_RenderClear(renderer);
+    int x = 300;
+    for (const char32_t character : std::u32string(U"云阶")) {
+        if (FT_Load_Char(face, character, FT_LOAD_RENDER) != 0) continue;
+        const FT_Bitmap& bitmap = face->glyph->bitmap;
+        SDL_Texture* glyph = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                               static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows));
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(bitmap.width) * bitmap.rows);
+        for (unsigned row = 0; row < bitmap.rows; ++row) {
+            for (unsigned column = 0; column < bitmap.width; ++column) {
+                const std::uint32_t alpha = bitmap.buffer[row * static_cast<unsigned>(bitmap.pitch) + column];
+                pixels[row * bitmap.width + column] = (alpha << 24) | 0xFFFFFFU;
+            }
+        }
+        SDL_UpdateTexture(glyph, nullptr, pixels.data(), static_cast<int>(bitmap.width) * 4);
+        SDL_SetTextureBlendMode(glyph, SDL_BLENDMODE_BLEND);
+        const SDL_Rect to{x + face->glyph->bitmap_left, 640 - face->glyph->bitmap_top, static_cast<int>(bitmap.width),
+                          static_cast<int>(bitmap.rows)};
+        SDL_RenderCopy(renderer, glyph, nullptr, &to);
+        SDL_DestroyTexture(glyph);
+        x += static_cast<int>(face->glyph->advance.x >> 6);
+    }
+    SDL_RenderPresent(renderer);
+    std::cout << "first frame" << std::endl;
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+
+}  // namespace bench

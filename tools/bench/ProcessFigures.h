@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace bench {
+
+/// Fights six against six on the stepped clock for `hours` of game time, rasterising one frame in three hundred with
+/// the real rasteriser, and prints the resident memory at each hour. Returns the exit code.
+int SoakMemory(double hours);
+
+/// Opens the real window and the client against `server`, and prints one line once its first frame is on the screen.
+int LaunchClient(const std::string& server);
+/// The least that a window needs to show its first frame: an SDL window with the software renderer and a text in the
+/// game's font, drawn through FreeType. Prints one line once it is on the screen.
+int LaunchBareWindow();
+
+}  // namespace bench
