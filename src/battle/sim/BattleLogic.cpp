@@ -113,7 +113,7 @@ void BattleLogic::AddRoundExport() {
     if (!logicExport) throw BattleError("战斗尚未开始, 没有战报");
     // A round holds about as many actions as the one before it, buff ticks and ends included.
     const std::size_t expected = std::max(orderHeros.size() * 2, roundExport ? roundExport->skillExports.size() : 0);
-    roundExport = &logicExport->roundExports.emplace_back(RoundNum);
+    roundExport = &logicExport->roundExports.emplace_back(RoundNum, RecordMemory());
     roundExport->skillExports.reserve(expected);
 }
 

@@ -7,13 +7,21 @@
 
 namespace PELQ {
 
-BattleLogicExport::BattleLogicExport(std::unique_ptr<BattleLogic> logic) : logic_(std::move(logic)) {}
+namespace {
+
+// A record of a long fight takes a few hundred kilobytes; starting big keeps the number of blocks small.
+constexpr std::size_t kFirstBlock = 64 * 1024;
+
+}  // namespace
+
+BattleLogicExport::BattleLogicExport(std::unique_ptr<BattleLogic> logic)
+    : memory_(kFirstBlock), logic_(std::move(logic)) {}
 
 BattleLogicExport::~BattleLogicExport() = default;
 
 BattleLogicExportProp BattleLogicExport::CreateBattleLogicExportProp(BattleLogicSkill& skill,
                                                                      const BattleLogicHero& target) {
-    BattleLogicExportProp prop;
+    BattleLogicExportProp prop(skill.source->logic().RecordMemory());
     prop.attackGUID = skill.source->guid;
     prop.defenceGUID = target.guid;
     prop.sourceSkill = &skill;
@@ -22,7 +30,7 @@ BattleLogicExportProp BattleLogicExport::CreateBattleLogicExportProp(BattleLogic
 
 BattleLogicExportProp BattleLogicExport::CreateBattleLogicExportProp(BattleLogicBuff& buff,
                                                                      const BattleLogicHero& target) {
-    BattleLogicExportProp prop;
+    BattleLogicExportProp prop(target.logic().RecordMemory());
     prop.attackGUID = buff.buffSource->guid;
     prop.defenceGUID = target.guid;
     prop.sourceBuff = &buff;

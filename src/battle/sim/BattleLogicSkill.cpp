@@ -55,7 +55,7 @@ BattleLogicOneSkillExport BattleLogicSkill::StartSkill() {
     if (cdHandler) rounds.Delete(cdHandler);
     cdHandler = rounds.CreateEvent([this] { SetReady(); }, row_->cd);
 
-    BattleLogicOneSkillExport entry;
+    BattleLogicOneSkillExport entry(source->logic().RecordMemory());
     entry.attackGUID = source->guid;
     entry.roundNum = source->logic().RoundNum;
     entry.skill = this;
