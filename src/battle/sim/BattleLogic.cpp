@@ -169,7 +169,7 @@ const BuffRule& BattleLogic::BuffRuleOf(const std::string& buffId) {
 }
 
 BattleLogicBuff& BattleLogic::CreateBuff(std::string buffId) {
-    BattleLogicBuff& buff = buffs_.emplace_back();
+    BattleLogicBuff& buff = buffs_.emplace_back(RecordMemory());
     buff.Init(std::move(buffId));
     return buff;
 }
