@@ -9,8 +9,11 @@ namespace PELQ {
 
 namespace {
 
-// A record of a long fight takes a few hundred kilobytes; starting big keeps the number of blocks small.
-constexpr std::size_t kFirstBlock = 64 * 1024;
+// A long six-against-six fight needs about two hundred kilobytes, which fit in the first block. The heap hands a block
+// this big out of fresh pages, and gives back its top once the blocks freed together pass twice the largest: with three
+// blocks or more that happens at every record, and each fight then pays for its pages again. One or two blocks stay
+// clear of it.
+constexpr std::size_t kFirstBlock = 512 * 1024;
 
 }  // namespace
 

@@ -71,7 +71,8 @@ BattleLogicHero* SelectManager::GetRandomActorExclusive(const BattleLogicHero& s
     const auto isCandidate = [&](const BattleLogicHero& hero) {
         return &hero != exclusive && IsSelectable(source, hero, side);
     };
-    const auto count = std::count_if(heroes.begin(), heroes.end(), [&](const auto& hero) { return isCandidate(*hero); });
+    const auto count =
+        std::count_if(heroes.begin(), heroes.end(), [&](const auto& hero) { return isCandidate(*hero); });
     if (count == 0) return nullptr;
     int index = source.logic().randomUtil.Range(0, static_cast<int>(count));
     for (const auto& hero : heroes) {
