@@ -117,7 +117,7 @@ void BattleLogic::AddRoundExport() {
     roundExport->skillExports.reserve(expected);
 }
 
-void BattleLogic::AddSkillExport(BattleLogicOneSkillExport entry) {
+void BattleLogic::AddSkillExport(BattleLogicOneSkillExport&& entry) {
     if (!roundExport) throw BattleError("战斗尚未开始, 没有回合");
     roundExport->skillExports.push_back(std::move(entry));
 }

@@ -48,7 +48,7 @@ public:
     /// The time limit.
     void TimeDone();
     void AddRoundExport();
-    void AddSkillExport(BattleLogicOneSkillExport entry);
+    void AddSkillExport(BattleLogicOneSkillExport&& entry);
     /// One round of turns; the argument has no effect.
     void Tick(float deltaTime);
     void ReOrderAttackSpeed();

@@ -59,7 +59,8 @@ BattleLogicOneSkillExport BattleLogicSkill::StartSkill() {
     entry.attackGUID = source->guid;
     entry.roundNum = source->logic().RoundNum;
     entry.skill = this;
-    entry.props.reserve(targets.size() * 2 + 1);
+    // Room for a two-property buff and a hit on each target, and the lifesteal entry: most skills need no more.
+    entry.props.reserve(targets.size() * 3 + 1);
     ExportHitBuff(entry);
     ExportHitDamage(entry);
     return entry;
