@@ -111,8 +111,11 @@ void BattleLogic::TimeDone() {
 
 void BattleLogic::AddRoundExport() {
     if (!logicExport) throw BattleError("战斗尚未开始, 没有战报");
-    // A round holds about as many actions as the one before it, buff ticks and ends included.
-    const std::size_t expected = std::max(orderHeros.size() * 2, roundExport ? roundExport->skillExports.size() : 0);
+    // A round holds about as many actions as the one before it, buff ticks and ends included. The ticks and ends
+    // pile up over the first rounds, so the new round has room for one action a fighter more: growing the list moves
+    // every action made so far.
+    const std::size_t previous = roundExport ? roundExport->skillExports.size() : 0;
+    const std::size_t expected = std::max(orderHeros.size() * 2, previous + orderHeros.size());
     roundExport = &logicExport->roundExports.emplace_back(RoundNum, RecordMemory());
     roundExport->skillExports.reserve(expected);
 }
