@@ -1,7 +1,12 @@
 #include "server/Database.h"
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "base/Log.h"
 
@@ -87,7 +92,7 @@ void Statement::Fail(std::string_view what) const {
     throw StoreError(fmt::format("store: {} ({})", sqlite3_errmsg(db_), what));
 }
 
-Database::Database(const std::filesystem::path& file) {
+Database::Database(const std::filesystem::path& file) : logFile_(file.string() + "-wal") {
     if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
         const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -95,12 +100,34 @@ Database::Database(const std::filesystem::path& file) {
         throw StoreError(fmt::format("cannot open the store {}: {}", file.string(), why));
     }
     sqlite3_busy_timeout(db_, 5000);
-    Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
+    Execute("PRAGMA foreign_keys=ON;");
+    auto& mode = Prepare("PRAGMA journal_mode=WAL").Bind();
+    writeAhead_ = mode.Step() && mode.Text(0) == "wal";
+    mode.Finish();
+    // Normal syncing in write-ahead mode leaves the commits' syncs to SyncCommits and keeps those of the folds. A
+    // file system that cannot hold the log keeps the rollback journal, whose every commit is synced.
+    Execute(writeAhead_ ? "PRAGMA synchronous=NORMAL;" : "PRAGMA synchronous=FULL;");
 }
 
 Database::~Database() {
     statements_.clear();
     sqlite3_close(db_);
+    if (logDescriptor_ >= 0) close(logDescriptor_);
+}
+
+void Database::SyncCommits() {
+    if (!writeAhead_) return;
+    int descriptor = -1;
+    {
+        const std::lock_guard lock(logMutex_);
+        if (logDescriptor_ < 0) logDescriptor_ = open(logFile_.c_str(), O_RDONLY | O_CLOEXEC);
+        descriptor = logDescriptor_;
+    }
+    // Syncing any descriptor of the log syncs all that the connection has written to it. The log lives as long as
+    // the connection, which folds it back into the file but neither moves nor deletes it.
+    if (descriptor < 0 || fdatasync(descriptor) != 0) {
+        throw StoreError(fmt::format("store: cannot sync {}: {}", logFile_.string(), std::strerror(errno)));
+    }
 }
 
 Statement& Database::Prepare(std::string_view sql) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -87,8 +88,10 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
-/// One SQLite connection in write-ahead mode with full syncing, so that a committed transaction is on disk before
-/// the call returns. Statements are prepared once and kept by their text.
+/// One SQLite connection in write-ahead mode. A commit writes its transaction to the log without waiting for the disk,
+/// so that the next transaction can run while the disk catches up; SyncCommits then puts every commit made so far on
+/// disk. A commit is whole or absent after any crash, and lasting through a power cut once synced. Statements are
+/// prepared once and kept by their text.
 class Database {
 public:
     explicit Database(const std::filesystem::path& file);
@@ -111,12 +114,21 @@ public:
     void Keep();
     void Undo();
 
+    /// Waits until every transaction committed so far is on disk. Safe on any thread, also while another transaction
+    /// runs; throws StoreError when the disk fails.
+    void SyncCommits();
+
 private:
     /// Ends every read left open, so that the transaction ends with nothing of it held.
     void FinishReads();
 
     sqlite3* db_ = nullptr;
     std::unordered_map<std::string, std::unique_ptr<Statement>> statements_;
+    bool writeAhead_ = false;
+    /// The write-ahead log, opened for syncing at the first sync, when commits have made it.
+    const std::filesystem::path logFile_;
+    std::mutex logMutex_;
+    int logDescriptor_ = -1;
 };
 
 /// Commits at Commit, and rolls back when it goes without having committed.

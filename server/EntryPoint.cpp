@@ -63,12 +63,13 @@ EntryReply EntryPoint::Post(std::string_view clearance, ByteView body) {
     if (!handlers_.Find(frame.opcode)) {
         return Refuse(frame.opcode, frame.playerId, "bad_request", "服务器不处理此请求");
     }
-    Job job{&frame, {}, false};
+    Job job{&frame, {}, false, false};
     std::unique_lock lock(mutex_);
     waiting_.push_back(&job);
     // Whoever finds nobody running takes the waiting requests, its own among them, and runs them.
+    // A request taken into a batch waits until that batch is answered, which its runner does.
     while (!job.done) {
-        if (running_) {
+        if (running_ || job.taken) {
             answered_.wait(lock);
             continue;
         }
@@ -76,29 +77,51 @@ EntryReply EntryPoint::Post(std::string_view clearance, ByteView body) {
         std::vector<Job*> batch;
         while (!waiting_.empty() && batch.size() < batchSize) {
             batch.push_back(waiting_.front());
+            batch.back()->taken = true;
             waiting_.pop_front();
         }
         lock.unlock();
-        RunBatch(batch);
+        const bool committed = RunBatch(batch);
+        lock.lock();
+        // The next batch runs while this one waits for the disk.
+        running_ = false;
+        answered_.notify_all();
+        lock.unlock();
+        if (committed) SyncBatch(batch);
         lock.lock();
         for (auto* done : batch) done->done = true;
-        running_ = false;
         answered_.notify_all();
     }
     return std::move(job.reply);
 }
 
-void EntryPoint::RunBatch(const std::vector<Job*>& batch) {
+bool EntryPoint::RunBatch(const std::vector<Job*>& batch) {
     try {
         Transaction transaction(store_.Db());
         for (auto* job : batch) job->reply = RunOne(*job->frame);
         transaction.Commit();
+        return true;
     } catch (const std::exception& error) {
         // Nothing of the batch is kept, so none of it may be answered as done.
         base::LogError(fmt::format("the store failed to keep {} requests: {}", batch.size(), error.what()));
-        for (auto* job : batch) {
-            job->reply = Refuse(job->frame->opcode, job->frame->playerId, "server_error", "服务器繁忙，请稍后再试");
-        }
+        RefuseAll(batch);
+        return false;
+    }
+}
+
+void EntryPoint::SyncBatch(const std::vector<Job*>& batch) {
+    try {
+        store_.Db().SyncCommits();
+    } catch (const StoreError& error) {
+        // What the disk may not keep is not answered as done.
+        base::LogError(fmt::format("the store failed to sync {} requests: {}", batch.size(), error.what()));
+        RefuseAll(batch);
+    }
+}
+
+void EntryPoint::RefuseAll(const std::vector<Job*>& batch) {
+    for (auto* job : batch) {
+        job->reply = Refuse(job->frame->opcode, job->frame->playerId, "server_error", "服务器繁忙，请稍后再试");
     }
 }
 

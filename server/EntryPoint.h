@@ -27,7 +27,7 @@ struct EntryReply {
 /// opcode's handler, and turns every refusal into the error reply. Requests run one at a time, as the store takes one
 /// writer. Each stands or falls on its own, and is on disk before it is answered; requests that arrive while others
 /// run wait and are then run together, each in a savepoint of one transaction, so that one write to disk answers them
-/// all.
+/// all. While a batch waits for the disk, the next one already runs.
 class EntryPoint {
 public:
     EntryPoint(GameStore& store, const ServerSettings& settings, const ServerRules& rules, base::Clock& clock);
@@ -44,10 +44,16 @@ private:
     struct Job {
         const RequestFrame* frame = nullptr;
         EntryReply reply;
+        /// In a batch that runs or waits for the disk.
+        bool taken = false;
         bool done = false;
     };
 
-    void RunBatch(const std::vector<Job*>& batch);
+    /// Runs the batch in one transaction and commits it; false when nothing of it could be kept.
+    bool RunBatch(const std::vector<Job*>& batch);
+    /// Waits until the batch's commit is on disk.
+    void SyncBatch(const std::vector<Job*>& batch);
+    void RefuseAll(const std::vector<Job*>& batch);
     EntryReply RunOne(const RequestFrame& frame);
     Answer Run(const RequestFrame& frame);
     void CheckSession(RequestContext& context);

@@ -1,5 +1,7 @@
 #include "server/GameServer.h"
 
+#include <chrono>
+
 #include <fmt/format.h>
 #include <httplib.h>
 #include <sys/socket.h>
@@ -32,7 +34,8 @@ GameServer::GameServer(GameServerOptions options, const ServerRules& rules, base
       entry_(store_, settings_, rules, clock),
       downloads_(settings_.downloadFolder.empty() ? base::AssetFolder()
                                                   : std::filesystem::path(settings_.downloadFolder)),
-      port_(options.port) {
+      port_(options.port),
+      announcedAddress_(std::move(options.announcedAddress)) {
     if (options.clearance) settings_.clearance = *options.clearance;
     Transaction transaction(store_.Db());
     if (!store_.Meta("created_day")) {
@@ -80,7 +83,8 @@ void GameServer::Route() {
 
 std::string GameServer::Start() {
     http_ = std::make_unique<httplib::Server>();
-    // Every request that waits for the store holds a thread; a thread each lets all that wait be written together.
+    // Every open connection holds a thread, and so does every request that waits for the store; a thread each lets
+    // all that wait be written together.
     http_->new_task_queue = [] { return new httplib::ThreadPool(requestThreads); };
     // The library listens with a queue of five, which drops connections of a burst of logins for a second; its
     // socket is noted as it is made, so that the queue can be raised once it listens.
@@ -100,8 +104,14 @@ std::string GameServer::Start() {
     }
     if (listening >= 0) ::listen(listening, SOMAXCONN);
     baseAddress_ = fmt::format("http://{}:{}/", settings_.host, port);
-    entry_.SetBaseAddress(baseAddress_);
-    listener_ = std::thread([this] { http_->listen_after_bind(); });
+    entry_.SetBaseAddress(announcedAddress_.empty() ? baseAddress_ : announcedAddress_);
+    listenerEnded_ = false;
+    listener_ = std::thread([this] {
+        http_->listen_after_bind();
+        listenerEnded_ = true;
+    });
+    // A stop that comes before the listening loop has begun is never seen by it, and the join would wait for ever.
+    while (!http_->is_running() && !listenerEnded_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return baseAddress_;
 }
 

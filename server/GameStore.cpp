@@ -77,7 +77,7 @@ CREATE INDEX IF NOT EXISTS delivered_by_change ON delivered(player, change);
 GameStore::GameStore(const std::filesystem::path& file) : db_(file), folder_(file) {
     // The folder folds the log every tenth of a second. Past this many pages the writer folds what is left itself,
     // which the folder has mostly done already, and the log starts again from its beginning.
-    db_.Execute("PRAGMA wal_autocheckpoint=2000;");
+    db_.Execute("PRAGMA wal_autocheckpoint=2000; PRAGMA cache_size=-65536;");
     CreateSchema();
 }
 
@@ -227,6 +227,10 @@ void GameStore::WriteBody(std::int64_t id, std::string_view body) {
 }
 
 void GameStore::UpdateRow(std::int64_t id, std::string_view key, std::int64_t owner, std::string_view body) {
+    // Most updates keep the key and the owner; writing the body alone leaves the indexes of those two untouched.
+    auto& bodyOnly = db_.Prepare("UPDATE records SET body = ? WHERE id = ? AND key = ? AND owner = ?");
+    bodyOnly.Bind(Blob{body}, id, key, owner).Run();
+    if (bodyOnly.Changes() > 0) return;
     db_.Prepare("UPDATE records SET key = ?, owner = ?, body = ? WHERE id = ?").Bind(key, owner, Blob{body}, id).Run();
 }
 

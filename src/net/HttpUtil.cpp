@@ -1,8 +1,9 @@
 #include "net/HttpUtil.h"
 
+#include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <system_error>
-#include <thread>
 
 #include <fmt/format.h>
 
@@ -12,13 +13,20 @@
 
 namespace PELQ {
 
-/// What the posting thread shares with the poster; it outlives both.
+/// What the posting thread shares with the poster.
 struct HttpUtil::Shared {
     std::mutex mutex;
+    std::condition_variable wake;
     HTTPManager* _http = nullptr;
     std::string uri;
     bool busy = false;
     bool m_bNeedReceive = false;
+    /// The frame that the posting thread is to send next.
+    std::optional<std::string> frame;
+    bool stop = false;
+    std::chrono::steady_clock::time_point sentAt;
+    std::chrono::steady_clock::duration lastRoundTrip{};
+    engine::http::Connection connection;
 };
 
 namespace {
@@ -27,6 +35,7 @@ void UpdataCompleted(HttpUtil::Shared& shared, const engine::WebResponse& respon
     const std::lock_guard lock(shared.mutex);
     // Free before the channel hears of it, so that a handler run on the channel's next tick may send again.
     shared.busy = false;
+    shared.lastRoundTrip = std::chrono::steady_clock::now() - shared.sentAt;
     if (!shared._http || !shared.m_bNeedReceive) return;
     shared.m_bNeedReceive = false;
     if (!response.Answered() || response.status != 200) {
@@ -45,8 +54,36 @@ void UpdataCompleted(HttpUtil::Shared& shared, const engine::WebResponse& respon
 HttpUtil::HttpUtil() : shared_(std::make_shared<Shared>()) {}
 
 HttpUtil::~HttpUtil() {
+    {
+        const std::lock_guard lock(shared_->mutex);
+        shared_->_http = nullptr;
+        shared_->stop = true;
+    }
+    shared_->wake.notify_all();
+    shared_->connection.Cancel();
+    if (postingThread_.joinable()) postingThread_.join();
+}
+
+void HttpUtil::Post() {
+    Shared& shared = *shared_;
+    std::unique_lock lock(shared.mutex);
+    while (true) {
+        shared.wake.wait(lock, [&] { return shared.stop || shared.frame; });
+        if (shared.stop) return;
+        std::string body = std::move(*shared.frame);
+        shared.frame.reset();
+        const std::string uri = shared.uri;
+        lock.unlock();
+        const engine::HttpHeaders headers{{"Content-Type", "application/json"}, {"CLEARANCE", NetSettings::clearance}};
+        const auto response = shared.connection.Post(uri, std::move(body), headers, ShortWebClient::timeouts);
+        UpdataCompleted(shared, response);
+        lock.lock();
+    }
+}
+
+std::chrono::steady_clock::duration HttpUtil::LastRoundTrip() const {
     const std::lock_guard lock(shared_->mutex);
-    shared_->_http = nullptr;
+    return shared_->lastRoundTrip;
 }
 
 void HttpUtil::Init(std::string url, HTTPManager* httpmanager) {
@@ -56,7 +93,6 @@ void HttpUtil::Init(std::string url, HTTPManager* httpmanager) {
 }
 
 bool HttpUtil::Send(Bytes data) {
-    std::string uri;
     {
         const std::lock_guard lock(shared_->mutex);
         if (shared_->busy) {
@@ -65,13 +101,10 @@ bool HttpUtil::Send(Bytes data) {
         }
         shared_->busy = true;
         shared_->m_bNeedReceive = true;
-        uri = shared_->uri;
+        shared_->sentAt = std::chrono::steady_clock::now();
     }
-    const engine::HttpHeaders headers{{"Content-Type", "application/json"}, {"CLEARANCE", NetSettings::clearance}};
     try {
-        std::thread([shared = shared_, uri = std::move(uri), headers, body = std::string(data.begin(), data.end())] {
-            UpdataCompleted(*shared, engine::http::Post(uri, body, headers, ShortWebClient::timeouts));
-        }).detach();
+        if (!postingThread_.joinable()) postingThread_ = std::thread([this] { Post(); });
     } catch (const std::system_error& error) {
         const std::lock_guard lock(shared_->mutex);
         shared_->busy = false;
@@ -79,6 +112,11 @@ bool HttpUtil::Send(Bytes data) {
         base::LogError(std::string("Send: ") + error.what());
         return false;
     }
+    {
+        const std::lock_guard lock(shared_->mutex);
+        shared_->frame = std::string(data.begin(), data.end());
+    }
+    shared_->wake.notify_all();
     return true;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/web/BlockingHttp.h"
 #include "net/IHTTPUtil.h"
@@ -25,8 +27,9 @@ private:
     double _timeOut = 10;
 };
 
-/// The load-test robots' poster: posts each frame with a blocking request on a thread of its own, and completes on
-/// that thread. A channel dropped meanwhile is never reached.
+/// The load-test robots' poster: its web client posts each frame on a thread of its own, over one connection that it
+/// keeps alive from request to request, and completes on that thread. A channel dropped meanwhile is never reached:
+/// the poster ends the request under way and waits for its thread.
 class HttpUtil : public IHTTPUtil {
 public:
     HttpUtil();
@@ -37,11 +40,16 @@ public:
     /// False while the previous request is still running.
     bool Send(Bytes data) override;
     void Init(std::string url, HTTPManager* httpmanager) override;
+    /// How long the last completed request took, from its send to its completion.
+    std::chrono::steady_clock::duration LastRoundTrip() const;
 
     struct Shared;
 
 private:
+    void Post();
+
     std::shared_ptr<Shared> shared_;
+    std::thread postingThread_;
 };
 
 }  // namespace PELQ

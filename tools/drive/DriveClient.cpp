@@ -76,6 +76,12 @@ DriveClient::DriveClient(const Options& options)
         server = proxy_->Address();
     }
     if (!server.ends_with('/')) server += '/';
+    if (server_ && proxy_) {
+        // The server tells the client where its zone is; it must name the proxy, or the network faults would end at
+        // the login.
+        announcedAddress_ = server;
+        RestartServer();
+    }
     engine::WindowOptions windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
@@ -94,9 +100,11 @@ DriveClient::~DriveClient() {
 }
 
 void DriveClient::StartServer() {
-    server_ = std::make_unique<PELQ::GameServer>(
-        PELQ::GameServerOptions{.dataFolder = serverFolder_->Path(), .port = serverPort_, .clearance = std::nullopt},
-        *rules_, clock_);
+    server_ = std::make_unique<PELQ::GameServer>(PELQ::GameServerOptions{.dataFolder = serverFolder_->Path(),
+                                                                         .port = serverPort_,
+                                                                         .clearance = std::nullopt,
+                                                                         .announcedAddress = announcedAddress_},
+                                                 *rules_, clock_);
     const std::string address = server_->Start();
     // Started again, it keeps its port, so that the client and the proxy find it where they left it.
     const std::size_t colon = address.rfind(':');

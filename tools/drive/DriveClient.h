@@ -88,6 +88,8 @@ private:
     std::string serverAddress_;
     std::unique_ptr<PELQ::GameClient> client_;
     int serverPort_ = 0;
+    /// The proxy's address, which the local server announces as its zone's.
+    std::string announcedAddress_;
     /// Every line logged in this run, and the secrets that it must not show, for `refute-secrets`.
     std::vector<std::string> logged_;
     std::mutex loggedMutex_;

@@ -9,9 +9,10 @@
 namespace engine::http {
 namespace {
 
-WebResponse Perform(detail::RequestSettings settings, detail::CurlRequest::ChunkSink sink = {}) {
+WebResponse Perform(detail::RequestSettings settings, detail::CurlRequest::ChunkSink sink = {},
+                    CURL* reused = nullptr) {
     std::string why;
-    const auto request = detail::CurlRequest::Make(std::move(settings), std::move(sink), why);
+    const auto request = detail::CurlRequest::Make(std::move(settings), std::move(sink), why, reused);
     if (!request) {
         WebResponse failure;
         failure.error = why;
@@ -42,6 +43,31 @@ WebResponse Post(const std::string& url, std::string body, const HttpHeaders& he
                     .headers = headers,
                     .stallSeconds = timeouts.stallSeconds,
                     .totalSeconds = timeouts.totalSeconds});
+}
+
+Connection::Connection() {
+    detail::InitialiseCurl();
+    handle_ = curl_easy_init();
+}
+
+Connection::~Connection() {
+    if (handle_) curl_easy_cleanup(static_cast<CURL*>(handle_));
+}
+
+WebResponse Connection::Post(const std::string& url, std::string body, const HttpHeaders& headers, Timeouts timeouts) {
+    if (!handle_ || cancelled_) {
+        WebResponse failure;
+        failure.error = handle_ ? "cancelled: POST " + url : "the web client could not start a request";
+        return failure;
+    }
+    return Perform({.method = "POST",
+                    .url = url,
+                    .body = std::move(body),
+                    .headers = headers,
+                    .stallSeconds = timeouts.stallSeconds,
+                    .totalSeconds = timeouts.totalSeconds,
+                    .cancelled = &cancelled_},
+                   {}, static_cast<CURL*>(handle_));
 }
 
 WebResponse GetRange(const std::string& url, std::int64_t from, const ChunkSink& sink, Timeouts timeouts) {

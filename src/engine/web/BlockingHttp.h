@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,6 +30,25 @@ WebResponse Head(const std::string& url, Timeouts timeouts = {});
 WebResponse Get(const std::string& url, const HttpHeaders& headers = {}, Timeouts timeouts = {});
 /// Posts `body` as it stands, with the given request headers.
 WebResponse Post(const std::string& url, std::string body, const HttpHeaders& headers = {}, Timeouts timeouts = {});
+
+/// Blocking requests over one connection that each request leaves open for the next, as long as the server keeps it:
+/// a client that posts again and again pays for one connection, not one a request. One request at a time.
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    /// Posts `body` as it stands, with the given request headers.
+    WebResponse Post(const std::string& url, std::string body, const HttpHeaders& headers = {}, Timeouts timeouts = {});
+    /// Fails the request under way, and every later one, at once; safe on any thread.
+    void Cancel() { cancelled_ = true; }
+
+private:
+    void* handle_ = nullptr;
+    std::atomic<bool> cancelled_{false};
+};
 
 /// A file may take long in all; what fails its transfer is a pause.
 inline constexpr Timeouts kTransferTimeouts{.stallSeconds = 30, .totalSeconds = 0};

@@ -20,7 +20,8 @@ void InitialiseCurl() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-std::unique_ptr<CurlRequest> CurlRequest::Make(RequestSettings settings, ChunkSink sink, std::string& why) {
+std::unique_ptr<CurlRequest> CurlRequest::Make(RequestSettings settings, ChunkSink sink, std::string& why,
+                                               CURL* reused) {
     if (!IsWebAddress(settings.url)) {
         why = "not an http or https address: \"" + settings.url + "\"";
         return nullptr;
@@ -29,7 +30,12 @@ std::unique_ptr<CurlRequest> CurlRequest::Make(RequestSettings settings, ChunkSi
     std::unique_ptr<CurlRequest> request(new CurlRequest());
     request->settings_ = std::move(settings);
     request->sink_ = std::move(sink);
-    CURL* handle = request->handle_ = curl_easy_init();
+    if (reused) {
+        // A reset handle keeps its open connections, which the next request to the same server takes up.
+        curl_easy_reset(reused);
+        request->ownsHandle_ = false;
+    }
+    CURL* handle = request->handle_ = reused ? reused : curl_easy_init();
     if (!handle) {
         why = "the web client could not start a request";
         return nullptr;
@@ -53,6 +59,11 @@ std::unique_ptr<CurlRequest> CurlRequest::Make(RequestSettings settings, ChunkSi
         curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, std::max(1L, Milliseconds(s.stallSeconds) / 1000));
     }
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, Milliseconds(s.totalSeconds));
+    if (s.cancelled) {
+        curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &CurlRequest::OnProgress);
+        curl_easy_setopt(handle, CURLOPT_XFERINFODATA, request.get());
+    }
 
     const std::string method = base::ToLower(s.method);
     if (method == "head") {
@@ -81,7 +92,7 @@ std::unique_ptr<CurlRequest> CurlRequest::Make(RequestSettings settings, ChunkSi
 }
 
 CurlRequest::~CurlRequest() {
-    if (handle_) curl_easy_cleanup(handle_);
+    if (handle_ && ownsHandle_) curl_easy_cleanup(handle_);
     curl_slist_free_all(headers_);
 }
 
@@ -100,6 +111,11 @@ std::size_t CurlRequest::OnBody(char* data, std::size_t size, std::size_t count,
     return bytes;
 }
 
+int CurlRequest::OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    // Anything but 0 ends the transfer.
+    return static_cast<CurlRequest*>(self)->settings_.cancelled->load() ? 1 : 0;
+}
+
 WebResponse CurlRequest::Finish(CURLcode result) {
     WebResponse response;
     long status = 0;
@@ -110,6 +126,8 @@ WebResponse CurlRequest::Finish(CURLcode result) {
     response.body = std::move(body_);
     if (stoppedBySink_) {
         response.error = "stopped while receiving " + settings_.url;
+    } else if (result == CURLE_ABORTED_BY_CALLBACK) {
+        response.error = "cancelled: " + settings_.method + " " + settings_.url;
     } else if (result != CURLE_OK) {
         const std::string detail = error_[0] ? error_ : curl_easy_strerror(result);
         response.error = (result == CURLE_OPERATION_TIMEDOUT ? "timed out: " : "failed: ") + settings_.method + " " +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,8 @@ struct RequestSettings {
     double stallSeconds = 30;
     /// Fails a request that takes longer than this in all. 0 never does.
     double totalSeconds = 0;
+    /// Stops the request as soon as it is raised, from any thread; none when empty.
+    const std::atomic<bool>* cancelled = nullptr;
 };
 
 /// One libcurl transfer and everything that must outlive it: the body, the header list and the answer so far.
@@ -31,8 +34,11 @@ public:
     /// Takes each piece of the body as it arrives; false stops the transfer.
     using ChunkSink = std::function<bool(std::string_view)>;
 
-    /// Nothing when the address is not an http or https one; `why` then says so.
-    static std::unique_ptr<CurlRequest> Make(RequestSettings settings, ChunkSink sink, std::string& why);
+    /// Nothing when the address is not an http or https one; `why` then says so. With `reused`, the request runs on
+    /// that handle, set afresh, and keeps the connection that the handle's last request left open; the handle stays
+    /// the caller's.
+    static std::unique_ptr<CurlRequest> Make(RequestSettings settings, ChunkSink sink, std::string& why,
+                                             CURL* reused = nullptr);
     ~CurlRequest();
     CurlRequest(const CurlRequest&) = delete;
     CurlRequest& operator=(const CurlRequest&) = delete;
@@ -45,10 +51,12 @@ public:
 private:
     CurlRequest() = default;
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
+    static int OnProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
 
     RequestSettings settings_;
     ChunkSink sink_;
     CURL* handle_ = nullptr;
+    bool ownsHandle_ = true;
     curl_slist* headers_ = nullptr;
     std::string body_;
     std::int64_t received_ = 0;

@@ -10,11 +10,18 @@
 #include "protocol/schema/Sync.pb.h"
 
 namespace PELQ {
+namespace {
+
+std::unique_ptr<RobotPoster> NewPoster(const RobotKeys& keys, RobotPoster*& kept) {
+    auto poster = std::make_unique<RobotPoster>(keys);
+    kept = poster.get();
+    return poster;
+}
+
+}  // namespace
 
 Robot::Robot(std::string name, std::string entryUrl)
-    : name_(std::move(name)),
-      httpManager_(std::make_unique<RobotPoster>(keys_)),
-      growData_(std::make_shared<GrowFullPlayer>()) {
+    : name_(std::move(name)), httpManager_(NewPoster(keys_, poster_)), growData_(std::make_shared<GrowFullPlayer>()) {
     httpManager_.SetServerUrl(std::move(entryUrl), "");
 }
 
@@ -36,14 +43,11 @@ void Robot::Stop() {
 void Robot::Loop() {
     auto nextPass = Clock::now() + tickInterval;
     while (!stop_) {
-        // An answer is dispatched as soon as it is seen, which times it; the next request waits for the next pass.
-        std::this_thread::sleep_until(sending_ ? std::min(nextPass, Clock::now() + answerPoll) : nextPass);
+        std::this_thread::sleep_until(nextPass);
         httpManager_.Tick();
-        const auto now = Clock::now();
-        if (now < nextPass) continue;
-        nextPass = std::max(nextPass + tickInterval, now);
         if (!sending_ && enterGame_ && !syncError_ && !stop_) SendTestMessage();
         ++tickCount_;
+        nextPass = std::max(nextPass + tickInterval, Clock::now());
     }
 }
 
@@ -58,10 +62,9 @@ bool Robot::Send(int opcode, std::shared_ptr<google::protobuf::MessageLite> mess
 }
 
 bool Robot::Answered(bool success) {
-    const auto now = Clock::now();
     sending_ = false;
     samples_.push_back({std::chrono::duration<double>(sentAt_ - started_).count(),
-                        std::chrono::duration<double, std::milli>(now - sentAt_).count(), success});
+                        std::chrono::duration<double, std::milli>(poster_->LastRoundTrip()).count(), success});
     if (!success) failed_ = true;
     return success;
 }

@@ -31,10 +31,9 @@ struct RobotSample {
 /// from its begin-game answer and renewed from each sync answer. A refused or failed request stops it.
 class Robot {
 public:
-    /// A pass of the loop, which sends the next request, comes every `tickInterval`; while an answer is awaited the
-    /// loop also looks every `answerPoll`, so that the time an answer took is measured to the millisecond.
+    /// A pass of the loop, which hands out the answer that has come and sends the next request, comes every
+    /// `tickInterval`. The time an answer took is the poster's, from the send to the answer's arrival.
     static constexpr std::chrono::milliseconds tickInterval{20};
-    static constexpr std::chrono::milliseconds answerPoll{1};
 
     /// `entryUrl` is the server's entry address ("http://host:port/entry/").
     Robot(std::string name, std::string entryUrl);
@@ -63,7 +62,7 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void Loop();
-    /// Sends one request in the background and notes when it went out.
+    /// Sends one request in the background and notes when it went out, counted from the robot's start.
     bool Send(int opcode, std::shared_ptr<google::protobuf::MessageLite> message, HttpHandler handler);
     /// Notes the answer of the request in flight; false for a failure, which stops the robot.
     bool Answered(bool success);
@@ -72,6 +71,8 @@ private:
 
     const std::string name_;
     RobotKeys keys_;
+    /// The channel's poster, which the channel owns.
+    RobotPoster* poster_ = nullptr;
     HTTPManager httpManager_;
     std::shared_ptr<GrowFullPlayer> growData_;
     pb::PBInstAccount instAccount_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -26,6 +27,8 @@ public:
 
     bool Send(Bytes data) override;
     void Init(std::string url, HTTPManager* httpmanager) override { poster_.Init(std::move(url), httpmanager); }
+    /// How long the last answered request took on the wire.
+    std::chrono::steady_clock::duration LastRoundTrip() const { return poster_.LastRoundTrip(); }
 
     /// Writes the keys into the header slots that a frame of this size carries.
     static void Stamp(Bytes& frame, const RobotKeys& keys);

@@ -42,6 +42,14 @@ public:
             std::this_thread::sleep_for(std::chrono::seconds(3));
             response.set_content("late", "text/plain");
         });
+        server_.Post("/silent", [](const httplib::Request&, httplib::Response& response) {
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            response.set_content("late", "text/plain");
+        });
+        // Names the connection that the request came over.
+        server_.Post("/peer", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(std::to_string(request.remote_port), "text/plain");
+        });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -221,6 +229,29 @@ TEST(BlockingHttp, ABodyStreamIsReadAtTheCallersPace) {
     EXPECT_THROW(http::BodyStream::OpenRange(server.Url("/silent"), 0, {.stallSeconds = 1, .totalSeconds = 0}),
                  std::runtime_error);
     EXPECT_THROW(http::BodyStream::OpenRange("http://127.0.0.1:1/", 0), std::runtime_error);
+}
+
+TEST(BlockingHttp, AConnectionCarriesPostAfterPostUntilItIsCancelled) {
+    LoopbackServer server;
+    http::Connection connection;
+    const WebResponse first = connection.Post(server.Url("/peer"), "a");
+    const WebResponse second = connection.Post(server.Url("/peer"), "b", {{"CLEARANCE", "C"}});
+    ASSERT_EQ(first.status, 200);
+    ASSERT_EQ(second.status, 200);
+    EXPECT_EQ(second.body, first.body);
+    EXPECT_NE(http::Post(server.Url("/peer"), "c").body, first.body);
+    EXPECT_EQ(connection.Post(server.Url("/echo"), "d", {{"CLEARANCE", "C"}}).body, "C|application/octet-stream|d");
+
+    const auto started = Clock::now();
+    std::thread canceller([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        connection.Cancel();
+    });
+    const WebResponse cancelled = connection.Post(server.Url("/silent"), "e");
+    canceller.join();
+    EXPECT_THAT(cancelled.error, HasSubstr("cancelled"));
+    EXPECT_LT(Clock::now() - started, std::chrono::milliseconds(2500));
+    EXPECT_THAT(connection.Post(server.Url("/peer"), "f").error, HasSubstr("cancelled"));
 }
 
 TEST(BlockingHttp, TimeOutsAndBadAddressesFail) {
