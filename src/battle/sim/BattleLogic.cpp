@@ -111,13 +111,16 @@ void BattleLogic::TimeDone() {
 
 void BattleLogic::AddRoundExport() {
     if (!logicExport) throw BattleError("战斗尚未开始, 没有战报");
-    // A round holds about as many actions as the one before it, buff ticks and ends included.
-    const std::size_t expected = std::max(orderHeros.size() * 2, roundExport ? roundExport->skillExports.size() : 0);
-    roundExport = &logicExport->roundExports.emplace_back(RoundNum);
+    // A round holds about as many actions as the one before it, buff ticks and ends included. The ticks and ends
+    // pile up over the first rounds, so the new round has room for one action a fighter more: growing the list moves
+    // every action made so far.
+    const std::size_t previous = roundExport ? roundExport->skillExports.size() : 0;
+    const std::size_t expected = std::max(orderHeros.size() * 2, previous + orderHeros.size());
+    roundExport = &logicExport->roundExports.emplace_back(RoundNum, RecordMemory());
     roundExport->skillExports.reserve(expected);
 }
 
-void BattleLogic::AddSkillExport(BattleLogicOneSkillExport entry) {
+void BattleLogic::AddSkillExport(BattleLogicOneSkillExport&& entry) {
     if (!roundExport) throw BattleError("战斗尚未开始, 没有回合");
     roundExport->skillExports.push_back(std::move(entry));
 }
@@ -169,7 +172,7 @@ const BuffRule& BattleLogic::BuffRuleOf(const std::string& buffId) {
 }
 
 BattleLogicBuff& BattleLogic::CreateBuff(std::string buffId) {
-    BattleLogicBuff& buff = buffs_.emplace_back();
+    BattleLogicBuff& buff = buffs_.emplace_back(RecordMemory());
     buff.Init(std::move(buffId));
     return buff;
 }

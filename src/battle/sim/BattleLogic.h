@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -47,7 +48,7 @@ public:
     /// The time limit.
     void TimeDone();
     void AddRoundExport();
-    void AddSkillExport(BattleLogicOneSkillExport entry);
+    void AddSkillExport(BattleLogicOneSkillExport&& entry);
     /// One round of turns; the argument has no effect.
     void Tick(float deltaTime);
     void ReOrderAttackSpeed();
@@ -65,6 +66,10 @@ public:
     /// The buff's rows, resolved at the first use in this fight.
     const BuffRule& BuffRuleOf(const std::string& buffId);
     const BattleTables& tables() const { return tables_; }
+    /// Where the lists of the record being built go: the record's memory while the fight runs, else the heap.
+    std::pmr::memory_resource* RecordMemory() const {
+        return logicExport ? &logicExport->memory() : std::pmr::get_default_resource();
+    }
     FormulaBook& formulas() { return formulas_; }
 
     Heroes attacks;

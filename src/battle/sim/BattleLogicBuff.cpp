@@ -203,7 +203,7 @@ void BattleLogicBuff::EndEffect(BattleLogicOneSkillExport& data) {
 }
 
 BattleLogicOneSkillExport BattleLogicBuff::NewAction() {
-    BattleLogicOneSkillExport action;
+    BattleLogicOneSkillExport action(buffTarget->logic().RecordMemory());
     action.props.reserve(props.size());
     action.attackGUID = buffSource->guid;
     action.roundNum = buffTarget->logic().RoundNum;

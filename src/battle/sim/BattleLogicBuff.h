@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +78,9 @@ struct BattleLogicBuffProp {
 /// its end. Each successful roll makes a new instance; instances neither stack nor merge.
 class BattleLogicBuff {
 public:
+    /// The properties go into `memory`: the record's, for a buff of a running fight.
+    explicit BattleLogicBuff(std::pmr::memory_resource* memory = std::pmr::get_default_resource()) : props(memory) {}
+
     void Init(std::string buff_id);
     /// Throws BattleError when the buff table or the buff property table lacks a row.
     void LoadBuff(BattleLogicHero& source, BattleLogicHero& target, BattleLogicOneSkillExport& data);
@@ -100,7 +104,7 @@ public:
 
     BattleLogicHero* buffSource = nullptr;
     BattleLogicHero* buffTarget = nullptr;
-    std::vector<BattleLogicBuffProp> props;
+    RecordList<BattleLogicBuffProp> props;
     std::string buffId;
     int buffLev = 0;
     std::int64_t guid = 0;

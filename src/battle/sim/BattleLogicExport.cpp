@@ -7,13 +7,24 @@
 
 namespace PELQ {
 
-BattleLogicExport::BattleLogicExport(std::unique_ptr<BattleLogic> logic) : logic_(std::move(logic)) {}
+namespace {
+
+// A long six-against-six fight needs about two hundred kilobytes, which fit in the first block. The heap hands a block
+// this big out of fresh pages, and gives back its top once the blocks freed together pass twice the largest: with three
+// blocks or more that happens at every record, and each fight then pays for its pages again. One or two blocks stay
+// clear of it.
+constexpr std::size_t kFirstBlock = 512 * 1024;
+
+}  // namespace
+
+BattleLogicExport::BattleLogicExport(std::unique_ptr<BattleLogic> logic)
+    : memory_(kFirstBlock), logic_(std::move(logic)) {}
 
 BattleLogicExport::~BattleLogicExport() = default;
 
 BattleLogicExportProp BattleLogicExport::CreateBattleLogicExportProp(BattleLogicSkill& skill,
                                                                      const BattleLogicHero& target) {
-    BattleLogicExportProp prop;
+    BattleLogicExportProp prop(skill.source->logic().RecordMemory());
     prop.attackGUID = skill.source->guid;
     prop.defenceGUID = target.guid;
     prop.sourceSkill = &skill;
@@ -22,7 +33,7 @@ BattleLogicExportProp BattleLogicExport::CreateBattleLogicExportProp(BattleLogic
 
 BattleLogicExportProp BattleLogicExport::CreateBattleLogicExportProp(BattleLogicBuff& buff,
                                                                      const BattleLogicHero& target) {
-    BattleLogicExportProp prop;
+    BattleLogicExportProp prop(target.logic().RecordMemory());
     prop.attackGUID = buff.buffSource->guid;
     prop.defenceGUID = target.guid;
     prop.sourceBuff = &buff;

@@ -71,6 +71,7 @@ void BattleLogicHero::Init(BattleLogic& logic, bool isPlayer, const InputHero& i
 }
 
 void BattleLogicHero::InitSkill(const std::vector<InputSkill>& skillInfos) {
+    skills.reserve(skills.size() + skillInfos.size());
     for (const InputSkill& info : skillInfos) {
         auto skill = std::make_unique<BattleLogicSkill>();
         skill->Init(*this, info.skillId, info.skillLev);

@@ -55,11 +55,12 @@ BattleLogicOneSkillExport BattleLogicSkill::StartSkill() {
     if (cdHandler) rounds.Delete(cdHandler);
     cdHandler = rounds.CreateEvent([this] { SetReady(); }, row_->cd);
 
-    BattleLogicOneSkillExport entry;
+    BattleLogicOneSkillExport entry(source->logic().RecordMemory());
     entry.attackGUID = source->guid;
     entry.roundNum = source->logic().RoundNum;
     entry.skill = this;
-    entry.props.reserve(targets.size() * 2 + 1);
+    // Room for a two-property buff and a hit on each target, and the lifesteal entry: most skills need no more.
+    entry.props.reserve(targets.size() * 3 + 1);
     ExportHitBuff(entry);
     ExportHitDamage(entry);
     return entry;

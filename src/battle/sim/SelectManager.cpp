@@ -66,11 +66,19 @@ BattleLogicHero* SelectManager::GetRandomActor(const BattleLogicHero& source, bo
 
 BattleLogicHero* SelectManager::GetRandomActorExclusive(const BattleLogicHero& source, bool side,
                                                         const BattleLogicHero* exclusive) {
-    Heroes heroes = GetCampActors(source, side);
-    std::erase(heroes, exclusive);
-    if (heroes.empty()) return nullptr;
-    const int index = source.logic().randomUtil.Range(0, static_cast<int>(heroes.size()));
-    return heroes[static_cast<std::size_t>(index)];
+    // Counted and walked rather than listed: a fight picks a random fighter hundreds of times.
+    const auto& heroes = source.logic().GetHeros(side);
+    const auto isCandidate = [&](const BattleLogicHero& hero) {
+        return &hero != exclusive && IsSelectable(source, hero, side);
+    };
+    const auto count =
+        std::count_if(heroes.begin(), heroes.end(), [&](const auto& hero) { return isCandidate(*hero); });
+    if (count == 0) return nullptr;
+    int index = source.logic().randomUtil.Range(0, static_cast<int>(count));
+    for (const auto& hero : heroes) {
+        if (isCandidate(*hero) && index-- == 0) return hero.get();
+    }
+    return nullptr;
 }
 
 SelectManager::Heroes SelectManager::GetRandomNumActors(const BattleLogicHero& source, bool side, int count,

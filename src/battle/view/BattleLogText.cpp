@@ -41,8 +41,11 @@ std::string BattleLogText::ExportPropEntry(ViewOne& viewOne, int round, const Ba
             return r + caster + "使用的" + skillName + "被" + HeroName(defender) + "闪避了";
         }
         ViewHero& defenderView = viewOne.Hero(d.defenceGUID);
-        defenderView.tmps =
-            d.totalDefenceGUIDs.empty() ? std::vector<std::int64_t>{d.defenceGUID} : d.totalDefenceGUIDs;
+        if (d.totalDefenceGUIDs.empty()) {
+            defenderView.tmps = {d.defenceGUID};
+        } else {
+            defenderView.tmps.assign(d.totalDefenceGUIDs.begin(), d.totalDefenceGUIDs.end());
+        }
         std::string entry;
         for (const std::int64_t target : defenderView.tmps) {
             entry += r + caster + "使用" + skillName + "对" + HeroName(*viewOne.Hero(target).bh) + "造成" +

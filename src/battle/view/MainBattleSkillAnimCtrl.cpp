@@ -49,7 +49,7 @@ void MainBattleSkillAnimCtrl::StartSkill(ViewOneSkill& skill) {
     const auto st = static_cast<float>(row.skill_time);
     ViewHero* caster = skill.source;
     ViewOne& fight = *skill.viewOne;
-    const std::vector<std::int64_t>& targets = skill.skillExport->skillHitTargets;
+    const auto& targets = skill.skillExport->skillHitTargets;
     // Steps hold the skill weakly: a fight that is cleared takes its fighters with it.
     const std::weak_ptr<ViewOneSkill> weak = skill.shared_from_this();
     if (row.skill_type == "move" && !targets.empty()) {

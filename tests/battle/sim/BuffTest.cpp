@@ -108,7 +108,7 @@ TEST_F(BuffOnB, EveryKeyChangesItsValueAndTakesItBackWithItsOwnRecord) {
         ASSERT_EQ(off.props.size(), 1u);
         EXPECT_EQ(off.props[0].propID, c.kind);
         EXPECT_EQ(off.props[0].value, c.endValue);
-        EXPECT_EQ(off.unloadBuffs, std::vector<std::int64_t>{buff.guid});
+        EXPECT_EQ(off.unloadBuffs, RecordList<std::int64_t>{buff.guid});
         EXPECT_FALSE(buff.IsOn());
     }
     EXPECT_TRUE(b().enemyIsPlayer);
@@ -138,7 +138,7 @@ TEST_F(BuffOnB, HitPointsHealOrHurtUnlessSealedAndEndWithoutAnEntry) {
     BattleLogicOneSkillExport off;
     burn.UnLoadBuff(off);
     EXPECT_TRUE(off.props.empty());
-    EXPECT_EQ(off.unloadBuffs, std::vector<std::int64_t>{burn.guid});
+    EXPECT_EQ(off.unloadBuffs, RecordList<std::int64_t>{burn.guid});
 }
 
 TEST_F(BuffOnB, HitPointsAboveALoweredMaximumStayUntilTheNextHeal) {
