@@ -4,10 +4,15 @@
 
 namespace PELQ {
 
-/// The formation: six positions a side, in two rows of three.
+/// The formation, six positions a side in two rows of three, and the conversion constants of the attributes.
 struct ConstData {
     static constexpr int MaxHeroCount = 6;
     static constexpr int RowHeroCount = 3;
+    // Nothing reads the conversion constants.
+    static constexpr double power2hp = 25.0;
+    static constexpr double agility2defence = static_cast<double>(0.3F);
+    static constexpr double intelligence2mp = static_cast<double>(0.3F);
+    static constexpr double heroType2Attack = 15.0;
 };
 
 /// One attribute of a fighter: a base from the input, an additive part and a ratio that buffs change. The sum is
