@@ -148,7 +148,9 @@ Answer EntryPoint::Run(const RequestFrame& frame) {
         CheckSession(context);
         if (frame.opcode != OpDefine::CSLastInteration) NoteSeen(context);
     }
-    return (*handlers_.Find(frame.opcode))(context);
+    Answer answer = (*handlers_.Find(frame.opcode))(context);
+    context.SaveChangedPlayer();
+    return answer;
 }
 
 void EntryPoint::CheckSession(RequestContext& context) {
@@ -164,7 +166,7 @@ void EntryPoint::CheckSession(RequestContext& context) {
 
 void EntryPoint::NoteSeen(RequestContext& context) {
     OfflineTime::NoteRequest(context.player->record, context.NowMillis());
-    context.SavePlayer();
+    context.ChangedPlayer();
 }
 
 }  // namespace PELQ
