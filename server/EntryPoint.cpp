@@ -35,6 +35,16 @@ EntryPoint::EntryPoint(GameStore& store, const ServerSettings& settings, const S
     AddRankHandlers(handlers_);
     AddPvpHandlers(handlers_);
     AddSectBossHandlers(handlers_);
+    quietFolder_ = std::thread([this] { FoldWhenQuiet(); });
+}
+
+EntryPoint::~EntryPoint() {
+    {
+        const std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    answered_.notify_all();
+    quietFolder_.join();
 }
 
 EntryReply EntryPoint::Refuse(int opcode, std::int64_t player, std::string_view code, std::string_view text) {
@@ -74,6 +84,7 @@ EntryReply EntryPoint::Post(std::string_view clearance, ByteView body) {
             continue;
         }
         running_ = true;
+        if (store_.Db().LogPages() >= mostLogPages) FoldLog(lock);
         std::vector<Job*> batch;
         while (!waiting_.empty() && batch.size() < batchSize) {
             batch.push_back(waiting_.front());
@@ -93,6 +104,31 @@ EntryReply EntryPoint::Post(std::string_view clearance, ByteView body) {
         answered_.notify_all();
     }
     return std::move(job.reply);
+}
+
+void EntryPoint::FoldWhenQuiet() {
+    std::unique_lock lock(mutex_);
+    while (!stop_) {
+        // A fold while nothing runs or waits keeps no request waiting, but for those that arrive meanwhile.
+        if (!running_ && waiting_.empty() && store_.Db().LogPages() >= quietFoldPages) {
+            running_ = true;
+            FoldLog(lock);
+            running_ = false;
+            answered_.notify_all();
+        }
+        answered_.wait(lock);
+    }
+}
+
+void EntryPoint::FoldLog(std::unique_lock<std::mutex>& lock) {
+    lock.unlock();
+    try {
+        store_.Db().FoldLog();
+    } catch (const StoreError& error) {
+        // The log stays as it is, only longer; the next fold tries again.
+        base::LogError(error.what());
+    }
+    lock.lock();
 }
 
 bool EntryPoint::RunBatch(const std::vector<Job*>& batch) {

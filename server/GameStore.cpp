@@ -75,9 +75,8 @@ CREATE INDEX IF NOT EXISTS delivered_by_change ON delivered(player, change);
 }  // namespace
 
 GameStore::GameStore(const std::filesystem::path& file) : db_(file), folder_(file) {
-    // The folder folds the log every tenth of a second. Past this many pages the writer folds what is left itself,
-    // which the folder has mostly done already, and the log starts again from its beginning.
-    db_.Execute("PRAGMA wal_autocheckpoint=2000; PRAGMA cache_size=-65536;");
+    // The folder folds the log every tenth of a second; the entry point folds what is left between requests.
+    db_.Execute("PRAGMA cache_size=-65536;");
     CreateSchema();
 }
 
