@@ -43,7 +43,7 @@ EntryPoint::~EntryPoint() {
         const std::lock_guard lock(mutex_);
         stop_ = true;
     }
-    answered_.notify_all();
+    quiet_.notify_one();
     quietFolder_.join();
 }
 
@@ -73,14 +73,14 @@ EntryReply EntryPoint::Post(std::string_view clearance, ByteView body) {
     if (!handlers_.Find(frame.opcode)) {
         return Refuse(frame.opcode, frame.playerId, "bad_request", "服务器不处理此请求");
     }
-    Job job{&frame, {}, false, false};
+    Job job{&frame};
     std::unique_lock lock(mutex_);
     waiting_.push_back(&job);
     // Whoever finds nobody running takes the waiting requests, its own among them, and runs them.
     // A request taken into a batch waits until that batch is answered, which its runner does.
     while (!job.done) {
         if (running_ || job.taken) {
-            answered_.wait(lock);
+            job.wake.wait(lock);
             continue;
         }
         running_ = true;
@@ -95,15 +95,26 @@ EntryReply EntryPoint::Post(std::string_view clearance, ByteView body) {
         const bool committed = RunBatch(batch);
         lock.lock();
         // The next batch runs while this one waits for the disk.
-        running_ = false;
-        answered_.notify_all();
+        HandOver();
         lock.unlock();
         if (committed) SyncBatch(batch);
         lock.lock();
-        for (auto* done : batch) done->done = true;
-        answered_.notify_all();
+        for (auto* done : batch) {
+            done->done = true;
+            done->wake.notify_one();
+        }
     }
     return std::move(job.reply);
+}
+
+void EntryPoint::HandOver() {
+    running_ = false;
+    // Only the first waiting request is woken, to run the next batch; the others wait on.
+    if (!waiting_.empty()) {
+        waiting_.front()->wake.notify_one();
+    } else {
+        quiet_.notify_one();
+    }
 }
 
 void EntryPoint::FoldWhenQuiet() {
@@ -113,10 +124,9 @@ void EntryPoint::FoldWhenQuiet() {
         if (!running_ && waiting_.empty() && store_.Db().LogPages() >= quietFoldPages) {
             running_ = true;
             FoldLog(lock);
-            running_ = false;
-            answered_.notify_all();
+            HandOver();
         }
-        answered_.wait(lock);
+        quiet_.wait(lock);
     }
 }
 

@@ -56,6 +56,8 @@ private:
         /// In a batch that runs or waits for the disk.
         bool taken = false;
         bool done = false;
+        /// Woken when the request is answered, or when it is the first to wait as the writer's turn comes free.
+        std::condition_variable wake;
     };
 
     /// Runs the batch in one transaction and commits it; false when nothing of it could be kept.
@@ -63,6 +65,8 @@ private:
     /// Waits until the batch's commit is on disk.
     void SyncBatch(const std::vector<Job*>& batch);
     void RefuseAll(const std::vector<Job*>& batch);
+    /// Hands the writer's turn on to the first waiting request, or to the quiet folder when none waits.
+    void HandOver();
     /// Folds the store's log while the caller holds the writer's turn.
     void FoldLog(std::unique_lock<std::mutex>& lock);
     /// The quiet folder's thread: folds the log whenever requests leave the writer idle with a long log.
@@ -74,7 +78,8 @@ private:
     EntryReply Refuse(int opcode, std::int64_t player, std::string_view code, std::string_view text);
 
     std::mutex mutex_;
-    std::condition_variable answered_;
+    /// Wakes the quiet folder when the writer's turn comes free and nothing waits.
+    std::condition_variable quiet_;
     std::deque<Job*> waiting_;
     bool running_ = false;
     GameStore& store_;
