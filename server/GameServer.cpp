@@ -1,5 +1,7 @@
 #include "server/GameServer.h"
 
+#include <chrono>
+
 #include <fmt/format.h>
 #include <httplib.h>
 #include <sys/socket.h>
@@ -32,7 +34,8 @@ GameServer::GameServer(GameServerOptions options, const ServerRules& rules, base
       entry_(store_, settings_, rules, clock),
       downloads_(settings_.downloadFolder.empty() ? base::AssetFolder()
                                                   : std::filesystem::path(settings_.downloadFolder)),
-      port_(options.port) {
+      port_(options.port),
+      announcedAddress_(std::move(options.announcedAddress)) {
     if (options.clearance) settings_.clearance = *options.clearance;
     Transaction transaction(store_.Db());
     if (!store_.Meta("created_day")) {
@@ -101,8 +104,14 @@ std::string GameServer::Start() {
     }
     if (listening >= 0) ::listen(listening, SOMAXCONN);
     baseAddress_ = fmt::format("http://{}:{}/", settings_.host, port);
-    entry_.SetBaseAddress(baseAddress_);
-    listener_ = std::thread([this] { http_->listen_after_bind(); });
+    entry_.SetBaseAddress(announcedAddress_.empty() ? baseAddress_ : announcedAddress_);
+    listenerEnded_ = false;
+    listener_ = std::thread([this] {
+        http_->listen_after_bind();
+        listenerEnded_ = true;
+    });
+    // A stop that comes before the listening loop has begun is never seen by it, and the join would wait for ever.
+    while (!http_->is_running() && !listenerEnded_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return baseAddress_;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -26,6 +27,8 @@ struct GameServerOptions {
     int port = 0;
     /// Overrides the settings file.
     std::optional<std::string> clearance;
+    /// The base address that the zone list and the pages announce, for a server behind a proxy; empty for its own.
+    std::string announcedAddress;
 };
 
 /// The local game server: the store and settings of one data folder behind an HTTP front on loopback that answers
@@ -61,8 +64,10 @@ private:
     EntryPoint entry_;
     DownloadStore downloads_;
     int port_;
+    std::string announcedAddress_;
     std::unique_ptr<httplib::Server> http_;
     std::thread listener_;
+    std::atomic<bool> listenerEnded_ = false;
     std::string baseAddress_;
 };
 

@@ -7,7 +7,7 @@
 
 #include "base/OrderedMap.h"
 #include "data/EquipTables.h"
-#include "data/NormalAttributeData.h"
+#include "model/AttributeReadings.h"
 #include "model/OwnedByPlayer.h"
 #include "protocol/schema/Records.pb.h"
 
@@ -18,7 +18,7 @@ class UpdateData;
 
 /// One owned piece of equipment or magic item: its record, its row, its gem slots, the attributes it gives from row,
 /// level, star and gems, its skills, its star-up red dot and what it gives back when dismantled or restored.
-class GrowEquip : public OwnedByPlayer {
+class GrowEquip : public OwnedByPlayer, public AttributeReadings {
 public:
     GrowEquip(GrowFullPlayer& parentPlayer, pb::PBInstEquip instEquip);
 
@@ -43,19 +43,8 @@ public:
     UpdateData Cost() const;
     bool IsMagicKey() const;
 
-    double attack() const { return normalAttribute.phy_attack + normalAttribute.mag_attack; }
-    double defence() const { return normalAttribute.pyh_def + normalAttribute.mag_def; }
-    double hp() const { return normalAttribute.add_maxhp; }
-    double mp() const { return normalAttribute.add_maxmp; }
-    double shenfa() const { return normalAttribute.shenfa; }
-    double neili() const { return normalAttribute.neili; }
-    double jingu() const { return normalAttribute.jinggu; }
-    double weaponFactor() const { return normalAttribute.weaponFactor; }
-    double attack_speed() const { return normalAttribute.attack_speed; }
-
     pb::PBInstEquip instEquip;
     std::vector<std::string> baoshiGoods;
-    NormalAttributeData normalAttribute;
     base::OrderedMap<std::string, std::shared_ptr<GrowSkill>> skillGSs;
 
 private:

@@ -5,6 +5,7 @@
 
 #include "base/Log.h"
 #include "data/EquipTables.h"
+#include "data/SkillTables.h"
 #include "model/GrowEquip.h"
 #include "model/GrowFullPlayer.h"
 #include "model/GrowGood.h"
@@ -131,6 +132,8 @@ void GrowFullPlayer::FreshAllHeroSKillRelations() {
             if (const auto hero = GetGrowHeroByHeroUId(record.herouid())) hero->skillGSs.Set(record.skillid(), skill);
         } else if (record.equipuid() > 0) {
             if (const auto piece = GetGrowEquipByUid(record.equipuid())) piece->skillGSs.Set(record.skillid(), skill);
+            const DictHeroSkillModel* row = skill->modelData();
+            base::LogError("load equip skill:" + (row ? row->name : std::string()));
         }
     }
 }

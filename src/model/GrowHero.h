@@ -10,7 +10,7 @@
 
 #include "base/OrderedMap.h"
 #include "data/HeroTables.h"
-#include "data/NormalAttributeData.h"
+#include "model/AttributeReadings.h"
 #include "model/OwnedByPlayer.h"
 #include "protocol/schema/Records.pb.h"
 
@@ -21,7 +21,7 @@ class GrowSkill;
 
 /// One owned hero or companion: its record, the row that describes it, the pieces worn in its seven equipment and
 /// three magic slots, its skills, the attributes the client computes for it and its red dots.
-class GrowHero : public OwnedByPlayer {
+class GrowHero : public OwnedByPlayer, public AttributeReadings {
 public:
     /// One planned slot of a one-key equip.
     struct OneKeyEquip {
@@ -45,15 +45,6 @@ public:
     /// Experience still needed for the next level; 0 at or past the end of the level table.
     int GetHeroLevelUpNeedExp() const;
 
-    double attack() const { return normalAttribute.phy_attack + normalAttribute.mag_attack; }
-    double defence() const { return normalAttribute.pyh_def + normalAttribute.mag_def; }
-    double hp() const { return normalAttribute.add_maxhp; }
-    double mp() const { return normalAttribute.add_maxmp; }
-    double shenfa() const { return normalAttribute.shenfa; }
-    double neili() const { return normalAttribute.neili; }
-    double jingu() const { return normalAttribute.jinggu; }
-    double weaponFactor() const { return normalAttribute.weaponFactor; }
-    double attack_speed() const { return normalAttribute.attack_speed; }
     int hero_type() const { return modelData ? modelData->hero_type : 0; }
     bool IsHero() const { return modelData && modelData->hero_class == 2; }
     bool IsGirl() const { return modelData && modelData->hero_class == 1; }
@@ -77,7 +68,6 @@ public:
     std::array<std::shared_ptr<GrowEquip>, 7> equipGEs;
     std::array<std::shared_ptr<GrowEquip>, 3> magicGEs;
     base::OrderedMap<std::string, std::shared_ptr<GrowSkill>> skillGSs;
-    NormalAttributeData normalAttribute;
     base::OrderedMap<std::string, std::int64_t> suitEquipCount;
     std::array<std::shared_ptr<GrowEquip>, 7> equipsTips;
     std::array<std::shared_ptr<GrowEquip>, 3> magicTips;

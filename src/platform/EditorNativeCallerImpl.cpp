@@ -4,6 +4,7 @@
 #include "platform/NativeCallback.h"
 
 namespace PELQ {
+
 void EditorNativeCallerImpl::loadDeviceInfo() {
     base::LogInfo("EditorNativeCallerImpl");
 }
@@ -13,18 +14,6 @@ void EditorNativeCallerImpl::sdkPay(PayInfo& payInfo, const std::string& /*plugi
     std::string text;
     for (const auto& [key, value] : payInfo) text += key + "=" + value + "&";
     if (auto* callback = NativeCallback::Reachable()) callback->onPaySuccessed(text);
-}
-
-void EditorNativeCallerImpl::logout() {
-    if (auto* callback = NativeCallback::Reachable()) callback->onLogout();
-}
-
-void EditorNativeCallerImpl::accountSwitch() {
-    if (auto* callback = NativeCallback::Reachable()) callback->onbackLogin();
-}
-
-void EditorNativeCallerImpl::quit() {
-    if (auto* callback = NativeCallback::Reachable()) callback->onQuit();
 }
 
 }  // namespace PELQ

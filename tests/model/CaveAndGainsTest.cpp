@@ -15,13 +15,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-const pb::PBInstPlayerProp* PropIn(const pb::CSSyncInstData& request, std::string_view key) {
-    for (const auto& prop : request.updateinstplayerprops()) {
-        if (prop.propid() == key) return &prop;
-    }
-    return nullptr;
-}
-
 constexpr std::int64_t kToday = 80820;
 
 class CaveAndGainsTest : public ModelFixture {
@@ -145,11 +138,11 @@ TEST_F(CaveAndGainsTest, LeavingTheSectStopsTheChoreAndItsWholeUnitsStillGoOut) 
 }
 
 TEST_F(CaveAndGainsTest, ARowWithoutOutputGivesNoTimedGain) {
-    Put(*DictDataManager::Instance().dictPlayerDongfuCanwu, {{{"id", "juling-1"},
-                                                              {"dongfu_type", "juling"},
-                                                              {"workpiece_ratio", "0"},
-                                                              {"porpId", "xiuwei_val"},
-                                                              {"num", "10"}}});
+    Load(*DictDataManager::Instance().dictPlayerDongfuCanwu, {{{"id", "juling-1"},
+                                                               {"dongfu_type", "juling"},
+                                                               {"workpiece_ratio", "0"},
+                                                               {"porpId", "xiuwei_val"},
+                                                               {"num", "10"}}});
     StartInRetreat("juling-1", "juling", 365);
     EXPECT_FALSE(GrowFun::Ins().growDataTickUtil.dongfu);
     GrowFun::Ins().dongfuTip.EndBiguanOld(nullptr);

@@ -18,14 +18,14 @@ class CommonDataUtilTest : public ModelFixture {
 protected:
     CommonDataUtilTest() {
         DictDataManager& dict = DictDataManager::Instance();
-        Put(*dict.dictReward, {{{"id", "r1"}, {"class_id", "player"}, {"prop_id", "coin"}, {"obj_num", "50"}},
-                               {{"id", "r2"}, {"class_id", "good"}, {"obj_id", "potion"}, {"obj_num", "2"}}});
-        Put(*dict.dictChapterCopyDrop,
-            {{{"id", "1"}, {"copy_id", "copy-1"}, {"equip_id", "sword"}, {"good_id", "gem&&flower"}},
-             {{"id", "2"}, {"copy_id", "hook-1"}, {"equip_id", "hat&&sword"}},
-             {{"id", "3"}, {"copy_id", "copy-1"}, {"good_id", "gem"}}});
-        Put(*dict.dictChapterCopy,
-            {{{"id", "copy-1"}, {"guaji_rewards", "hook-1"}, {"rewards", "r2&&r1"}}, {{"id", "copy-2"}}});
+        Load(*dict.dictReward, {{{"id", "r1"}, {"class_id", "player"}, {"prop_id", "coin"}, {"obj_num", "50"}},
+                                {{"id", "r2"}, {"class_id", "good"}, {"obj_id", "potion"}, {"obj_num", "2"}}});
+        Load(*dict.dictChapterCopyDrop,
+             {{{"id", "1"}, {"copy_id", "copy-1"}, {"equip_id", "sword"}, {"good_id", "gem&&flower"}},
+              {{"id", "2"}, {"copy_id", "hook-1"}, {"equip_id", "hat&&sword"}},
+              {{"id", "3"}, {"copy_id", "copy-1"}, {"good_id", "gem"}}});
+        Load(*dict.dictChapterCopy,
+             {{{"id", "copy-1"}, {"guaji_rewards", "hook-1"}, {"rewards", "r2&&r1"}}, {{"id", "copy-2"}}});
     }
 };
 
@@ -84,9 +84,9 @@ TEST_F(CommonDataUtilTest, AnAttributeDifferenceGivesAColouredLineForEachChanged
 }
 
 TEST_F(CommonDataUtilTest, AListOfTaskConditionsHoldsWhenEveryOneDoes) {
-    Put(*DictDataManager::Instance().dictRewardTask,
-        {{{"id", "level-1"}, {"class_id", "player"}, {"prop_id", "level"}, {"obj_num", "1"}},
-         {{"id", "level-9"}, {"class_id", "player"}, {"prop_id", "level"}, {"obj_num", "9"}}});
+    Load(*DictDataManager::Instance().dictRewardTask,
+         {{{"id", "level-1"}, {"class_id", "player"}, {"prop_id", "level"}, {"obj_num", "1"}},
+          {{"id", "level-9"}, {"class_id", "player"}, {"prop_id", "level"}, {"obj_num", "9"}}});
     Start();
     EXPECT_TRUE(CommonDataUtil::CheckTaskCondition({}));
     EXPECT_TRUE(CommonDataUtil::CheckTaskCondition({"level-1", "level-1"}));

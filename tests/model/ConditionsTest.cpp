@@ -13,8 +13,8 @@ namespace {
 class ConditionsTest : public ModelFixture {
 protected:
     ConditionsTest() {
-        Put(*DictDataManager::Instance().dictPlayerXiuweiLev,
-            {{{"id", "1"}, {"current_lev_xiuwei_val", "1500"}}, {{"id", "2"}, {"current_lev_xiuwei_val", "0"}}});
+        Load(*DictDataManager::Instance().dictPlayerXiuweiLev,
+             {{{"id", "1"}, {"current_lev_xiuwei_val", "1500"}}, {{"id", "2"}, {"current_lev_xiuwei_val", "0"}}});
         pb::SCBeginGame answer = BeginGame();
         answer.mutable_instplayer()->set_jingjielev(1);
         pb::PBInstPlayerProp levelUps = Prop("hero_level_up_count", 5);

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 #include "data/AbilityTable.h"
 #include "data/CaveTables.h"
 #include "data/DictDataManager.h"
-#include "data/DictFileWriter.h"
 #include "data/EquipTables.h"
 #include "data/GoodTables.h"
 #include "data/HeroTables.h"
@@ -26,7 +26,9 @@
 #include "model/HttpChannel.h"
 #include "model/ServerClock.h"
 #include "protocol/schema/Session.pb.h"
+#include "protocol/schema/Sync.pb.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TableRows.h"
 
 namespace PELQ::test {
 
@@ -79,7 +81,7 @@ public:
     base::DateTime now{2024, 5, 10, 10, 0, 0};
 };
 
-using Row = std::map<std::string, std::string>;
+using Row = ::test::Cells;
 
 /// Each drop as "class/prop/object/count", for comparing lists of drops.
 inline std::vector<std::string> DropTexts(const std::vector<Drop>& drops) {
@@ -90,22 +92,14 @@ inline std::vector<std::string> DropTexts(const std::vector<Drop>& drops) {
     return texts;
 }
 
-/// Loads `rows` into `table`; columns a row leaves out are 0, or empty for text and lists.
-inline void Put(TableBase& table, const std::vector<Row>& rows) {
-    std::string text;
-    const auto columns = table.Columns();
-    for (std::size_t i = 0; i < columns.size(); ++i) text += (i ? "\t" : "") + std::string(columns[i].name);
-    text += "\n";
-    for (const Row& row : rows) {
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            const auto found = row.find(std::string(columns[i].name));
-            const bool number = columns[i].type == "int" || columns[i].type == "long" || columns[i].type == "double" ||
-                                columns[i].type == "float";
-            text += (i ? "\t" : "") + (found != row.end() ? found->second : (number ? "0" : ""));
-        }
-        text += "\n";
+using ::test::Load;
+
+/// The request's copy of the prop, or null when the request does not change it.
+inline const pb::PBInstPlayerProp* PropIn(const pb::CSSyncInstData& request, std::string_view key) {
+    for (const auto& prop : request.updateinstplayerprops()) {
+        if (prop.propid() == key) return &prop;
     }
-    table.LoadBytes(DictFileWriter::Pack(text), nullptr);
+    return nullptr;
 }
 
 inline pb::PBInstPlayerProp Prop(std::string key, std::int64_t total, std::string value = "") {
@@ -156,82 +150,84 @@ protected:
         HttpChannel::PlugGame(&channel);
         ServerClock::Plug(&clock);
         DictDataManager& dict = DictDataManager::Instance();
-        Put(*dict.dictHeroHero, {{{"id", "hero-1"},
-                                  {"name", "主角"},
-                                  {"attack", "100"},
-                                  {"attack_lev", "2.5"},
-                                  {"qulity", "12"},
-                                  {"hero_class", "2"},
-                                  {"star_up_good_id", "shard-1"},
-                                  {"summon_cost_good_num", "30"},
-                                  {"weapon_type", "sward"}},
-                                 {{"id", "hero-2"},
-                                  {"attack", "50"},
-                                  {"qulity", "13"},
-                                  {"hero_class", "2"},
-                                  {"star_up_good_id", "shard-2"},
-                                  {"summon_cost_good_num", "20"}},
-                                 {{"id", "girl-1"},
-                                  {"qulity", "11"},
-                                  {"hero_class", "1"},
-                                  {"star_up_good_id", "shard-g"},
-                                  {"can_has", "1"}}});
-        Put(*dict.dictEquipEquip, {{{"id", "sword"},
-                                    {"equip_type", "weapon"},
-                                    {"equip_sub_type", "sward"},
-                                    {"qulity", "11"},
-                                    {"phy_attack", "10"},
-                                    {"attack_lev", "1"},
-                                    {"attack_star", "5"},
-                                    {"equip_val", "7"},
-                                    {"cost_coin", "100"},
-                                    {"can_insert_good_num", "2"}},
-                                   {{"id", "hat"},
-                                    {"equip_type", "hat"},
-                                    {"qulity", "13"},
-                                    {"pyh_def", "4"},
-                                    {"equip_val", "9"},
-                                    {"cost_coin", "50"}}});
-        Put(*dict.dictEquipEquipStar, {{{"id", "1"}, {"level", "1"}, {"qulity", "11"}, {"cost_self_num", "2"}},
-                                       {{"id", "2"}, {"level", "2"}, {"qulity", "11"}, {"cost_self_num", "3"}}});
-        Put(*dict.dictGood, {{{"id", "shard-1"}, {"good_type", "suipian"}, {"good_name", "主角碎片"}, {"qulity", "12"}},
-                             {{"id", "shard-2"}, {"good_type", "suipian"}, {"qulity", "13"}},
-                             {{"id", "shard-g"}, {"good_type", "girl_suipian"}, {"qulity", "11"}},
-                             {{"id", "gem"}, {"good_type", "baoshi"}, {"qulity", "11"}, {"abilityId", "ab-gem"}},
-                             {{"id", "flower"}, {"good_type", "flower"}, {"qulity", "10"}},
-                             {{"id", "potion"}, {"good_type", "yaoshui"}, {"qulity", "10"}}});
-        Put(*dict.dictAbility, {{{"id", "ab-gem"}, {"phy_attack", "3"}},
-                                {{"id", "ab-skill"}, {"phy_attack", "20"}},
-                                {{"id", "ab-skill-lev"}, {"phy_attack", "1"}}});
-        Put(*dict.dictHeroSkill, {{{"id", "skill-1"},
-                                   {"hero_id", "hero-2"},
-                                   {"hero_star", "2"},
-                                   {"skill_trigger", "passtive_attr"},
-                                   {"abilityid", "ab-skill"},
-                                   {"abilityid_lev", "ab-skill-lev"}}});
-        Put(*dict.dictPlayerLevel, {{{"id", "1"}, {"exp", "100"}},
-                                    {{"id", "2"}, {"exp", "200"}},
-                                    {{"id", "3"}, {"exp", "300"}},
-                                    {{"id", "4"}, {"exp", "400"}}});
-        Put(*dict.dictHeroHeroLev, {{{"id", "1"}, {"level", "1"}, {"quality", "13"}, {"exp", "10"}},
-                                    {{"id", "2"}, {"level", "2"}, {"quality", "13"}, {"exp", "20"}}});
-        Put(*dict.dictHeroHeroStar,
-            {{{"id", "1"}, {"star", "1"}, {"quality", "13"}, {"suipian", "10"}, {"cost_coin", "5000"}}});
-        Put(*dict.dictRechargeVip,
-            {{{"id", "0"}, {"upexp", "100"}}, {{"id", "1"}, {"upexp", "200"}}, {{"id", "2"}, {"upexp", "300"}}});
-        Put(*dict.dictPlayerDongfuCanwu,
-            {{{"id", "juling-1"},
-              {"dongfu_type", "juling"},
-              {"name", "聚灵"},
-              {"workpiece_ratio", "1"},
-              {"classId", "player"},
-              {"porpId", "xiuwei_val"},
-              {"num", "10"},
-              {"cost_xiuwei_val", "50"}},
-             {{"id", "canwu-1"}, {"dongfu_type", "canwu"}, {"name", "悟道"}, {"canwu_cost_days", "100"}}});
-        Put(*dict.dictMenpaiMenpaiShiwu,
-            {{{"id", "shiwu-1"}, {"classId", "player"}, {"porpId", "menpai_gongxian"}, {"num", "100"}}});
-        Put(*dict.dictRecharge, {{{"id", "1"}, {"ruby", "60"}, {"huiyuan_val", "10"}}});
+        Load(*dict.dictHeroHero, {{{"id", "hero-1"},
+                                   {"name", "主角"},
+                                   {"attack", "100"},
+                                   {"attack_lev", "2.5"},
+                                   {"qulity", "12"},
+                                   {"hero_class", "2"},
+                                   {"star_up_good_id", "shard-1"},
+                                   {"summon_cost_good_num", "30"},
+                                   {"weapon_type", "sward"}},
+                                  {{"id", "hero-2"},
+                                   {"attack", "50"},
+                                   {"qulity", "13"},
+                                   {"hero_class", "2"},
+                                   {"star_up_good_id", "shard-2"},
+                                   {"summon_cost_good_num", "20"}},
+                                  {{"id", "girl-1"},
+                                   {"qulity", "11"},
+                                   {"hero_class", "1"},
+                                   {"star_up_good_id", "shard-g"},
+                                   {"can_has", "1"}}});
+        Load(*dict.dictEquipEquip, {{{"id", "sword"},
+                                     {"equip_type", "weapon"},
+                                     {"equip_sub_type", "sward"},
+                                     {"qulity", "11"},
+                                     {"phy_attack", "10"},
+                                     {"attack_lev", "1"},
+                                     {"attack_star", "5"},
+                                     {"equip_val", "7"},
+                                     {"cost_coin", "100"},
+                                     {"can_insert_good_num", "2"}},
+                                    {{"id", "hat"},
+                                     {"equip_type", "hat"},
+                                     {"qulity", "13"},
+                                     {"pyh_def", "4"},
+                                     {"equip_val", "9"},
+                                     {"cost_coin", "50"}}});
+        Load(*dict.dictEquipEquipStar, {{{"id", "1"}, {"level", "1"}, {"qulity", "11"}, {"cost_self_num", "2"}},
+                                        {{"id", "2"}, {"level", "2"}, {"qulity", "11"}, {"cost_self_num", "3"}}});
+        Load(*dict.dictGood,
+             {{{"id", "shard-1"}, {"good_type", "suipian"}, {"good_name", "主角碎片"}, {"qulity", "12"}},
+              {{"id", "shard-2"}, {"good_type", "suipian"}, {"qulity", "13"}},
+              {{"id", "shard-g"}, {"good_type", "girl_suipian"}, {"qulity", "11"}},
+              {{"id", "gem"}, {"good_type", "baoshi"}, {"qulity", "11"}, {"abilityId", "ab-gem"}},
+              {{"id", "flower"}, {"good_type", "flower"}, {"qulity", "10"}},
+              {{"id", "potion"}, {"good_type", "yaoshui"}, {"qulity", "10"}}});
+        Load(*dict.dictAbility, {{{"id", "ab-gem"}, {"phy_attack", "3"}},
+                                 {{"id", "ab-skill"}, {"phy_attack", "20"}},
+                                 {{"id", "ab-skill-lev"}, {"phy_attack", "1"}}});
+        Load(*dict.dictHeroSkill, {{{"id", "skill-1"},
+                                    {"name", "归元"},
+                                    {"hero_id", "hero-2"},
+                                    {"hero_star", "2"},
+                                    {"skill_trigger", "passtive_attr"},
+                                    {"abilityid", "ab-skill"},
+                                    {"abilityid_lev", "ab-skill-lev"}}});
+        Load(*dict.dictPlayerLevel, {{{"id", "1"}, {"exp", "100"}},
+                                     {{"id", "2"}, {"exp", "200"}},
+                                     {{"id", "3"}, {"exp", "300"}},
+                                     {{"id", "4"}, {"exp", "400"}}});
+        Load(*dict.dictHeroHeroLev, {{{"id", "1"}, {"level", "1"}, {"quality", "13"}, {"exp", "10"}},
+                                     {{"id", "2"}, {"level", "2"}, {"quality", "13"}, {"exp", "20"}}});
+        Load(*dict.dictHeroHeroStar,
+             {{{"id", "1"}, {"star", "1"}, {"quality", "13"}, {"suipian", "10"}, {"cost_coin", "5000"}}});
+        Load(*dict.dictRechargeVip,
+             {{{"id", "0"}, {"upexp", "100"}}, {{"id", "1"}, {"upexp", "200"}}, {{"id", "2"}, {"upexp", "300"}}});
+        Load(*dict.dictPlayerDongfuCanwu,
+             {{{"id", "juling-1"},
+               {"dongfu_type", "juling"},
+               {"name", "聚灵"},
+               {"workpiece_ratio", "1"},
+               {"classId", "player"},
+               {"porpId", "xiuwei_val"},
+               {"num", "10"},
+               {"cost_xiuwei_val", "50"}},
+              {{"id", "canwu-1"}, {"dongfu_type", "canwu"}, {"name", "悟道"}, {"canwu_cost_days", "100"}}});
+        Load(*dict.dictMenpaiMenpaiShiwu,
+             {{{"id", "shiwu-1"}, {"classId", "player"}, {"porpId", "menpai_gongxian"}, {"num", "100"}}});
+        Load(*dict.dictRecharge, {{{"id", "1"}, {"ruby", "60"}, {"huiyuan_val", "10"}}});
     }
 
     ~ModelFixture() override {

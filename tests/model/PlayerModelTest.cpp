@@ -36,6 +36,9 @@ class PlayerModelTest : public ModelFixture {};
 TEST_F(PlayerModelTest, BeginGameFilesRecordsWearsPiecesAndCountsPassiveSkillsAtOnce) {
     pb::SCBeginGame answer = BeginGame();
     *answer.add_instskills() = Passive(41, 12, 4);
+    pb::PBInstSkill onSword = Passive(42, 0, 1);
+    onSword.set_equipuid(21);
+    *answer.add_instskills() = onSword;
     *answer.add_instgoods() = Good(32, "no-such-good", 3);
     GrowFullPlayer& player = Start(answer);
 
@@ -51,6 +54,8 @@ TEST_F(PlayerModelTest, BeginGameFilesRecordsWearsPiecesAndCountsPassiveSkillsAt
     EXPECT_EQ(main->modelData->name, "云游子") << "the main hero's row is its own copy with the player's name";
     EXPECT_EQ(main->equipGEs[0], player.GetGrowEquipByUid(21));
     EXPECT_DOUBLE_EQ(main->normalAttribute.phy_attack, 110) << "row 100 plus the worn sword's 10";
+    EXPECT_TRUE(player.GetGrowEquipByUid(21)->skillGSs.Contains("skill-1")) << "a piece's skill adds nothing";
+    EXPECT_THAT(log.Errors(), ::testing::Contains("load equip skill:归元"));
 
     const auto second = player.GetGrowHero("hero-2");
     ASSERT_TRUE(second->skillGSs.Contains("skill-1"));
@@ -106,9 +111,9 @@ pb::PBInstTask Task(std::string group, int order, int state = 0) {
 }
 
 TEST_F(PlayerModelTest, TasksAreFiledUnderTheirChainAlsoWhenTheirPositionIsPastItsEnd) {
-    Put(*DictDataManager::Instance().dictRewardTask, {{{"id", "a1"}, {"group", "main-a"}, {"order", "1"}},
-                                                      {{"id", "a2"}, {"group", "main-a"}, {"order", "2"}},
-                                                      {{"id", "b1"}, {"group", "main-b"}, {"order", "1"}}});
+    Load(*DictDataManager::Instance().dictRewardTask, {{{"id", "a1"}, {"group", "main-a"}, {"order", "1"}},
+                                                       {{"id", "a2"}, {"group", "main-a"}, {"order", "2"}},
+                                                       {{"id", "b1"}, {"group", "main-b"}, {"order", "1"}}});
     pb::SCBeginGame begin = BeginGame();
     *begin.add_insttasks() = Task("main-a", 5);
     *begin.add_insttasks() = Task("main-b", 1, -1);
@@ -189,12 +194,12 @@ TEST_F(PlayerModelTest, EquipmentGemsStarsAndRestoreValues) {
 
 TEST_F(PlayerModelTest, SlotRedDotsSuggestTheBestUnwornPieceThatFitsUnlessTheWornOneIsBetterOrFine) {
     DictDataManager& dict = DictDataManager::Instance();
-    Put(*dict.dictEquipEquip,
-        {{{"id", "sword"}, {"equip_type", "weapon"}, {"equip_sub_type", "sward"}, {"qulity", "11"}},
-         {{"id", "blade"}, {"equip_type", "weapon"}, {"equip_sub_type", "saber"}, {"qulity", "13"}},
-         {{"id", "hat"}, {"equip_type", "hat"}, {"qulity", "13"}},
-         {{"id", "cap"}, {"equip_type", "hat"}, {"qulity", "10"}},
-         {{"id", "ring"}, {"equip_type", "ring"}, {"qulity", "12"}}});
+    Load(*dict.dictEquipEquip,
+         {{{"id", "sword"}, {"equip_type", "weapon"}, {"equip_sub_type", "sward"}, {"qulity", "11"}},
+          {{"id", "blade"}, {"equip_type", "weapon"}, {"equip_sub_type", "saber"}, {"qulity", "13"}},
+          {{"id", "hat"}, {"equip_type", "hat"}, {"qulity", "13"}},
+          {{"id", "cap"}, {"equip_type", "hat"}, {"qulity", "10"}},
+          {{"id", "ring"}, {"equip_type", "ring"}, {"qulity", "12"}}});
     pb::SCBeginGame answer = BeginGame();
     answer.clear_instequips();
     auto add = [&answer](std::int64_t id, const char* equipId, std::int64_t heroUid, int pos, int level) {

@@ -23,13 +23,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;
 
-const pb::PBInstPlayerProp* PropIn(const pb::CSSyncInstData& request, std::string_view key) {
-    for (const auto& prop : request.updateinstplayerprops()) {
-        if (prop.propid() == key) return &prop;
-    }
-    return nullptr;
-}
-
 pb::PBInstChapter Chapter(std::string id, int battleNum, int copyOrder) {
     pb::PBInstChapter chapter;
     chapter.set_id(static_cast<std::int64_t>(std::hash<std::string>()(id) % 1000));
@@ -46,29 +39,29 @@ protected:
         PopMessageBoard::Plug(&board);
         BattleQueue::Plug(&queue);
         DictDataManager& dict = DictDataManager::Instance();
-        Put(*dict.dictChapterChapter, {{{"id", "shilian"}, {"chapter_type", "shilian"}},
-                                       {{"id", "herocopy"}, {"chapter_type", "hero"}, {"max_cout", "3"}},
-                                       {{"id", "girlcopy"}, {"chapter_type", "girl"}},
-                                       {{"id", "boss"}, {"chapter_type", "worldboss"}, {"max_cout", "2"}},
-                                       {{"id", "tianyuan"}, {"chapter_type", "tianyuan"}, {"max_cout", "1"}}});
-        Put(*dict.dictChapterCopy, {{{"id", "sl-1"}, {"chapter_id", "shilian"}, {"order", "1"}},
-                                    {{"id", "sl-2"}, {"chapter_id", "shilian"}, {"order", "2"}},
-                                    {{"id", "hc-1"}, {"chapter_id", "herocopy"}, {"order", "1"}},
-                                    {{"id", "gc-1"}, {"chapter_id", "girlcopy"}, {"order", "1"}},
-                                    {{"id", "wb-1"}, {"chapter_id", "boss"}, {"order", "1"}},
-                                    {{"id", "ty-2"}, {"chapter_id", "tianyuan"}, {"order", "2"}},
-                                    {{"id", "ty-1"}, {"chapter_id", "tianyuan"}, {"order", "1"}}});
-        Put(*dict.dictShopType, {{{"classId", "1"}, {"autoFreshTime", "8"}}, {{"classId", "2"}}, {{"classId", "3"}}});
+        Load(*dict.dictChapterChapter, {{{"id", "shilian"}, {"chapter_type", "shilian"}},
+                                        {{"id", "herocopy"}, {"chapter_type", "hero"}, {"max_cout", "3"}},
+                                        {{"id", "girlcopy"}, {"chapter_type", "girl"}},
+                                        {{"id", "boss"}, {"chapter_type", "worldboss"}, {"max_cout", "2"}},
+                                        {{"id", "tianyuan"}, {"chapter_type", "tianyuan"}, {"max_cout", "1"}}});
+        Load(*dict.dictChapterCopy, {{{"id", "sl-1"}, {"chapter_id", "shilian"}, {"order", "1"}},
+                                     {{"id", "sl-2"}, {"chapter_id", "shilian"}, {"order", "2"}},
+                                     {{"id", "hc-1"}, {"chapter_id", "herocopy"}, {"order", "1"}},
+                                     {{"id", "gc-1"}, {"chapter_id", "girlcopy"}, {"order", "1"}},
+                                     {{"id", "wb-1"}, {"chapter_id", "boss"}, {"order", "1"}},
+                                     {{"id", "ty-2"}, {"chapter_id", "tianyuan"}, {"order", "2"}},
+                                     {{"id", "ty-1"}, {"chapter_id", "tianyuan"}, {"order", "1"}}});
+        Load(*dict.dictShopType, {{{"classId", "1"}, {"autoFreshTime", "8"}}, {{"classId", "2"}}, {{"classId", "3"}}});
         std::vector<Row> wares;
         for (int id = 1; id <= 4; ++id) wares.push_back({{"id", std::to_string(id)}, {"shop_type", "1"}});
         for (int id = 11; id <= 30; ++id) wares.push_back({{"id", std::to_string(id)}, {"shop_type", "2"}});
         // Only two distinct ids that can be drawn.
         for (const char* id : {"-5", "40", "40", "41"}) wares.push_back({{"id", id}, {"shop_type", "3"}});
-        Put(*dict.dictShopNormal, wares);
-        Put(*dict.dictShopTypeFreshCost,
-            {{{"id", "1"}, {"shopType", "1"}, {"num", "0"}, {"cost", "20"}, {"huobi", "ruby"}},
-             {{"id", "2"}, {"shopType", "1"}, {"num", "1"}, {"cost", "40"}, {"huobi", "ruby"}}});
-        Put(*dict.dictSystemQuestion, {{{"id", "77"}, {"title", "何为道"}}});
+        Load(*dict.dictShopNormal, wares);
+        Load(*dict.dictShopTypeFreshCost,
+             {{{"id", "1"}, {"shopType", "1"}, {"num", "0"}, {"cost", "20"}, {"huobi", "ruby"}},
+              {{"id", "2"}, {"shopType", "1"}, {"num", "1"}, {"cost", "40"}, {"huobi", "ruby"}}});
+        Load(*dict.dictSystemQuestion, {{{"id", "77"}, {"title", "何为道"}}});
     }
     ~RequestsTest() override {
         PopMessageBoard::Plug(nullptr);
@@ -266,7 +259,7 @@ TEST_F(RequestsTest, AQuestionIsDrawnAndTheQuizRedrawsWhateverTheAnswer) {
     EXPECT_EQ(redraws, 1) << "a refused send never calls back";
     channel.busy = false;
 
-    Put(*DictDataManager::Instance().dictSystemQuestion, {});
+    Load(*DictDataManager::Instance().dictSystemQuestion, {});
     NetQuestionUtil::RandomQuestionId([&redraws] { ++redraws; });
     EXPECT_EQ(channel.requests, 1) << "an empty quiz table sends nothing";
     EXPECT_THAT(log.Errors(), ::testing::Contains("no quiz question to draw"));

@@ -12,41 +12,34 @@ namespace {
 
 using ::testing::ElementsAre;
 
-const pb::PBInstPlayerProp* PropIn(const pb::CSSyncInstData& request, std::string_view key) {
-    for (const auto& prop : request.updateinstplayerprops()) {
-        if (prop.propid() == key) return &prop;
-    }
-    return nullptr;
-}
-
 /// The fixture's world with a normal chapter and its drops, recharge items, companions and sects.
 class RewardsAndSectTest : public ModelFixture {
 protected:
     RewardsAndSectTest() {
         DictDataManager& dict = DictDataManager::Instance();
-        Put(*dict.dictReward, {{{"id", "r-1"}, {"class_id", "good"}, {"obj_id", "potion"}, {"obj_num", "2"}}});
-        Put(*dict.dictChapterChapter, {{{"id", "c1"}, {"chapter_type", "normal"}, {"order", "1"}},
-                                       {{"id", "solo"}, {"chapter_type", "normal"}, {"order", "2"}}});
-        Put(*dict.dictChapterCopy, {{{"id", "c1-boss"}, {"chapter_id", "c1"}, {"order", "100"}, {"coin", "99"}},
-                                    {{"id", "c1-2"}, {"chapter_id", "c1"}, {"order", "2"}, {"coin", "20"}},
-                                    {{"id", "c1-1"},
-                                     {"chapter_id", "c1"},
-                                     {"order", "1"},
-                                     {"coin", "10"},
-                                     {"exp", "5"},
-                                     {"hero_exp", "7"},
-                                     {"rewards", "r-1"},
-                                     {"guaji_rewards", "g1"}},
-                                    {{"id", "solo-1"}, {"chapter_id", "solo"}, {"order", "1"}, {"coin", "1"}}});
-        Put(*dict.dictChapterCopyDrop,
-            {{{"id", "1"}, {"copy_id", "g1"}, {"equip_id", "hat"}, {"drop_equip_radio", "1"}},
-             {{"id", "2"}, {"copy_id", "g1"}, {"good_id", "flower"}, {"good_num", "3"}, {"drop_good_radio", "0"}},
-             {{"id", "3"}, {"copy_id", "c1-1"}, {"good_id", "potion"}, {"good_num", "2"}, {"drop_good_radio", "1"}}});
-        Put(*dict.dictRecharge, {{{"id", "1"}, {"ruby", "60"}, {"huiyuan_val", "10"}, {"send_rewards", "r-1"}},
-                                 {{"id", "7"}, {"ruby", "300"}, {"huiyuan_val", "30"}}});
-        Put(*dict.dictPlayerSelectHeroAttribute, {{{"id", "0"}}, {{"id", "1"}}});
-        Put(*dict.dictPlayerSelectHeroJiyuan, {{{"id", "0"}}});
-        Put(*dict.dictPlayerSelectHeroImage, {{{"id", "0"}}});
+        Load(*dict.dictReward, {{{"id", "r-1"}, {"class_id", "good"}, {"obj_id", "potion"}, {"obj_num", "2"}}});
+        Load(*dict.dictChapterChapter, {{{"id", "c1"}, {"chapter_type", "normal"}, {"order", "1"}},
+                                        {{"id", "solo"}, {"chapter_type", "normal"}, {"order", "2"}}});
+        Load(*dict.dictChapterCopy, {{{"id", "c1-boss"}, {"chapter_id", "c1"}, {"order", "100"}, {"coin", "99"}},
+                                     {{"id", "c1-2"}, {"chapter_id", "c1"}, {"order", "2"}, {"coin", "20"}},
+                                     {{"id", "c1-1"},
+                                      {"chapter_id", "c1"},
+                                      {"order", "1"},
+                                      {"coin", "10"},
+                                      {"exp", "5"},
+                                      {"hero_exp", "7"},
+                                      {"rewards", "r-1"},
+                                      {"guaji_rewards", "g1"}},
+                                     {{"id", "solo-1"}, {"chapter_id", "solo"}, {"order", "1"}, {"coin", "1"}}});
+        Load(*dict.dictChapterCopyDrop,
+             {{{"id", "1"}, {"copy_id", "g1"}, {"equip_id", "hat"}, {"drop_equip_radio", "1"}},
+              {{"id", "2"}, {"copy_id", "g1"}, {"good_id", "flower"}, {"good_num", "3"}, {"drop_good_radio", "0"}},
+              {{"id", "3"}, {"copy_id", "c1-1"}, {"good_id", "potion"}, {"good_num", "2"}, {"drop_good_radio", "1"}}});
+        Load(*dict.dictRecharge, {{{"id", "1"}, {"ruby", "60"}, {"huiyuan_val", "10"}, {"send_rewards", "r-1"}},
+                                  {{"id", "7"}, {"ruby", "300"}, {"huiyuan_val", "30"}}});
+        Load(*dict.dictPlayerSelectHeroAttribute, {{{"id", "0"}}, {{"id", "1"}}});
+        Load(*dict.dictPlayerSelectHeroJiyuan, {{{"id", "0"}}});
+        Load(*dict.dictPlayerSelectHeroImage, {{{"id", "0"}}});
         const Row matching{{"born_attri", "0"}, {"born_image", "0"}, {"born_jiyuan", "0"}};
         auto sect = [&matching](const char* id, const char* rate, const char* attribute) {
             Row row = matching;
@@ -55,9 +48,9 @@ protected:
             row["born_attri"] = attribute;
             return row;
         };
-        Put(*dict.dictMenpaiMenpaiData,
-            {sect("1", "10000", "0"), sect("2", "10000", "1"), sect("3", "0", "0"), sect("4", "10000", "1&&0")});
-        Put(*dict.dictMenpaiMenpaiCheckData, {{{"id", "101"}, {"idArray", "1&&2&&3&&4"}}});
+        Load(*dict.dictMenpaiMenpaiData,
+             {sect("1", "10000", "0"), sect("2", "10000", "1"), sect("3", "0", "0"), sect("4", "10000", "1&&0")});
+        Load(*dict.dictMenpaiMenpaiCheckData, {{{"id", "101"}, {"idArray", "1&&2&&3&&4"}}});
     }
 
     pb::SCBeginGame WithProp(pb::PBInstPlayerProp prop) {
@@ -134,24 +127,24 @@ TEST_F(RewardsAndSectTest, AFirstPurchaseGrantsAndShowsDoubleAmountsWithItsRewar
 
 TEST_F(RewardsAndSectTest, CompanionsListOwnedFirstThenSummonableEachByQuality) {
     DictDataManager& dict = DictDataManager::Instance();
-    Put(*dict.dictHeroHero, {{{"id", "hero-1"}, {"hero_class", "2"}, {"qulity", "12"}},
-                             {{"id", "hero-2"}, {"hero_class", "2"}, {"qulity", "13"}, {"star_up_good_id", "shard-2"}},
-                             {{"id", "girl-1"}, {"hero_class", "1"}, {"can_has", "1"}, {"qulity", "11"}},
-                             {{"id", "girl-2"},
-                              {"hero_class", "1"},
-                              {"can_has", "1"},
-                              {"qulity", "13"},
-                              {"star_up_good_id", "shard-g"},
-                              {"summon_cost_good_num", "5"}},
-                             {{"id", "girl-3"}, {"hero_class", "1"}, {"can_has", "1"}, {"qulity", "12"}},
-                             {{"id", "girl-4"}, {"hero_class", "1"}, {"can_has", "1"}, {"qulity", "14"}},
-                             {{"id", "girl-5"},
-                              {"hero_class", "1"},
-                              {"can_has", "1"},
-                              {"qulity", "15"},
-                              {"star_up_good_id", "shard-g"},
-                              {"summon_cost_good_num", "50"}},
-                             {{"id", "girl-6"}, {"hero_class", "1"}, {"can_has", "0"}, {"qulity", "16"}}});
+    Load(*dict.dictHeroHero, {{{"id", "hero-1"}, {"hero_class", "2"}, {"qulity", "12"}},
+                              {{"id", "hero-2"}, {"hero_class", "2"}, {"qulity", "13"}, {"star_up_good_id", "shard-2"}},
+                              {{"id", "girl-1"}, {"hero_class", "1"}, {"can_has", "1"}, {"qulity", "11"}},
+                              {{"id", "girl-2"},
+                               {"hero_class", "1"},
+                               {"can_has", "1"},
+                               {"qulity", "13"},
+                               {"star_up_good_id", "shard-g"},
+                               {"summon_cost_good_num", "5"}},
+                              {{"id", "girl-3"}, {"hero_class", "1"}, {"can_has", "1"}, {"qulity", "12"}},
+                              {{"id", "girl-4"}, {"hero_class", "1"}, {"can_has", "1"}, {"qulity", "14"}},
+                              {{"id", "girl-5"},
+                               {"hero_class", "1"},
+                               {"can_has", "1"},
+                               {"qulity", "15"},
+                               {"star_up_good_id", "shard-g"},
+                               {"summon_cost_good_num", "50"}},
+                              {{"id", "girl-6"}, {"hero_class", "1"}, {"can_has", "0"}, {"qulity", "16"}}});
     pb::SCBeginGame answer = BeginGame();
     *answer.add_instheros() = Hero(41, "girl-3", 5);
     *answer.add_instheros() = Hero(42, "girl-4", 1);

@@ -20,7 +20,7 @@ std::vector<std::string> Keys(const pb::CSSyncInstData& request) {
     return keys;
 }
 
-const pb::PBInstPlayerProp& PropIn(const pb::CSSyncInstData& request, std::string_view key) {
+const pb::PBInstPlayerProp& RequiredProp(const pb::CSSyncInstData& request, std::string_view key) {
     for (const auto& prop : request.updateinstplayerprops()) {
         if (prop.propid() == key) return prop;
     }
@@ -41,18 +41,18 @@ TEST_F(SectRequestsTest, JoiningFromNoSectSetsTheFirstRankAndSwitchingKeepsSeven
     StartInSect({Prop("menpai_id", 0), Prop("menpai_gongxian", 15), Prop("menpai_weiwang", 1000)});
     const auto join = NetMenpaiUtil::ResetMenPaiData(4);
     EXPECT_THAT(Keys(*join), ElementsAre("menpai_diwei", "menpai_shiwu_id", "menpai_id"));
-    EXPECT_EQ(PropIn(*join, "menpai_diwei").totalcount(), 1);
-    EXPECT_EQ(PropIn(*join, "menpai_shiwu_id").propval(), "");
-    EXPECT_EQ(PropIn(*join, "menpai_id").totalcount(), 4);
+    EXPECT_EQ(RequiredProp(*join, "menpai_diwei").totalcount(), 1);
+    EXPECT_EQ(RequiredProp(*join, "menpai_shiwu_id").propval(), "");
+    EXPECT_EQ(RequiredProp(*join, "menpai_id").totalcount(), 4);
     EXPECT_EQ(channel.requests, 0) << "the sect data are handed to the screen, not sent";
 
     StartInSect(
         {Prop("menpai_id", 2), Prop("menpai_gongxian", 15), Prop("menpai_weiwang", 1000), Prop("menpai_diwei", 3)});
     const auto change = NetMenpaiUtil::ResetMenPaiData(4);
     EXPECT_THAT(Keys(*change), ElementsAre("menpai_gongxian", "menpai_weiwang", "menpai_shiwu_id", "menpai_id"));
-    EXPECT_EQ(PropIn(*change, "menpai_gongxian").totalcount(), 10);
-    EXPECT_EQ(PropIn(*change, "menpai_weiwang").totalcount(), 700);
-    EXPECT_EQ(PropIn(*change, "menpai_id").totalcount(), 4);
+    EXPECT_EQ(RequiredProp(*change, "menpai_gongxian").totalcount(), 10);
+    EXPECT_EQ(RequiredProp(*change, "menpai_weiwang").totalcount(), 700);
+    EXPECT_EQ(RequiredProp(*change, "menpai_id").totalcount(), 4);
 }
 
 TEST_F(SectRequestsTest, ChangingTheChorePaysTheOldOneByCultivatedDaysAndRestartsItsGainOnSuccess) {
@@ -91,10 +91,10 @@ TEST_F(SectRequestsTest, ChangingTheChorePaysTheOldOneByCultivatedDaysAndRestart
         const auto& sent = channel.Last<pb::CSSyncInstData>();
         EXPECT_EQ(sent.cstype(), static_cast<int>(CSMessageType::menpai_genghuan_shiwu_id));
         EXPECT_THAT(Keys(sent), testing::ElementsAreArray(c.keys));
-        EXPECT_EQ(PropIn(sent, "menpai_shiwu_id").propval(), "shiwu-1");
-        EXPECT_EQ(PropIn(sent, "menpai_shiwu_start_time").totalcount(), today);
+        EXPECT_EQ(RequiredProp(sent, "menpai_shiwu_id").propval(), "shiwu-1");
+        EXPECT_EQ(RequiredProp(sent, "menpai_shiwu_start_time").totalcount(), today);
         if (c.paid >= 0) {
-            EXPECT_EQ(PropIn(sent, "menpai_gongxian").totalcount(), 40 + c.paid);
+            EXPECT_EQ(RequiredProp(sent, "menpai_gongxian").totalcount(), 40 + c.paid);
         }
         const auto shown = payout.ToNetData();
         EXPECT_EQ(Keys(*shown).front() == "menpai_gongxian", c.paid >= 0) << "the screen shows what is paid";

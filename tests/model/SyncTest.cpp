@@ -12,13 +12,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-const pb::PBInstPlayerProp* PropIn(const pb::CSSyncInstData& request, std::string_view key) {
-    for (const auto& prop : request.updateinstplayerprops()) {
-        if (prop.propid() == key) return &prop;
-    }
-    return nullptr;
-}
-
 class SyncTest : public ModelFixture {
 protected:
     ~SyncTest() override { NotificationCenter::Release(); }

@@ -46,10 +46,10 @@ TEST_F(WrappersTest, AMailsRewardsAreEntriesOfFourPartsEndedByEitherSeparator) {
 }
 
 TEST_F(WrappersTest, AShopReadsItsWaresAndClimbsItsPriceLadderToTheLastStep) {
-    Put(*DictDataManager::Instance().dictShopTypeFreshCost, {{{"id", "3"}, {"shopType", "1"}, {"num", "2"}},
-                                                             {{"id", "1"}, {"shopType", "1"}, {"num", "0"}},
-                                                             {{"id", "4"}, {"shopType", "1"}, {"num", "3"}},
-                                                             {{"id", "2"}, {"shopType", "1"}, {"num", "1"}}});
+    Load(*DictDataManager::Instance().dictShopTypeFreshCost, {{{"id", "3"}, {"shopType", "1"}, {"num", "2"}},
+                                                              {{"id", "1"}, {"shopType", "1"}, {"num", "0"}},
+                                                              {{"id", "4"}, {"shopType", "1"}, {"num", "3"}},
+                                                              {{"id", "2"}, {"shopType", "1"}, {"num", "1"}}});
     GrowShopData shop(nullptr, 1);
     EXPECT_EQ(shop.currentFreshCostModel(), nullptr) << "no record yet";
     pb::PBInstPlayerShop record;
@@ -79,18 +79,18 @@ TEST_F(WrappersTest, AShopReadsItsWaresAndClimbsItsPriceLadderToTheLastStep) {
 }
 
 TEST_F(WrappersTest, ATasksStateIsItsRecordsUnlessOpenWhenItsConditionDecides) {
-    Put(*DictDataManager::Instance().dictRewardTask, {{{"id", "main-2"},
-                                                       {"group", "main"},
-                                                       {"order", "2"},
-                                                       {"class_id", "player"},
-                                                       {"prop_id", "level"},
-                                                       {"obj_num", "5"}},
-                                                      {{"id", "main-1"},
-                                                       {"group", "main"},
-                                                       {"order", "1"},
-                                                       {"class_id", "player"},
-                                                       {"prop_id", "level"},
-                                                       {"obj_num", "1"}}});
+    Load(*DictDataManager::Instance().dictRewardTask, {{{"id", "main-2"},
+                                                        {"group", "main"},
+                                                        {"order", "2"},
+                                                        {"class_id", "player"},
+                                                        {"prop_id", "level"},
+                                                        {"obj_num", "5"}},
+                                                       {{"id", "main-1"},
+                                                        {"group", "main"},
+                                                        {"order", "1"},
+                                                        {"class_id", "player"},
+                                                        {"prop_id", "level"},
+                                                        {"obj_num", "1"}}});
     Start();
     struct Case {
         int order;

@@ -7,6 +7,7 @@
 #include "base/Files.h"
 #include "protocol/OpDefine.h"
 #include "protocol/schema/Payment.pb.h"
+#include "protocol/schema/Session.pb.h"
 #include "protocol/schema/Social.pb.h"
 #include "protocol/schema/Sync.pb.h"
 #include "server/Opponents.h"
@@ -284,6 +285,30 @@ TEST(WorldTest, TheHttpFrontRevealsAndBreaksNothing) {
     EXPECT_EQ(notice->status, 200);
     EXPECT_THAT(notice->body, testing::HasSubstr("公告"));
     world.server->Stop();
+}
+
+TEST(WorldTest, AServerStoppedAsSoonAsItListensStopsAndAnnouncesTheAddressItIsGiven) {
+    base::TemporaryFolder folder;
+    base::Clock clock;
+    FixtureRules rules;
+    for (int i = 0; i < 20; ++i) {
+        PELQ::GameServer server(
+            PELQ::GameServerOptions{.dataFolder = folder.Path(), .announcedAddress = "http://127.0.0.1:9/"}, rules,
+            clock);
+        server.Start();
+        server.Stop();
+    }
+    PELQ::GameServer server(PELQ::GameServerOptions{.dataFolder = folder.Path(), .announcedAddress = "http://proxy/"},
+                            rules, clock);
+    const std::string own = server.Start();
+    auto client = TestClient(server.Entry(), "a");
+    pb::CSCheckVersion check;
+    check.set_appversion(14);
+    const auto reply = client.Send<pb::SCCheckVersion>(OpDefine::CSCheckVersion, check);
+    server.Stop();
+    EXPECT_NE(own, "http://proxy/");
+    ASSERT_EQ(reply.zoneinfos_size(), 1);
+    EXPECT_EQ(reply.zoneinfos(0).zoneip(), "http://proxy/") << "a client behind a proxy stays behind it";
 }
 
 }  // namespace

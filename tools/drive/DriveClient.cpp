@@ -24,6 +24,7 @@
 #include "protocol/PacketBundle.h"
 #include "protocol/schema/Payment.pb.h"
 #include "startup/stages/StageMgr.h"
+#include "ui/logic/UILogicTool.h"
 
 namespace {
 
@@ -76,6 +77,12 @@ DriveClient::DriveClient(const Options& options)
         server = proxy_->Address();
     }
     if (!server.ends_with('/')) server += '/';
+    if (server_ && proxy_) {
+        // The server tells the client where its zone is; it must name the proxy, or the network faults would end at
+        // the login.
+        announcedAddress_ = server;
+        RestartServer();
+    }
     engine::WindowOptions windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
@@ -94,9 +101,11 @@ DriveClient::~DriveClient() {
 }
 
 void DriveClient::StartServer() {
-    server_ = std::make_unique<PELQ::GameServer>(
-        PELQ::GameServerOptions{.dataFolder = serverFolder_->Path(), .port = serverPort_, .clearance = std::nullopt},
-        *rules_, clock_);
+    server_ = std::make_unique<PELQ::GameServer>(PELQ::GameServerOptions{.dataFolder = serverFolder_->Path(),
+                                                                         .port = serverPort_,
+                                                                         .clearance = std::nullopt,
+                                                                         .announcedAddress = announcedAddress_},
+                                                 *rules_, clock_);
     const std::string address = server_->Start();
     // Started again, it keeps its port, so that the client and the proxy find it where they left it.
     const std::size_t colon = address.rfind(':');
@@ -168,10 +177,20 @@ bool DriveClient::Run(std::string_view command, std::string_view argument) {
         if (browser_.opened.empty()) throw std::runtime_error("the client opened no address");
         if (browser_.opened.back() != argument)
             throw std::runtime_error("the client opened " + browser_.opened.back() + " last");
+    } else if (command == "action") {
+        RunAction(argument);
     } else {
         return false;
     }
     return true;
+}
+
+void DriveClient::RunAction(std::string_view argument) {
+    std::vector<std::string> words = base::Split(argument, " ", base::EmptyParts::Drop);
+    if (words.empty()) throw std::runtime_error("action takes a type and its parameters");
+    const std::string type = words.front();
+    words.erase(words.begin());
+    PELQ::UILogicTool::DoAction(std::string_view(type), words, "");
 }
 
 void DriveClient::SetServerSetting(std::string_view argument) {

@@ -214,11 +214,14 @@ void SdlRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> verti
     }
 
     // In draw order: rectangles that can be copied are copied, like SDL does with small ones; other triangles are cut.
+    // The pieces go to SDL one at a time: it copies two triangles in a row that share two corners as the rectangle they
+    // seem to make, and two right-angled quarters of one cut that share a leg make none, so one of them went missing.
     std::vector<Vertex> cut;
     const auto flush = [&] {
-        std::vector<int> order(cut.size());
-        for (std::size_t i = 0; i < cut.size(); ++i) order[i] = static_cast<int>(i);
-        RenderGeometry(source, cut, order);
+        const int order[] = {0, 1, 2};
+        for (std::size_t i = 0; i + 2 < cut.size(); i += 3) {
+            RenderGeometry(source, std::span<const Vertex>(cut).subspan(i, 3), order);
+        }
         cut.clear();
     };
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {

@@ -1,35 +1,16 @@
-#include <map>
 
 #include <gtest/gtest.h>
 
 #include "battle/sim/BattleLogicHero.h"
 #include "battle/sim/RegistryBattleTables.h"
 #include "data/DictDataManager.h"
-#include "data/DictFileWriter.h"
 #include "tests/battle/sim/FightFixture.h"
+#include "tests/support/TableRows.h"
 
 namespace PELQ {
 namespace {
 
-using Cells = std::map<std::string, std::string>;
-
-// Packs rows into a table file of the table's own columns, numbers 0 and texts empty where a row says nothing, and
-// loads it into the current registry.
-void Load(TableBase& table, const std::vector<Cells>& rows) {
-    std::string text;
-    const auto columns = table.Columns();
-    for (const ColumnInfo& column : columns) text += std::string(column.name) + "\t";
-    text.back() = '\n';
-    for (const Cells& row : rows) {
-        for (const ColumnInfo& column : columns) {
-            const auto cell = row.find(std::string(column.name));
-            const bool number = column.type == "int" || column.type == "double";
-            text += (cell != row.end() ? cell->second : number ? "0" : "") + "\t";
-        }
-        text.back() = '\n';
-    }
-    table.LoadBytes(DictFileWriter::Pack(text), nullptr);
-}
+using ::test::Load;
 
 TEST(RegistryBattleTables, AFightRunsOnTheLoadedTables) {
     DictDataManager& tables = DictDataManager::Instance();

@@ -31,7 +31,7 @@
 #include "protocol/schema/Sync.pb.h"
 #include "resources/atlas/SpritePackerManager.h"
 #include "resources/atlas/TextureManager.h"
-#include "tests/battle/support/TableRows.h"
+#include "tests/support/TableRows.h"
 
 namespace test {
 

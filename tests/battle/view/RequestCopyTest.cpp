@@ -2,8 +2,8 @@
 
 #include "battle/view/RequestCopy.h"
 #include "data/DictDataManager.h"
-#include "tests/battle/support/TableRows.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TableRows.h"
 
 namespace PELQ {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/battle/support/TableRows.h"
+#include "tests/support/TableRows.h"
 
 #include "data/DictFileWriter.h"
 
@@ -12,7 +12,8 @@ void Load(PELQ::TableBase& table, const std::vector<Cells>& rows) {
     for (const Cells& row : rows) {
         for (const PELQ::ColumnInfo& column : columns) {
             const auto cell = row.find(std::string(column.name));
-            const bool number = column.type == "int" || column.type == "double";
+            const bool number =
+                column.type == "int" || column.type == "long" || column.type == "double" || column.type == "float";
             text += (cell != row.end() ? cell->second : number ? "0" : "") + "\t";
         }
         text.back() = '\n';
