@@ -100,13 +100,32 @@ Database::Database(const std::filesystem::path& file) : logFile_(file.string() +
         throw StoreError(fmt::format("cannot open the store {}: {}", file.string(), why));
     }
     sqlite3_busy_timeout(db_, 5000);
-    Execute("PRAGMA foreign_keys=ON;");
+    // A transaction changes a few rows in many places; small pages keep the log that it writes small.
+    Execute("PRAGMA page_size=1024; PRAGMA foreign_keys=ON;");
     auto& mode = Prepare("PRAGMA journal_mode=WAL").Bind();
     writeAhead_ = mode.Step() && mode.Text(0) == "wal";
     mode.Finish();
     // Normal syncing in write-ahead mode leaves the commits' syncs to SyncCommits and keeps those of the folds. A
     // file system that cannot hold the log keeps the rollback journal, whose every commit is synced.
     Execute(writeAhead_ ? "PRAGMA synchronous=NORMAL;" : "PRAGMA synchronous=FULL;");
+    // Counting the log's pages takes the place of the fold that would otherwise run inside the commit.
+    sqlite3_wal_hook(
+        db_,
+        [](void* self, sqlite3*, const char*, int pages) {
+            static_cast<Database*>(self)->logPages_ = pages;
+            return SQLITE_OK;
+        },
+        this);
+}
+
+bool Database::FoldLog() {
+    if (!writeAhead_) return true;
+    int logged = 0;
+    int folded = 0;
+    const int result = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &folded);
+    if (result == SQLITE_BUSY) return false;
+    if (result != SQLITE_OK) throw StoreError(fmt::format("store: cannot fold the log: {}", sqlite3_errmsg(db_)));
+    return logged == folded;
 }
 
 Database::~Database() {

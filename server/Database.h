@@ -118,6 +118,12 @@ public:
     /// runs; throws StoreError when the disk fails.
     void SyncCommits();
 
+    /// Pages in the write-ahead log after the last commit. The connection never folds the log inside a commit;
+    /// FoldLog does, between transactions, and the next transaction then starts the log again from its beginning.
+    int LogPages() const { return logPages_; }
+    /// Folds what the log holds back into the file and syncs it; false when another connection is folding.
+    bool FoldLog();
+
 private:
     /// Ends every read left open, so that the transaction ends with nothing of it held.
     void FinishReads();
@@ -125,6 +131,7 @@ private:
     sqlite3* db_ = nullptr;
     std::unordered_map<std::string, std::unique_ptr<Statement>> statements_;
     bool writeAhead_ = false;
+    int logPages_ = 0;
     /// The write-ahead log, opened for syncing at the first sync, when commits have made it.
     const std::filesystem::path logFile_;
     std::mutex logMutex_;

@@ -35,6 +35,16 @@ EntryPoint::EntryPoint(GameStore& store, const ServerSettings& settings, const S
     AddRankHandlers(handlers_);
     AddPvpHandlers(handlers_);
     AddSectBossHandlers(handlers_);
+    quietFolder_ = std::thread([this] { FoldWhenQuiet(); });
+}
+
+EntryPoint::~EntryPoint() {
+    {
+        const std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    quiet_.notify_one();
+    quietFolder_.join();
 }
 
 EntryReply EntryPoint::Refuse(int opcode, std::int64_t player, std::string_view code, std::string_view text) {
@@ -63,17 +73,18 @@ EntryReply EntryPoint::Post(std::string_view clearance, ByteView body) {
     if (!handlers_.Find(frame.opcode)) {
         return Refuse(frame.opcode, frame.playerId, "bad_request", "服务器不处理此请求");
     }
-    Job job{&frame, {}, false, false};
+    Job job{&frame};
     std::unique_lock lock(mutex_);
     waiting_.push_back(&job);
     // Whoever finds nobody running takes the waiting requests, its own among them, and runs them.
     // A request taken into a batch waits until that batch is answered, which its runner does.
     while (!job.done) {
         if (running_ || job.taken) {
-            answered_.wait(lock);
+            job.wake.wait(lock);
             continue;
         }
         running_ = true;
+        if (store_.Db().LogPages() >= mostLogPages) FoldLog(lock);
         std::vector<Job*> batch;
         while (!waiting_.empty() && batch.size() < batchSize) {
             batch.push_back(waiting_.front());
@@ -84,15 +95,50 @@ EntryReply EntryPoint::Post(std::string_view clearance, ByteView body) {
         const bool committed = RunBatch(batch);
         lock.lock();
         // The next batch runs while this one waits for the disk.
-        running_ = false;
-        answered_.notify_all();
+        HandOver();
         lock.unlock();
         if (committed) SyncBatch(batch);
         lock.lock();
-        for (auto* done : batch) done->done = true;
-        answered_.notify_all();
+        for (auto* done : batch) {
+            done->done = true;
+            done->wake.notify_one();
+        }
     }
     return std::move(job.reply);
+}
+
+void EntryPoint::HandOver() {
+    running_ = false;
+    // Only the first waiting request is woken, to run the next batch; the others wait on.
+    if (!waiting_.empty()) {
+        waiting_.front()->wake.notify_one();
+    } else {
+        quiet_.notify_one();
+    }
+}
+
+void EntryPoint::FoldWhenQuiet() {
+    std::unique_lock lock(mutex_);
+    while (!stop_) {
+        // A fold while nothing runs or waits keeps no request waiting, but for those that arrive meanwhile.
+        if (!running_ && waiting_.empty() && store_.Db().LogPages() >= quietFoldPages) {
+            running_ = true;
+            FoldLog(lock);
+            HandOver();
+        }
+        quiet_.wait(lock);
+    }
+}
+
+void EntryPoint::FoldLog(std::unique_lock<std::mutex>& lock) {
+    lock.unlock();
+    try {
+        store_.Db().FoldLog();
+    } catch (const StoreError& error) {
+        // The log stays as it is, only longer; the next fold tries again.
+        base::LogError(error.what());
+    }
+    lock.lock();
 }
 
 bool EntryPoint::RunBatch(const std::vector<Job*>& batch) {
@@ -148,7 +194,9 @@ Answer EntryPoint::Run(const RequestFrame& frame) {
         CheckSession(context);
         if (frame.opcode != OpDefine::CSLastInteration) NoteSeen(context);
     }
-    return (*handlers_.Find(frame.opcode))(context);
+    Answer answer = (*handlers_.Find(frame.opcode))(context);
+    context.SaveChangedPlayer();
+    return answer;
 }
 
 void EntryPoint::CheckSession(RequestContext& context) {
@@ -164,7 +212,7 @@ void EntryPoint::CheckSession(RequestContext& context) {
 
 void EntryPoint::NoteSeen(RequestContext& context) {
     OfflineTime::NoteRequest(context.player->record, context.NowMillis());
-    context.SavePlayer();
+    context.ChangedPlayer();
 }
 
 }  // namespace PELQ

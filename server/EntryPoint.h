@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "base/Clock.h"
@@ -31,6 +32,9 @@ struct EntryReply {
 class EntryPoint {
 public:
     EntryPoint(GameStore& store, const ServerSettings& settings, const ServerRules& rules, base::Clock& clock);
+    ~EntryPoint();
+    EntryPoint(const EntryPoint&) = delete;
+    EntryPoint& operator=(const EntryPoint&) = delete;
 
     /// This server's base address, announced in the zone list.
     void SetBaseAddress(std::string address) { baseAddress_ = std::move(address); }
@@ -39,6 +43,11 @@ public:
 
     /// The most requests that one commit answers.
     static constexpr std::size_t batchSize = 64;
+    /// The store's log is folded back into its file when nothing waits and the log holds this many pages, so that
+    /// the next commit starts it again from its beginning. A log that reaches the most is folded before the next
+    /// batch even while requests wait.
+    static constexpr int quietFoldPages = 1000;
+    static constexpr int mostLogPages = 64000;
 
 private:
     struct Job {
@@ -47,6 +56,8 @@ private:
         /// In a batch that runs or waits for the disk.
         bool taken = false;
         bool done = false;
+        /// Woken when the request is answered, or when it is the first to wait as the writer's turn comes free.
+        std::condition_variable wake;
     };
 
     /// Runs the batch in one transaction and commits it; false when nothing of it could be kept.
@@ -54,6 +65,12 @@ private:
     /// Waits until the batch's commit is on disk.
     void SyncBatch(const std::vector<Job*>& batch);
     void RefuseAll(const std::vector<Job*>& batch);
+    /// Hands the writer's turn on to the first waiting request, or to the quiet folder when none waits.
+    void HandOver();
+    /// Folds the store's log while the caller holds the writer's turn.
+    void FoldLog(std::unique_lock<std::mutex>& lock);
+    /// The quiet folder's thread: folds the log whenever requests leave the writer idle with a long log.
+    void FoldWhenQuiet();
     EntryReply RunOne(const RequestFrame& frame);
     Answer Run(const RequestFrame& frame);
     void CheckSession(RequestContext& context);
@@ -61,7 +78,8 @@ private:
     EntryReply Refuse(int opcode, std::int64_t player, std::string_view code, std::string_view text);
 
     std::mutex mutex_;
-    std::condition_variable answered_;
+    /// Wakes the quiet folder when the writer's turn comes free and nothing waits.
+    std::condition_variable quiet_;
     std::deque<Job*> waiting_;
     bool running_ = false;
     GameStore& store_;
@@ -70,6 +88,8 @@ private:
     base::Clock& clock_;
     HandlerTable handlers_;
     std::string baseAddress_ = "http://127.0.0.1/";
+    bool stop_ = false;
+    std::thread quietFolder_;
 };
 
 }  // namespace PELQ

@@ -75,9 +75,8 @@ CREATE INDEX IF NOT EXISTS delivered_by_change ON delivered(player, change);
 }  // namespace
 
 GameStore::GameStore(const std::filesystem::path& file) : db_(file), folder_(file) {
-    // The folder folds the log every tenth of a second. Past this many pages the writer folds what is left itself,
-    // which the folder has mostly done already, and the log starts again from its beginning.
-    db_.Execute("PRAGMA wal_autocheckpoint=2000; PRAGMA cache_size=-65536;");
+    // The folder folds the log every tenth of a second; the entry point folds what is left between requests.
+    db_.Execute("PRAGMA cache_size=-65536;");
     CreateSchema();
 }
 
@@ -215,15 +214,26 @@ std::vector<std::string> GameStore::Bodies(std::int64_t player, RecordKind kind,
     return bodies;
 }
 
-std::int64_t GameStore::InsertRow(std::int64_t player, RecordKind kind, std::string_view key, std::int64_t owner) {
-    auto& s = db_.Prepare("INSERT INTO records(player, kind, key, owner) VALUES(?, ?, ?, ?)")
-                  .Bind(player, static_cast<int>(kind), key, owner);
-    s.Run();
-    return s.LastInsertId();
+std::int64_t GameStore::NewRecordId() {
+    if (!lastRecordId_) {
+        // The sequence of the table holds the highest id ever filed, also of records deleted since.
+        auto& s = db_.Prepare(
+                         "SELECT MAX(COALESCE((SELECT seq FROM sqlite_sequence WHERE name = 'records'), 0), "
+                         "COALESCE((SELECT MAX(id) FROM records), 0))")
+                      .Bind();
+        s.Step();
+        lastRecordId_ = s.Int(0);
+        s.Finish();
+    }
+    return ++*lastRecordId_;
 }
 
-void GameStore::WriteBody(std::int64_t id, std::string_view body) {
-    db_.Prepare("UPDATE records SET body = ? WHERE id = ?").Bind(Blob{body}, id).Run();
+void GameStore::InsertRow(std::int64_t id, std::int64_t player, RecordKind kind, std::string_view key,
+                          std::int64_t owner, std::string_view body) {
+    // A row filed with its id moves the table's sequence on to it, so the id is never given again.
+    db_.Prepare("INSERT INTO records(id, player, kind, key, owner, body) VALUES(?, ?, ?, ?, ?, ?)")
+        .Bind(id, player, static_cast<int>(kind), key, owner, Blob{body})
+        .Run();
 }
 
 void GameStore::UpdateRow(std::int64_t id, std::string_view key, std::int64_t owner, std::string_view body) {
@@ -234,16 +244,12 @@ void GameStore::UpdateRow(std::int64_t id, std::string_view key, std::int64_t ow
     db_.Prepare("UPDATE records SET key = ?, owner = ?, body = ? WHERE id = ?").Bind(key, owner, Blob{body}, id).Run();
 }
 
-void GameStore::NoteReplaced(std::int64_t player, std::int64_t recordId, std::int64_t change) {
-    auto& s = db_.Prepare("SELECT body FROM records WHERE id = ?").Bind(recordId);
-    if (!s.Step()) return;
-    // The version is the first thing that any record can be asked for; the common shape keeps it in field 2.
-    pb::PBInstCopy common;
-    if (!common.ParseFromString(s.Text(0))) return;
-    const auto version = base::TryParse<std::int64_t>(common.version());
-    if (!version || *version == change) return;
+void GameStore::NoteReplaced(std::int64_t player, std::int64_t recordId, std::string_view version,
+                             std::int64_t change) {
+    const auto replaced = base::TryParse<std::int64_t>(version);
+    if (!replaced || *replaced == change) return;
     db_.Prepare("INSERT OR REPLACE INTO replaced(record, version, change, player) VALUES(?, ?, ?, ?)")
-        .Bind(recordId, *version, change, player)
+        .Bind(recordId, *replaced, change, player)
         .Run();
 }
 

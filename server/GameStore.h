@@ -91,15 +91,16 @@ public:
     void Insert(std::int64_t player, Record& record, std::int64_t change) {
         record.set_playeruid(player);
         record.set_version(std::to_string(change));
-        record.set_id(InsertRow(player, RecordTraits<Record>::kind, RecordTraits<Record>::Key(record),
-                                RecordTraits<Record>::Owner(record)));
-        WriteBody(record.id(), record.SerializeAsString());
+        record.set_id(NewRecordId());
+        InsertRow(record.id(), player, RecordTraits<Record>::kind, RecordTraits<Record>::Key(record),
+                  RecordTraits<Record>::Owner(record), record.SerializeAsString());
     }
-    /// Replaces a record of this player, noting which change replaced the version it held.
+    /// Replaces a record of this player, noting which change replaced the version it held. The record carries the
+    /// version it was read at, as every record read from the store or merged with a stored one does.
     template <class Record>
     void Update(std::int64_t player, Record& record, std::int64_t change) {
         record.set_playeruid(player);
-        NoteReplaced(player, record.id(), change);
+        NoteReplaced(player, record.id(), record.version(), change);
         record.set_version(std::to_string(change));
         UpdateRow(record.id(), RecordTraits<Record>::Key(record), RecordTraits<Record>::Owner(record),
                   record.SerializeAsString());
@@ -168,10 +169,13 @@ private:
     std::optional<std::string> FindBody(std::int64_t player, RecordKind kind, std::int64_t id);
     std::optional<std::string> FindBodyByKey(std::int64_t player, RecordKind kind, std::string_view key);
     std::vector<std::string> Bodies(std::int64_t player, RecordKind kind, std::optional<std::int64_t> owner);
-    std::int64_t InsertRow(std::int64_t player, RecordKind kind, std::string_view key, std::int64_t owner);
-    void WriteBody(std::int64_t id, std::string_view body);
+    /// The id of the next new record. Ids run on from the highest that the store has ever given, also past ids of
+    /// requests that were rolled back, so that none is given twice.
+    std::int64_t NewRecordId();
+    void InsertRow(std::int64_t id, std::int64_t player, RecordKind kind, std::string_view key, std::int64_t owner,
+                   std::string_view body);
     void UpdateRow(std::int64_t id, std::string_view key, std::int64_t owner, std::string_view body);
-    void NoteReplaced(std::int64_t player, std::int64_t recordId, std::int64_t change);
+    void NoteReplaced(std::int64_t player, std::int64_t recordId, std::string_view version, std::int64_t change);
     std::optional<PlayerRow> ReadPlayer(Statement& statement);
 
     template <class Record>
@@ -191,6 +195,8 @@ private:
 
     Database db_;
     LogFolder folder_;
+    /// The highest record id given so far, read from the store at the first new record.
+    std::optional<std::int64_t> lastRecordId_;
 };
 
 }  // namespace PELQ

@@ -57,7 +57,16 @@ public:
         return *change_;
     }
     /// Saves the sender's player record as it now stands in `player`.
-    void SavePlayer() { store.SavePlayer(player->record); }
+    void SavePlayer() {
+        store.SavePlayer(player->record);
+        playerChanged_ = false;
+    }
+    /// Notes a change of the sender's player record that is saved with the handler's own changes of it, or after
+    /// the handler when it makes none, so that the record is written once a request.
+    void ChangedPlayer() { playerChanged_ = true; }
+    void SaveChangedPlayer() {
+        if (playerChanged_) SavePlayer();
+    }
 
     template <class Body>
     const Body& Request() const {
@@ -66,6 +75,7 @@ public:
 
 private:
     std::optional<std::int64_t> change_;
+    bool playerChanged_ = false;
 };
 
 }  // namespace PELQ

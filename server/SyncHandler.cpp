@@ -100,14 +100,22 @@ private:
         for (const auto change : store_.ChangesSince(stored.id(), *quoted)) unseen_.insert(change);
     }
 
-    template <class Record, class Merge>
-    std::optional<Record> Stored(const Record& sent, Merge merge) {
+    /// The stored copy of a record that the client sends, its quoted version noted.
+    template <class Record>
+    std::optional<Record> StoredCopy(const Record& sent) {
         auto stored = store_.Find<Record>(player_, sent.id());
         if (!stored) {
             if (sent.id() != 0) Foreign(sent.id());
             return std::nullopt;
         }
         NoteQuote(*stored, sent);
+        return stored;
+    }
+
+    template <class Record, class Merge>
+    std::optional<Record> Stored(const Record& sent, Merge merge) {
+        const auto stored = StoredCopy(sent);
+        if (!stored) return std::nullopt;
         return merge(*stored, sent);
     }
 
@@ -154,19 +162,19 @@ private:
 
     void UpdateEquips() {
         for (const auto& sent : request_.updateinstequips()) {
-            auto merged = Stored(sent, RecordMerge::Equip);
-            if (!merged) continue;
-            if (merged->herouid() >= 0 && !store_.Find<pb::PBInstHero>(player_, merged->herouid())) {
+            const auto before = StoredCopy(sent);
+            if (!before) continue;
+            auto merged = RecordMerge::Equip(*before, sent);
+            if (merged.herouid() >= 0 && !store_.Find<pb::PBInstHero>(player_, merged.herouid())) {
                 if (!mustSucceed_) throw Refusal("sync_foreign_record", "装备的佩戴者不属于此角色");
                 continue;
             }
-            const auto before = store_.Find<pb::PBInstEquip>(player_, merged->id());
-            store_.Update(player_, *merged, Change());
-            if (before && before->equipid() != merged->equipid()) {
-                DropSkillsOf(merged->id());
-                MakeEquipSkills(*merged);
+            store_.Update(player_, merged, Change());
+            if (before->equipid() != merged.equipid()) {
+                DropSkillsOf(merged.id());
+                MakeEquipSkills(merged);
             }
-            *answer_.add_updateinstequips() = std::move(*merged);
+            *answer_.add_updateinstequips() = std::move(merged);
         }
     }
 

@@ -160,6 +160,29 @@ TEST(SyncTest, DeletedHeroLeavesItsPiecesUnwornAndTakesItsSkills) {
     EXPECT_THAT(spent.deleteskills(), SizeIs(1));
 }
 
+TEST(SyncTest, RecordIdsAreNeverGivenTwiceAlsoPastDeletionsAndRestarts) {
+    TestWorld world;
+    auto client = world.Client("a");
+    client.Enter();
+    pb::CSSyncInstData grant;
+    grant.add_addequips("equip-1");
+    const auto first = Sync(client, grant);
+    ASSERT_THAT(first.addinstequips(), SizeIs(1));
+    std::int64_t highest = first.addinstequips(0).id();
+    for (const auto& skill : first.addinstskills()) highest = std::max(highest, skill.id());
+    // The newest records go, and the store is opened again: their ids stay spent.
+    pb::CSSyncInstData drop;
+    drop.add_deleteequips(first.addinstequips(0).id());
+    EXPECT_THAT(Sync(client, drop).deleteskills(), SizeIs(first.addinstskills_size()));
+    world.Restart();
+    auto again = world.Client("a");
+    again.Enter();
+    const auto second = Sync(again, grant);
+    ASSERT_THAT(second.addinstequips(), SizeIs(1));
+    EXPECT_GT(second.addinstequips(0).id(), highest);
+    for (const auto& skill : second.addinstskills()) EXPECT_GT(skill.id(), highest);
+}
+
 TEST(SyncTest, ForeignRecordsAreRefusedButSkippedWhenResent) {
     TestWorld world;
     auto mine = world.Client("a");
