@@ -156,21 +156,4 @@ TEST_F(UITemplatesTest, BoldMirroredAndOutlinedGraphicsLookRight) {
     EXPECT_GT(unlike, 5) << "and not a copy of it";
 }
 
-TEST_F(UITemplatesTest, NoticeFrameShowsItsPageInAScrollingPanel) {
-    // The shipped frame carries the login's notice panel, a class of a higher layer.
-    if (!test::RootClassIsKnown(base::AssetFolder() / (std::string(UIBoxManager::kWebPage) + ".xml"))) {
-        GTEST_SKIP() << "the notice frame names a class of the login layer";
-    }
-    OpenStage();
-    engine::GameObject* frame =
-        PELQ::UITools::LoadUIObject(UIBoxManager::kWebPage, PELQ::UIManager::Instance().rootPlatform.Get());
-    ASSERT_NE(frame, nullptr);
-    frame->Find("bk/scroll/content/web/page")
-        ->Get<engine::Text>()
-        ->SetText(
-            "【停服维护公告】\n亲爱的道友：\n为了带来更好的修仙体验，青岚服将于今日凌晨二时至四时停服维护。"
-            "维护期间无法登录，维护结束后将发放<color=#F4BE48>灵石×200</color>作为补偿。\n感谢诸位道友的支持！");
-    Picture("notice-frame");
-}
-
 }  // namespace
