@@ -112,7 +112,7 @@ Database::Database(const std::filesystem::path& file) : logFile_(file.string() +
     sqlite3_wal_hook(
         db_,
         [](void* self, sqlite3*, const char*, int pages) {
-            static_cast<Database*>(self)->logPages_ = pages;
+            static_cast<Database*>(self)->logPages_.store(pages, std::memory_order_relaxed);
             return SQLITE_OK;
         },
         this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -120,7 +121,8 @@ public:
 
     /// Pages in the write-ahead log after the last commit. The connection never folds the log inside a commit;
     /// FoldLog does, between transactions, and the next transaction then starts the log again from its beginning.
-    int LogPages() const { return logPages_; }
+    /// Read by the thread that folds while it waits, so it may lag a commit made on another thread.
+    int LogPages() const { return logPages_.load(std::memory_order_relaxed); }
     /// Folds what the log holds back into the file and syncs it; false when another connection is folding.
     bool FoldLog();
 
@@ -131,7 +133,7 @@ private:
     sqlite3* db_ = nullptr;
     std::unordered_map<std::string, std::unique_ptr<Statement>> statements_;
     bool writeAhead_ = false;
-    int logPages_ = 0;
+    std::atomic<int> logPages_ = 0;
     /// The write-ahead log, opened for syncing at the first sync, when commits have made it.
     const std::filesystem::path logFile_;
     std::mutex logMutex_;
