@@ -5,7 +5,7 @@
 #include <map>
 #include <string_view>
 
-#include "base/DateTime.h"
+#include "server/PlayerSetup.h"
 
 namespace PELQ {
 namespace {
@@ -72,20 +72,12 @@ void Opponents::Seed(GameStore& store, const ServerRules& rules, int zone, std::
         const auto account = AccountOf(zone, index);
         if (store.FindPlayerOf(account, zone)) continue;
         const int strength = StrengthOf(index);
-        pb::PBInstPlayer record;
-        record.set_accountuid(account);
-        record.set_zoneid(zone);
+        // An opponent starts where a new player does, but for its name and the levels of its strength.
+        pb::PBInstPlayer record = PlayerSetup::NewPlayerRecord(rules, account, zone, now);
         record.set_name(std::string(names[static_cast<std::size_t>(index)]));
         record.set_robot(1);
         record.set_level(3 * strength);
         record.set_saveexp(3 * strength);
-        record.set_jingjielev(rules.FirstRealm());
-        record.set_yuelilev(rules.FirstYueliLevel());
-        record.set_chapterid(rules.FirstChapter());
-        record.set_unlockedchapterid(rules.FirstChapter());
-        record.set_createtime(now);
-        record.set_createtimestr(base::DateTime::FromUnixMillis(now).ToLocal().Format("yyyy-MM-dd HH:mm:ss"));
-        record.set_lastinterationtime(now);
         // No session ever matches an empty player key.
         const auto player = store.CreatePlayer(account, zone, "", record);
         const auto change = store.NewChange(player, now);
