@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
@@ -16,6 +17,7 @@
 #include "model/GrowFun.h"
 #include "model/GrowSimplePlayer.h"
 #include "model/requests/NetSocialUtil.h"
+#include "net/NetManager.h"
 #include "server/Database.h"
 
 namespace bench {
@@ -60,15 +62,12 @@ constexpr std::string_view kLadderCopy = "2002001";
 
 }  // namespace
 
-BenchClient::BenchClient(FrameTap::TextureListener* mirror)
-    : clock_(base::Clock::Default()), assets_(engine::PackedAssetStore::BuiltIn()) {
+BenchClient::BenchClient(FrameTap::TextureListener* mirror, ServerPlace place)
+    : clock_(base::Clock::Default()), place_(place), assets_(engine::PackedAssetStore::BuiltIn()) {
     clock_.Stop();
-    rules_ = std::make_unique<PELQ::TableRules>(base::AssetFolder());
-    server_ = std::make_unique<PELQ::GameServer>(
-        PELQ::GameServerOptions{.dataFolder = serverFolder_.Path(), .port = 0, .clearance = std::nullopt}, *rules_,
-        clock_);
-    address_ = server_->Start();
-    if (!address_.ends_with('/')) address_ += '/';
+    // A server in this process reads the tables that the client loads too; one of its own loads its own.
+    if (place_ == ServerPlace::ThisProcess) rules_ = std::make_unique<PELQ::TableRules>(base::AssetFolder());
+    StartServer();
     window_ = engine::Window::Open({.width = kWidth, .height = kHeight, .headless = true});
     tap_ = std::make_unique<FrameTap>(window_->GetRenderer());
     tap_->SetListener(mirror);
@@ -78,7 +77,46 @@ BenchClient::BenchClient(FrameTap::TextureListener* mirror)
 
 BenchClient::~BenchClient() {
     client_.reset();
-    server_->Stop();
+    StopServer();
+}
+
+void BenchClient::StartServer() {
+    if (place_ == ServerPlace::OwnProcess) {
+        serverProcess_ = std::make_unique<ServerProcess>(serverFolder_.Path());
+        address_ = serverProcess_->Address();
+    } else {
+        server_ = std::make_unique<PELQ::GameServer>(
+            PELQ::GameServerOptions{.dataFolder = serverFolder_.Path(), .port = 0, .clearance = std::nullopt}, *rules_,
+            clock_);
+        address_ = server_->Start();
+    }
+    if (!address_.ends_with('/')) address_ += '/';
+}
+
+void BenchClient::StopServer() {
+    serverProcess_.reset();
+    if (server_) server_->Stop();
+    server_.reset();
+}
+
+template <class Use>
+auto BenchClient::WithStore(Use use) {
+    if (server_) return use(server_->Store());
+    // Beside a server of its own process the store is opened only for the moment: a connection kept open would hold
+    // its page cache in this process, which is the client's.
+    PELQ::GameStore store(serverFolder_.Path() / "game.db");
+    return use(store);
+}
+
+std::vector<std::pair<int, std::int64_t>> BenchClient::LadderTop() {
+    if (server_) return server_->Store().LadderBetween(1, 2);
+    // A bare connection, read and closed at once: the store's own would start its log folder's thread in this
+    // process, and a thread's heap stays in the figure after the thread has gone.
+    PELQ::Database db(serverFolder_.Path() / "game.db");
+    std::vector<std::pair<int, std::int64_t>> ranks;
+    auto& s = db.Prepare("SELECT rank, player FROM ladder WHERE rank BETWEEN 1 AND 2 ORDER BY rank").Bind();
+    while (s.Step()) ranks.emplace_back(static_cast<int>(s.Int(0)), s.Int(1));
+    return ranks;
 }
 
 std::unique_ptr<PELQ::GameClient> BenchClient::MakeClient() {
@@ -119,22 +157,29 @@ void BenchClient::ReachHome() {
 }
 
 std::int64_t BenchClient::PlayerId() {
-    for (const std::int64_t id : server_->Store().PlayerIds()) {
-        const auto player = server_->Store().FindPlayer(id);
-        if (player && player->record.robot() == 0) return id;
-    }
-    throw std::runtime_error("the server has no player");
+    if (playerId_) return *playerId_;
+    playerId_ = WithStore([](PELQ::GameStore& store) {
+        for (const std::int64_t id : store.PlayerIds()) {
+            const auto player = store.FindPlayer(id);
+            if (player && player->record.robot() == 0) return id;
+        }
+        throw std::runtime_error("the server has no player");
+    });
+    return *playerId_;
 }
 
 void BenchClient::FieldSixHeroes() {
-    // The server reads the tables that the client has loaded, so the heroes are chosen while it runs; then the client
-    // goes, so that no request of its own meets the store on another thread.
+    // The heroes come from the server's reading of the tables: the server's own in this process, otherwise read here
+    // for the moment. Then the client goes, so that no request of its own meets the store on another thread.
+    std::optional<PELQ::TableRules> ownRules;
+    const PELQ::TableRules& rules = rules_ ? *rules_ : ownRules.emplace(base::AssetFolder());
     std::vector<std::pair<std::string, std::vector<std::string>>> heroes;
-    for (const std::string& heroId : rules_->PlayableHeroes()) heroes.emplace_back(heroId, rules_->HeroSkills(heroId));
+    for (const std::string& heroId : rules.PlayableHeroes()) heroes.emplace_back(heroId, rules.HeroSkills(heroId));
     client_.reset();
-    PELQ::GameStore& store = server_->Store();
     const std::int64_t player = PlayerId();
-    {
+    // A server of its own process stops meanwhile, so that the store has no other writer.
+    if (place_ == ServerPlace::OwnProcess) StopServer();
+    WithStore([&](PELQ::GameStore& store) {
         PELQ::Transaction transaction(store.Db());
         auto row = *store.FindPlayer(player);
         std::vector<std::string> lineup;
@@ -163,7 +208,8 @@ void BenchClient::FieldSixHeroes() {
         row.record.set_heroarray(formation);
         store.SavePlayer(row.record);
         transaction.Commit();
-    }
+    });
+    if (!serverProcess_ && !server_) StartServer();
     client_ = MakeClient();
     Drive(kReturn);
 }
@@ -171,17 +217,21 @@ void BenchClient::FieldSixHeroes() {
 void BenchClient::StartSixAgainstSix() {
     // The player climbs the ladder by winning: the opponent is the strongest other than the player.
     const std::int64_t player = PlayerId();
-    const auto strongest = server_->Store().LadderBetween(1, 2);
+    const auto strongest = LadderTop();
     const auto other =
         std::find_if(strongest.begin(), strongest.end(), [&](const auto& rank) { return rank.second != player; });
     if (other == strongest.end()) throw std::runtime_error("the ladder has nobody but the player");
     const std::int64_t opponent = other->second;
-    bool loaded = false;
-    PELQ::NetPullOtherPlayerUtil::ForceGetOtherPlayerInfo(opponent, [&](std::int64_t) { loaded = true; });
     // The server answers in real time, however fast the stepped clock runs: on a busy machine that takes a while.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!loaded && std::chrono::steady_clock::now() < deadline) App().Step();
-    if (!loaded) throw std::runtime_error("the opponent did not load");
+    // The game channel takes one request at a time and drops another sent meanwhile, such as the last fight's result
+    // still on its way: the opponent is asked for once the channel is free.
+    PELQ::HTTPManager& channel = PELQ::NetManager::Instance().httpManager();
+    while (channel.sending() && std::chrono::steady_clock::now() < deadline) App().Step();
+    const auto loaded = std::make_shared<bool>(false);
+    PELQ::NetPullOtherPlayerUtil::ForceGetOtherPlayerInfo(opponent, [loaded](std::int64_t) { *loaded = true; });
+    while (!*loaded && std::chrono::steady_clock::now() < deadline) App().Step();
+    if (!*loaded) throw std::runtime_error("the opponent did not load");
     PELQ::ViewManager& area = PELQ::StageMainManager::Current()->normalManager();
     area.ForceExitNormalBattle();
     area.Insert(std::make_shared<PELQ::RequestCopy>(std::string(kLadderCopy), opponent));

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/Clock.h"
 #include "base/TemporaryFolder.h"
@@ -14,19 +17,28 @@
 #include "server/TableRules.h"
 #include "startup/GameClient.h"
 #include "tools/bench/FrameTap.h"
+#include "tools/bench/ServerProcess.h"
 
 namespace bench {
 
 /// The real client in the stepped mode on an off-screen 720x1280 window with the software renderer, against a real
-/// server in this process on the same clock, as the driver runs it. Its renderer is tapped, so that a measurement can
-/// leave out the rasterising or hand a frame's quads to SDL itself.
+/// server, as the driver runs it: in this process on the same clock, or as a process of its own when what is measured
+/// is this process itself. Its renderer is tapped, so that a measurement can leave out the rasterising or hand a
+/// frame's quads to SDL itself.
 class BenchClient final : public engine::ClientControl {
 public:
     static constexpr int kWidth = 720;
     static constexpr int kHeight = 1280;
 
+    enum class ServerPlace {
+        /// On the client's stepped clock, so that its answers take no time of the frames measured.
+        ThisProcess,
+        /// As `./run` starts it, on the real clock, so that this process holds the client alone.
+        OwnProcess,
+    };
+
     /// `mirror` is told of every texture the client makes.
-    explicit BenchClient(FrameTap::TextureListener* mirror = nullptr);
+    explicit BenchClient(FrameTap::TextureListener* mirror = nullptr, ServerPlace place = ServerPlace::ThisProcess);
     ~BenchClient() override;
 
     engine::Application& App() { return client_->App(); }
@@ -54,13 +66,23 @@ public:
 
 private:
     std::unique_ptr<PELQ::GameClient> MakeClient();
+    void StartServer();
+    void StopServer();
+    /// Calls `use` with the server's store: its own in this process, or the same file opened beside its process.
+    template <class Use>
+    auto WithStore(Use use);
     std::int64_t PlayerId();
+    /// The first two places of the ladder.
+    std::vector<std::pair<int, std::int64_t>> LadderTop();
 
     base::Clock& clock_;
     base::TemporaryFolder profile_;
     base::TemporaryFolder serverFolder_;
     std::unique_ptr<PELQ::TableRules> rules_;
+    ServerPlace place_;
     std::unique_ptr<PELQ::GameServer> server_;
+    std::unique_ptr<ServerProcess> serverProcess_;
+    std::optional<std::int64_t> playerId_;
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<FrameTap> tap_;
     std::unique_ptr<engine::FreeTypeTextEngine> fonts_;

@@ -17,7 +17,8 @@ constexpr std::string_view kUsage =
   cloudstair-bench [benchmark options]   runs the benchmarks (--benchmark_list_tests lists them, and
                                          --benchmark_filter=REGEX picks some)
   cloudstair-bench --soak HOURS          fights six against six for HOURS of game time on the stepped clock and
-                                         prints the resident memory each hour
+                                         prints the client's resident memory each hour (the server runs as a
+                                         process of its own)
   cloudstair-bench --launch-client URL   opens the game's window against the server at URL and says "first frame"
                                          once its first frame is drawn
   cloudstair-bench --launch-bare         the same for a bare SDL window with a text in the game's font

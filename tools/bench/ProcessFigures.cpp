@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include <SDL.h>
 #include <ft2build.h>
@@ -23,14 +24,21 @@ namespace bench {
 
 namespace {
 
-/// The resident set of this process in MiB, as the kernel counts it.
-double ResidentMiB() {
+/// One line of this process's status, such as "VmRSS", in MiB, as the kernel counts it.
+double StatusMiB(std::string_view key) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024.0;
+        if (line.starts_with(key) && line.size() > key.size() && line[key.size()] == ':') {
+            return std::stod(line.substr(key.size() + 1)) / 1024.0;
+        }
     }
     return 0;
+}
+
+/// The resident set of this process in MiB.
+double ResidentMiB() {
+    return StatusMiB("VmRSS");
 }
 
 void Figure(const std::string& name, double value) {
@@ -41,7 +49,8 @@ void Figure(const std::string& name, double value) {
 }  // namespace
 
 int SoakMemory(double hours) {
-    BenchClient client;
+    // The server runs as a process of its own, as it does beside the game, so that this process is the client alone.
+    BenchClient client(nullptr, BenchClient::ServerPlace::OwnProcess);
     client.ReachHome();
     client.FieldSixHeroes();
     engine::Application& app = client.App();
@@ -62,7 +71,8 @@ int SoakMemory(double hours) {
         if ((frame + 1) % framesAnHour == 0) {
             last = ResidentMiB();
             if (firstHour == 0) firstHour = last;
-            std::printf("hour %lld: %.1f MiB resident, %lld fights\n", (frame + 1) / framesAnHour, last, fights);
+            std::printf("hour %lld: %.1f MiB resident (%.1f MiB anonymous, %.1f MiB of files), %lld fights\n",
+                        (frame + 1) / framesAnHour, last, StatusMiB("RssAnon"), StatusMiB("RssFile"), fights);
             std::fflush(stdout);
         }
         if (frame % 3000 == 0) peak = std::max(peak, ResidentMiB());

@@ -5,7 +5,8 @@
 namespace bench {
 
 /// Fights six against six on the stepped clock for `hours` of game time, rasterising one frame in three hundred with
-/// the real rasteriser, and prints the resident memory at each hour. Returns the exit code.
+/// the real rasteriser, and prints the resident memory of this process, the client alone, at each hour; the server
+/// runs as a process of its own. Returns the exit code.
 int SoakMemory(double hours);
 
 /// Opens the real window and the client against `server`, and prints one line once its first frame is on the screen.

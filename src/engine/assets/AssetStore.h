@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -39,6 +40,9 @@ public:
 
     virtual std::optional<std::string> Text(std::string_view path) const = 0;
     virtual std::optional<Image> LoadImage(std::string_view path) const = 0;
+    /// The width and height of the image at `path` when they can be told without decoding it, so that a picture can be
+    /// measured at once and decoded only when it is drawn; nothing otherwise.
+    virtual std::optional<std::pair<int, int>> ImageSize(std::string_view /*path*/) const { return std::nullopt; }
     /// The sprites of the atlas at `path`, in the atlas's order.
     virtual std::optional<std::vector<SpriteInfo>> Atlas(std::string_view path) const = 0;
     /// A file that the sound player can open.

@@ -1,6 +1,10 @@
 #include "engine/assets/ImageCodec.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <string>
@@ -77,6 +81,26 @@ std::optional<Image> ReadImageFile(const std::filesystem::path& file) {
         return std::nullopt;
     }
     return Decode(bytes->data(), bytes->size(), file.string());
+}
+
+std::optional<std::pair<int, int>> ReadPngSize(const std::filesystem::path& file) {
+    // The signature, then the header chunk: its length, its type, and the width and height, big-endian.
+    constexpr std::array<unsigned char, 16> kStart{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                                   0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    std::array<unsigned char, 24> header{};
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
+    if (!std::equal(kStart.begin(), kStart.end(), header.begin())) return std::nullopt;
+    const auto number = [&](std::size_t at) {
+        return (std::uint32_t{header[at]} << 24U) | (std::uint32_t{header[at + 1]} << 16U) |
+               (std::uint32_t{header[at + 2]} << 8U) | std::uint32_t{header[at + 3]};
+    };
+    const std::uint32_t width = number(16);
+    const std::uint32_t height = number(20);
+    // The format allows up to 2^31 - 1 on each side.
+    constexpr auto kLargest = static_cast<std::uint32_t>(std::numeric_limits<int>::max());
+    if (width == 0 || height == 0 || width > kLargest || height > kLargest) return std::nullopt;
+    return std::pair{static_cast<int>(width), static_cast<int>(height)};
 }
 
 bool WritePng(const std::filesystem::path& file, const Image& image) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "engine/assets/AssetStore.h"
 
@@ -12,6 +13,8 @@ namespace engine {
 /// PNG or JPEG bytes to pixels; nothing, with a log line, when they are not a picture.
 std::optional<Image> DecodeImage(std::span<const std::byte> encoded);
 std::optional<Image> ReadImageFile(const std::filesystem::path& file);
+/// The width and height in a PNG file's header; nothing when the file is not a PNG or its header is unsound.
+std::optional<std::pair<int, int>> ReadPngSize(const std::filesystem::path& file);
 /// Writes the pixels as a PNG file, making missing folders. False, with a log line, when it could not.
 bool WritePng(const std::filesystem::path& file, const Image& image);
 

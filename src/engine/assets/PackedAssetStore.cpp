@@ -88,6 +88,12 @@ std::optional<Image> PackedAssetStore::LoadImage(std::string_view path) const {
     return ReadImageFile(entry->file);
 }
 
+std::optional<std::pair<int, int>> PackedAssetStore::ImageSize(std::string_view path) const {
+    const Entry* entry = Find(images_, path);
+    if (!entry) return std::nullopt;
+    return ReadPngSize(entry->file);
+}
+
 std::optional<std::vector<SpriteInfo>> PackedAssetStore::Atlas(std::string_view path) const {
     const Entry* entry = Find(atlases_, path);
     if (!entry || !Find(images_, path)) return std::nullopt;

@@ -96,6 +96,11 @@ Audio::Chunk* Audio::LoadChunk(const std::filesystem::path& file) {
             chunks_.erase(file);
             return nullptr;
         }
+        // The mixer converts a sound in a buffer sized for the widest step of its conversion, several times the
+        // converted sound, and keeps that buffer for as long as the sound is kept: the sound gets one of its own size.
+        if (chunk->allocated != 0 && chunk->alen > 0) {
+            if (void* fitted = SDL_realloc(chunk->abuf, chunk->alen)) chunk->abuf = static_cast<Uint8*>(fitted);
+        }
         slot = std::make_unique<Chunk>();
         slot->chunk = chunk;
     }

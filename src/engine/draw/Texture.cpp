@@ -1,10 +1,21 @@
 #include "engine/draw/Texture.h"
 
+#include "base/Log.h"
 #include "base/Strings.h"
 
 namespace engine {
 
 std::shared_ptr<Texture> Texture::FromAsset(const AssetStore& assets, std::string_view path) {
+    // A template holds the pictures of all its parts, also of those that stay hidden, and a page may be loaded long
+    // before it is shown: where the size can be told without decoding, the pixels are decoded only for the upload.
+    if (const auto size = assets.ImageSize(path)) {
+        auto texture = std::make_shared<Texture>();
+        texture->name_ = std::string(path);
+        texture->width_ = size->first;
+        texture->height_ = size->second;
+        texture->assets_ = &assets;
+        return texture;
+    }
     auto image = assets.LoadImage(path);
     if (!image) return nullptr;
     return FromImage(std::string(path), std::move(*image));
@@ -20,7 +31,13 @@ std::shared_ptr<Texture> Texture::FromImage(std::string name, Image image) {
 }
 
 std::optional<Image> Texture::TakePixels() {
-    return std::exchange(pixels_, std::nullopt);
+    if (pixels_ || !assets_) return std::exchange(pixels_, std::nullopt);
+    auto image = assets_->LoadImage(name_);
+    if (image && (image->width != width_ || image->height != height_)) {
+        base::LogError("the picture " + name_ + " is no longer the size that its header gave");
+        return std::nullopt;
+    }
+    return image;
 }
 
 Rect Sprite::Uv() const {
@@ -31,11 +48,27 @@ Rect Sprite::Uv() const {
             static_cast<float>(info.area.width) / width, static_cast<float>(info.area.height) / height};
 }
 
+std::shared_ptr<Texture> TextureCache::Held(const std::string& key) const {
+    const auto found = made_.find(key);
+    return found == made_.end() ? nullptr : found->second.lock();
+}
+
 std::shared_ptr<Texture> TextureCache::Load(std::string_view path) {
     const std::string key = base::ToLower(path);
     if (const auto found = loaded_.find(key); found != loaded_.end()) return found->second;
-    std::shared_ptr<Texture> texture = assets_ ? Texture::FromAsset(*assets_, path) : nullptr;
+    std::shared_ptr<Texture> texture = Held(key);
+    if (!texture && assets_) texture = Texture::FromAsset(*assets_, path);
+    if (texture) made_[key] = texture;
     loaded_[key] = texture;
+    return texture;
+}
+
+std::shared_ptr<Texture> TextureCache::Share(std::string_view path) {
+    const std::string key = base::ToLower(path);
+    if (const auto found = loaded_.find(key); found != loaded_.end()) return found->second;
+    if (auto held = Held(key)) return held;
+    std::shared_ptr<Texture> texture = assets_ ? Texture::FromAsset(*assets_, path) : nullptr;
+    if (texture) made_[key] = texture;
     return texture;
 }
 
@@ -73,6 +106,7 @@ std::shared_ptr<const Sprite> TextureCache::FindSprite(std::string_view atlasAnd
 void TextureCache::Clear() {
     loaded_.clear();
     atlases_.clear();
+    made_.clear();
 }
 
 TextureId TextureCache::Upload(Renderer& renderer, Texture& texture) {
@@ -97,6 +131,7 @@ std::optional<std::pair<int, int>> TextureCache::SizeOf(TextureId id) const {
 }
 
 void TextureCache::Collect(Renderer& renderer) {
+    std::erase_if(made_, [](const auto& entry) { return entry.second.expired(); });
     for (auto it = uploaded_.begin(); it != uploaded_.end();) {
         if (it->second.texture.expired()) {
             renderer.DestroyTexture(it->second.id);

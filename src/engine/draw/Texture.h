@@ -26,7 +26,8 @@ public:
     int Height() const { return height_; }
     bool Smooth() const { return smooth_; }
     void SetSmooth(bool smooth) { smooth_ = smooth; }
-    /// The pixels, for the upload; released after it.
+    /// The pixels, for the upload; released after it. A picture from the asset store is decoded here, so a second
+    /// upload, after the renderer's copy was freed, decodes it again.
     std::optional<Image> TakePixels();
 
 private:
@@ -35,6 +36,7 @@ private:
     int height_ = 0;
     bool smooth_ = true;
     std::optional<Image> pixels_;
+    /// Where the pixels are decoded from at the upload, when they are not held.
     const AssetStore* assets_ = nullptr;
 };
 
@@ -55,8 +57,12 @@ public:
     explicit TextureCache(const AssetStore* assets) : assets_(assets) {}
 
     const AssetStore* Assets() const { return assets_; }
-    /// The image asset at `path`, loaded once; null when missing.
+    /// The image asset at `path`, loaded once and kept; null when missing.
     std::shared_ptr<Texture> Load(std::string_view path);
+    /// The image asset at `path` for a holder that lets it go when it is done with it; null when missing. While any
+    /// holder has the picture, this cache's or another's, every request gets that same one, so that a picture that
+    /// both templates and code draw is decoded and held on the renderer once.
+    std::shared_ptr<Texture> Share(std::string_view path);
     /// The sprites of the atlas at `path` in the atlas's order; empty when missing.
     const std::vector<std::shared_ptr<const Sprite>>& Atlas(std::string_view path);
     /// A sprite written "atlas/name", the atlas path below "atlas/": null when there is none.
@@ -82,8 +88,13 @@ private:
         int height;
     };
 
+    /// The picture at `key` that a holder still has, or null.
+    std::shared_ptr<Texture> Held(const std::string& key) const;
+
     const AssetStore* assets_;
     std::unordered_map<std::string, std::shared_ptr<Texture>> loaded_;
+    /// Every picture made from assets, the shared ones too, while somebody holds it.
+    std::unordered_map<std::string, std::weak_ptr<Texture>> made_;
     std::unordered_map<std::string, std::vector<std::shared_ptr<const Sprite>>> atlases_;
     std::unordered_map<const Texture*, Uploaded> uploaded_;
 };

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <system_error>
 
+#include <fcntl.h>
 #include <ft2build.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 
 #include "base/Log.h"
@@ -70,17 +75,53 @@ struct FreeTypeTextEngine::Library {
 };
 
 /// One face of the font, with its advances in font units, which do not depend on the size.
+///
+/// The file is read piece by piece as glyphs are needed, never mapped: the typeface is large, and a mapping keeps every
+/// page that a glyph was read from resident, with the neighbouring pages the kernel maps along with it, so that a few
+/// hundred characters held more than a third of each file. Read this way, the font holds only its character map and
+/// glyph index in memory.
 struct FreeTypeTextEngine::Face {
     FT_Face handle = nullptr;
+    FT_StreamRec stream{};
     std::unordered_map<char32_t, std::pair<unsigned, float>> glyphs;
     int pixelSize = 0;
 
     Face(FT_Library library, const fs::path& file) {
-        if (FT_New_Face(library, file.c_str(), 0, &handle) != 0) {
+        const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        if (descriptor < 0 || fstat(descriptor, &status) != 0 || status.st_size <= 0 ||
+            static_cast<unsigned long long>(status.st_size) > std::numeric_limits<unsigned long>::max()) {
+            if (descriptor >= 0) close(descriptor);
+            throw DeviceError("字体文件无法读取：" + file.string());
+        }
+        stream.size = static_cast<unsigned long>(status.st_size);
+        stream.descriptor.value = descriptor;
+        stream.read = Read;
+        // FreeType closes the stream with the face, and also when it fails to open one.
+        stream.close = [](FT_Stream closing) { close(static_cast<int>(closing->descriptor.value)); };
+        FT_Open_Args arguments{};
+        arguments.flags = FT_OPEN_STREAM;
+        arguments.stream = &stream;
+        if (FT_Open_Face(library, &arguments, 0, &handle) != 0) {
+            handle = nullptr;
             throw DeviceError("字体文件无法读取：" + file.string());
         }
     }
     ~Face() { FT_Done_Face(handle); }
+
+    /// FreeType's read of `count` bytes at `offset`; a count of 0 only asks whether the offset lies in the file.
+    static unsigned long Read(FT_Stream from, unsigned long offset, unsigned char* buffer, unsigned long count) {
+        if (count == 0) return offset <= from->size ? 0 : 1;
+        unsigned long done = 0;
+        while (done < count) {
+            const ssize_t got = pread(static_cast<int>(from->descriptor.value), buffer + done, count - done,
+                                      static_cast<off_t>(offset + done));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            done += static_cast<unsigned long>(got);
+        }
+        return done;
+    }
     Face(const Face&) = delete;
     Face& operator=(const Face&) = delete;
 

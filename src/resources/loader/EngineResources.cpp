@@ -33,7 +33,7 @@ AssetRef EngineResources::Load(std::string_view path) {
             if (store->Text(path)->starts_with('<')) base::LogError(error.what());
         }
     }
-    if (auto texture = engine::Texture::FromAsset(*store, path)) {
+    if (auto texture = app_.Textures().Share(path)) {
         asset->kind = Asset::Kind::Texture;
         asset->texture = std::move(texture);
         return asset;
@@ -57,7 +57,7 @@ AssetArray EngineResources::LoadAll(std::string_view path) {
     auto picture = std::make_shared<Asset>();
     picture->kind = Asset::Kind::Texture;
     picture->name = LastPart(path);
-    picture->texture = engine::Texture::FromAsset(*store, path);
+    picture->texture = app_.Textures().Share(path);
     AssetArray all;
     if (!picture->texture) return all;
     all.push_back(picture);

@@ -1,6 +1,7 @@
 #include "ui/effects/MeshEffects.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/scene/Fields.h"
 
@@ -69,40 +70,37 @@ void UITextOutline::Describe(engine::Fields& fields) {
     fields.Value("mDivideAmoumt", mDivideAmoumt);
 }
 
-void UITextOutline::ApplyShadow(engine::Mesh& mesh, int start, int end, engine::Vec2 offset) const {
-    // The range is a stream of whole triangles: its vertices in index order.
-    const std::vector<int> range(mesh.indices.begin() + start, mesh.indices.begin() + end);
-    for (const int index : range) {
-        const engine::MeshVertex original = mesh.vertices[static_cast<std::size_t>(index)];
-        mesh.indices.push_back(static_cast<int>(mesh.vertices.size()));
-        mesh.vertices.push_back(original);
-    }
-    for (const int index : range) {
-        engine::MeshVertex& vertex = mesh.vertices[static_cast<std::size_t>(index)];
+void UITextOutline::AppendShadow(engine::Mesh& into, const engine::Mesh& text, engine::Vec2 offset) const {
+    const int first = static_cast<int>(into.vertices.size());
+    for (engine::MeshVertex vertex : text.vertices) {
         vertex.position = vertex.position + offset;
         engine::Color color = effectColor;
         if (useGraphicAlpha) color.a *= vertex.color.a;
         vertex.color = color;
+        into.vertices.push_back(vertex);
     }
+    for (const int index : text.indices) into.indices.push_back(first + index);
 }
 
 void UITextOutline::ModifyMesh(engine::Mesh& mesh) {
     if (mesh.indices.empty()) return;
-    // Each triangle corner gets a vertex of its own, so that shadowing a layer never moves a corner it shares.
-    engine::Mesh stream;
-    for (const int index : mesh.indices) {
-        stream.indices.push_back(static_cast<int>(stream.vertices.size()));
-        stream.vertices.push_back(mesh.vertices[static_cast<std::size_t>(index)]);
-    }
     constexpr float kPi = 3.14159265358979F;
     const float step = kPi / static_cast<float>(mDivideAmoumt);
-    int start = 0;
+    std::vector<engine::Vec2> offsets;
     for (float angle = 0; angle <= 2 * kPi; angle += step) {
-        const int end = static_cast<int>(stream.indices.size());
-        ApplyShadow(stream, start, end, {effectDistance.x * std::cos(angle), effectDistance.y * std::sin(angle)});
-        start = end;
+        offsets.push_back({effectDistance.x * std::cos(angle), effectDistance.y * std::sin(angle)});
     }
-    mesh = std::move(stream);
+    // A label keeps its mesh until it changes, and this one holds the text many times over: it is made at its final
+    // size, and each layer shares its corners between triangles as the text does.
+    const std::size_t layers = offsets.size() + 1;
+    engine::Mesh outlined;
+    outlined.vertices.reserve(mesh.vertices.size() * layers);
+    outlined.indices.reserve(mesh.indices.size() * layers);
+    for (const engine::Vec2 offset : offsets) AppendShadow(outlined, mesh, offset);
+    const int first = static_cast<int>(outlined.vertices.size());
+    outlined.vertices.insert(outlined.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+    for (const int index : mesh.indices) outlined.indices.push_back(first + index);
+    mesh = std::move(outlined);
 }
 
 }  // namespace PELQ

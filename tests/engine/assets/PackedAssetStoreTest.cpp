@@ -1,6 +1,10 @@
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,6 +13,7 @@
 #include "base/TemporaryFolder.h"
 #include "engine/assets/ImageCodec.h"
 #include "engine/assets/PackedAssetStore.h"
+#include "engine/draw/Texture.h"
 #include "tests/support/LogCapture.h"
 
 namespace engine {
@@ -116,6 +121,60 @@ TEST_F(PackedAssetStoreTest, PicturesArePngOrJpegAndAnythingElseIsRefused) {
         EXPECT_EQ(DecodeImage(std::as_bytes(std::span(bytes.data(), bytes.size()))), std::nullopt) << bytes;
         EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("cannot read the picture in memory"))) << bytes;
     }
+}
+
+TEST_F(PackedAssetStoreTest, APngIsMeasuredFromItsHeaderAndDecodedOnlyForEachUpload) {
+    WriteImage("textures/Wide.png", 5, 3);
+    // A PNG cut off before its header's sizes.
+    Write("textures/Cut.png", std::string_view("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0", 18));
+    const PackedAssetStore store(folder.Path());
+    EXPECT_EQ(store.ImageSize("TEXTURES/wide"), (std::pair{5, 3}));
+    EXPECT_EQ(store.ImageSize("textures/cut"), std::nullopt);
+    EXPECT_EQ(store.ImageSize("textures/missing"), std::nullopt);
+    {
+        // What cannot be measured is decoded at once, and is missing when that fails.
+        const test::LogCapture log;
+        EXPECT_EQ(Texture::FromAsset(store, "textures/cut"), nullptr);
+        EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Cut.png")));
+    }
+
+    const auto texture = Texture::FromAsset(store, "textures/wide");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), 5);
+    EXPECT_EQ(texture->Height(), 3);
+    // A second upload, after the renderer's copy was freed, finds the pixels again.
+    for (int upload = 0; upload < 2; ++upload) {
+        const auto pixels = texture->TakePixels();
+        ASSERT_TRUE(pixels);
+        EXPECT_EQ(pixels->pixels, std::vector<std::uint32_t>(15, 0xFF0000FFU));
+    }
+    // A picture changed since it was measured is not stretched over the size that its sprites were cut for.
+    WriteImage("textures/Wide.png", 2, 2);
+    const test::LogCapture log;
+    EXPECT_EQ(texture->TakePixels(), std::nullopt);
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("textures/wide")));
+}
+
+TEST_F(PackedAssetStoreTest, ThePictureOfAPathIsSharedWhileAnybodyHoldsIt) {
+    WriteImage("atlas/Icons.png", 4, 4);
+    WriteImage("textures/Scene.png", 2, 2);
+    WriteImage("textures/Passing.png", 1, 1);
+    const PackedAssetStore store(folder.Path());
+    TextureCache cache(&store);
+
+    // Code that shares a picture which templates keep gets the kept one, in either order.
+    const auto kept = cache.Load("atlas/icons");
+    EXPECT_EQ(cache.Share("ATLAS/Icons"), kept);
+    const auto shared = cache.Share("textures/scene");
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(cache.Share("textures/scene"), shared);
+    EXPECT_EQ(cache.Load("textures/scene"), shared);
+
+    // The cache keeps no shared picture of its own: once nobody holds one, the next request makes it anew.
+    const std::weak_ptr<Texture> passing = cache.Share("textures/passing");
+    EXPECT_TRUE(passing.expired());
+    EXPECT_TRUE(cache.Share("textures/passing"));
+    EXPECT_EQ(cache.Share("atlas/missing"), nullptr);
 }
 
 TEST(BuiltInContentTest, IsFoundFromAnyWorkingDirectory) {

@@ -75,19 +75,24 @@ TEST(MeshEffects, OutlineLayersShadowTheTextInEveryDirectionAndDrawItLast) {
     engine::Mesh mesh = Quads(1);
     outline.ModifyMesh(mesh);
     EXPECT_EQ(mesh.indices.size(), 6U * 10) << "nine layers and the text";
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(mesh.vertices[static_cast<std::size_t>(54 + i)].color, engine::Color{});
+    const auto corner = [](const engine::Mesh& of, int index) {
+        return of.vertices[static_cast<std::size_t>(of.indices[static_cast<std::size_t>(index)])];
+    };
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(corner(mesh, 54 + i).color, engine::Color{});
 
     outline.mDivideAmoumt = 8;
     outline.effectDistance = {1, -1};
     engine::Mesh quad = Quads(1);
-    // A layer copies the quad's triangles in index order, so its first vertex is the quad's first indexed corner.
-    const engine::Vec2 corner = quad.vertices[static_cast<std::size_t>(quad.indices[0])].position;
+    const engine::Mesh original = quad;
     outline.ModifyMesh(quad);
     EXPECT_EQ(quad.indices.size(), 6U * 17);
-    // The fifth layer stands at a quarter turn: shifted by (0, -1).
-    const engine::Vec2 shifted = quad.vertices[6 * 4].position;
-    EXPECT_NEAR(shifted.x - corner.x, 0, 1e-5);
-    EXPECT_NEAR(shifted.y - corner.y, -1, 1e-5);
+    // Each layer draws the quad's triangles in their order; the fifth stands at a quarter turn: shifted by (0, -1).
+    for (int i = 0; i < 6; ++i) {
+        const engine::Vec2 shifted = corner(quad, 6 * 4 + i).position;
+        EXPECT_NEAR(shifted.x - corner(original, i).position.x, 0, 1e-5);
+        EXPECT_NEAR(shifted.y - corner(original, i).position.y, -1, 1e-5);
+    }
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(corner(quad, 6 * 16 + i).position, corner(original, i).position);
 }
 
 class EffectsAndMotionTest : public test::UIFixture {
