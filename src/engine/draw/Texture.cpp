@@ -39,6 +39,11 @@ std::shared_ptr<Texture> TextureCache::Load(std::string_view path) {
     return texture;
 }
 
+std::shared_ptr<Texture> TextureCache::Loaded(std::string_view path) const {
+    const auto found = loaded_.find(base::ToLower(path));
+    return found == loaded_.end() ? nullptr : found->second;
+}
+
 const std::vector<std::shared_ptr<const Sprite>>& TextureCache::Atlas(std::string_view path) {
     const std::string key = base::ToLower(path);
     if (const auto found = atlases_.find(key); found != atlases_.end()) return found->second;

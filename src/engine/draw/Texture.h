@@ -57,6 +57,8 @@ public:
     const AssetStore* Assets() const { return assets_; }
     /// The image asset at `path`, loaded once; null when missing.
     std::shared_ptr<Texture> Load(std::string_view path);
+    /// The image asset at `path` if it is loaded already, without loading it; null otherwise.
+    std::shared_ptr<Texture> Loaded(std::string_view path) const;
     /// The sprites of the atlas at `path` in the atlas's order; empty when missing.
     const std::vector<std::shared_ptr<const Sprite>>& Atlas(std::string_view path);
     /// A sprite written "atlas/name", the atlas path below "atlas/": null when there is none.

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/draw/Texture.h"
 #include "engine/frame/Application.h"
 #include "engine/templates/Templates.h"
 
@@ -33,7 +34,7 @@ AssetRef EngineResources::Load(std::string_view path) {
             if (store->Text(path)->starts_with('<')) base::LogError(error.what());
         }
     }
-    if (auto texture = engine::Texture::FromAsset(*store, path)) {
+    if (auto texture = Picture(path)) {
         asset->kind = Asset::Kind::Texture;
         asset->texture = std::move(texture);
         return asset;
@@ -57,7 +58,7 @@ AssetArray EngineResources::LoadAll(std::string_view path) {
     auto picture = std::make_shared<Asset>();
     picture->kind = Asset::Kind::Texture;
     picture->name = LastPart(path);
-    picture->texture = engine::Texture::FromAsset(*store, path);
+    picture->texture = Picture(path);
     AssetArray all;
     if (!picture->texture) return all;
     all.push_back(picture);
@@ -69,6 +70,12 @@ AssetArray EngineResources::LoadAll(std::string_view path) {
         all.push_back(std::move(sprite));
     }
     return all;
+}
+
+std::shared_ptr<engine::Texture> EngineResources::Picture(std::string_view path) {
+    // A picture that a template already shows is shared rather than decoded a second time.
+    if (auto shared = app_.Textures().Loaded(path)) return shared;
+    return engine::Texture::FromAsset(*app_.Assets(), path);
 }
 
 void EngineResources::UnloadUnused() {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
+
 #include "resources/loader/Asset.h"
 
 namespace engine {
 class Application;
 class AssetStore;
+class Texture;
 class Templates;
 }  // namespace engine
 
@@ -21,6 +25,8 @@ public:
     void UnloadUnused() override;
 
 private:
+    std::shared_ptr<engine::Texture> Picture(std::string_view path);
+
     engine::Application& app_;
     engine::Templates& templates_;
 };
