@@ -122,6 +122,15 @@ TEST_F(HeadlessWindowTest, APictureWhoseTextureRunsBackwardsIsDrawnMirrored) {
     EXPECT_EQ(PixelAt(picture, 5, 2), Rgba(0, 255, 0));
     EXPECT_EQ(PixelAt(picture, 7, 3), Rgba(255, 0, 0));
     EXPECT_EQ(PixelAt(picture, 8, 1), Rgba(0, 0, 0)) << "nothing beyond the quad";
+
+    renderer.BeginFrame({0, 0, 0, 255});
+    renderer.SetClip(PixelRect{0, 0, 4, 4});
+    renderer.DrawTriangles(texture, corners, indices);
+    renderer.SetClip(std::nullopt);
+    renderer.EndFrame();
+    const Image clipped = Picture();
+    EXPECT_EQ(PixelAt(clipped, 3, 1), Rgba(0, 0, 255));
+    EXPECT_EQ(PixelAt(clipped, 5, 2), Rgba(0, 0, 0)) << "the mirrored copy keeps to the clip";
 }
 
 TEST_F(HeadlessWindowTest, ResizingChangesTheDrawingSurface) {
