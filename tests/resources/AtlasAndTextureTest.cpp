@@ -154,5 +154,11 @@ TEST_F(AtlasAndTextureTest, ABigTextureIsReadAgainAfterARelease) {
     EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("downloaded file T3 is not used")));
 }
 
+TEST_F(AtlasAndTextureTest, ABigTextureThatATemplateShowsIsSharedRatherThanReadAgain) {
+    const auto shown = App().Textures().Load("textures/HeroPic/h1");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(TextureManager::Instance().GetMainTex("HeroPic/h1"), shown);
+}
+
 }  // namespace
 }  // namespace PELQ

@@ -46,8 +46,8 @@ Vertex Midpoint(const Vertex& a, const Vertex& b) {
              Average(a.color.a, b.color.a)}};
 }
 
-/// Two triangles that together cover an axis-aligned rectangle in one colour, with the texture upright and unmirrored
-/// on whole texels, drawn as a plain copy, or a fill without a texture (`width` 0); nothing for any other pair.
+/// Two triangles that together cover an axis-aligned rectangle in one colour, with the texture upright (mirrored or
+/// not) on whole texels, drawn as a plain copy, or a fill without a texture (`width` 0); nothing for any other pair.
 std::optional<RectangleCopy> AsRectangleCopy(const Vertex (&pair)[6], int width, int height) {
     float minX = pair[0].position.x, maxX = minX, minY = pair[0].position.y, maxY = minY;
     for (const Vertex& vertex : pair) {
@@ -102,10 +102,16 @@ std::optional<RectangleCopy> AsRectangleCopy(const Vertex (&pair)[6], int width,
         !texel(lowerRight.x, width, right) || !texel(lowerRight.y, height, bottom)) {
         return std::nullopt;
     }
-    from.width = right - from.x;
-    from.height = bottom - from.y;
-    if (from.width <= 0 || from.height <= 0) return std::nullopt;
-    return RectangleCopy{from, target, pair[0].color};
+    RectangleCopy copy{from, target, pair[0].color};
+    // A picture that runs backwards along an axis, as a fighter facing the other way does, is copied mirrored.
+    copy.mirroredX = right < from.x;
+    copy.mirroredY = bottom < from.y;
+    copy.source.x = std::min(from.x, right);
+    copy.source.y = std::min(from.y, bottom);
+    copy.source.width = std::abs(right - from.x);
+    copy.source.height = std::abs(bottom - from.y);
+    if (copy.source.width <= 0 || copy.source.height <= 0) return std::nullopt;
+    return copy;
 }
 
 /// Appends the triangle to `out`, in quarters until each is small enough for a texture whose larger side is `side`.
@@ -271,7 +277,11 @@ void SdlRenderer::CopyRectangle(SDL_Texture* source, const RectangleCopy& copy) 
     }
     SDL_SetTextureColorMod(source, copy.tint.r, copy.tint.g, copy.tint.b);
     SDL_SetTextureAlphaMod(source, copy.tint.a);
-    if (SDL_RenderCopyF(renderer_, source, &from, &to) != 0) LogSdlError("DrawTriangles");
+    const int flip = (copy.mirroredX ? SDL_FLIP_HORIZONTAL : 0) | (copy.mirroredY ? SDL_FLIP_VERTICAL : 0);
+    const int copied =
+        flip == 0 ? SDL_RenderCopyF(renderer_, source, &from, &to)
+                  : SDL_RenderCopyExF(renderer_, source, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (copied != 0) LogSdlError("DrawTriangles");
     SDL_SetTextureColorMod(source, 255, 255, 255);
     SDL_SetTextureAlphaMod(source, 255);
 }

@@ -9,11 +9,14 @@ struct SDL_Texture;
 
 namespace engine {
 
-/// A rectangle of a texture copied onto a rectangle of the surface, tinted.
+/// A rectangle of a texture copied onto a rectangle of the surface, tinted, and mirrored where the texture runs
+/// backwards.
 struct RectangleCopy {
     PixelRect source;
     Rect target;
     Color32 tint;
+    bool mirroredX = false;
+    bool mirroredY = false;
 };
 
 /// The renderer on SDL's software rasteriser, for the window and for its off-screen stand-in alike, so that a picture

@@ -1,6 +1,7 @@
 #include "screens/common/CoverTexture.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/draw/Texture.h"
 #include "engine/scene/Fields.h"
@@ -17,13 +18,20 @@ void CoverTexture::Describe(engine::Fields& fields) {
 engine::Rect CoverTexture::CoverUv(engine::Vec2 textureSize, engine::Vec2 area, float focusY) {
     if (textureSize.x <= 0 || textureSize.y <= 0 || area.x <= 0 || area.y <= 0) return {0, 0, 1, 1};
     const float scale = std::max(area.x / textureSize.x, area.y / textureSize.y);
-    const float width = std::min(1.0F, area.x / scale / textureSize.x);
-    const float height = std::min(1.0F, area.y / scale / textureSize.y);
-    const float insetX = 0.5F / textureSize.x;
-    const float insetY = 0.5F / textureSize.y;
-    const float shownWidth = std::max(0.0F, width - 2 * insetX);
-    const float shownHeight = std::max(0.0F, height - 2 * insetY);
-    return {(1 - shownWidth) / 2, (1 - shownHeight) * std::clamp(focusY, 0.0F, 1.0F), shownWidth, shownHeight};
+    // The band is whole texels, which the renderer copies instead of filling two triangles texel by texel, and it
+    // keeps a texel away from the picture's edges wherever the picture is large enough.
+    const auto band = [](float shown, float size) {
+        const float whole = std::clamp(std::round(shown), 1.0F, size);
+        return whole > size - 2 ? std::max(1.0F, size - 2) : whole;
+    };
+    const auto offset = [](float spare, float fraction) {
+        return spare < 2 ? 0.0F : std::clamp(std::round(spare * fraction), 1.0F, spare - 1);
+    };
+    const float width = band(area.x / scale, textureSize.x);
+    const float height = band(area.y / scale, textureSize.y);
+    const float x = offset(textureSize.x - width, 0.5F);
+    const float y = offset(textureSize.y - height, std::clamp(focusY, 0.0F, 1.0F));
+    return {x / textureSize.x, y / textureSize.y, width / textureSize.x, height / textureSize.y};
 }
 
 void CoverTexture::OnFrame() {

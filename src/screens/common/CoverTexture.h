@@ -13,8 +13,8 @@ namespace PELQ {
 
 /// Makes the picture of a texture image on the same object cover its rectangle without being stretched, as a
 /// landscape behind a screen must on every shape of phone: the picture is scaled to the larger of the two ratios and
-/// its middle is shown. The shown part keeps half a texel inside the picture's edges, so that no sampling reaches
-/// past them.
+/// its middle is shown. The shown part is whole texels, a texel inside the picture's edges, so that no sampling
+/// reaches past them.
 class CoverTexture : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;

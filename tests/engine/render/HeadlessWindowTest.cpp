@@ -100,6 +100,39 @@ TEST_F(HeadlessWindowTest, RotatedQuadTurnsClockwiseAboutItsPivot) {
     EXPECT_EQ(PixelAt(picture, 50, 24), Rgba(0, 0, 0));
 }
 
+TEST_F(HeadlessWindowTest, APictureWhoseTextureRunsBackwardsIsDrawnMirrored) {
+    const std::vector<std::uint32_t> stripes = {Rgba(255, 0, 0), Rgba(0, 255, 0), Rgba(0, 0, 255), Rgba(255, 255, 255)};
+    const TextureId texture = renderer.CreateTexture(4, 1, stripes, false);
+    const Color32 white{255, 255, 255, 255};
+    // Left to right the texture runs from its last column to its first, and top to bottom as it is.
+    const Vertex corners[] = {
+        {{0, 0}, {1, 0}, white},
+        {{8, 0}, {0, 0}, white},
+        {{8, 4}, {0, 1}, white},
+        {{0, 4}, {1, 1}, white},
+    };
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    renderer.BeginFrame({0, 0, 0, 255});
+    renderer.DrawTriangles(texture, corners, indices);
+    renderer.EndFrame();
+
+    const Image picture = Picture();
+    EXPECT_EQ(PixelAt(picture, 0, 1), Rgba(255, 255, 255));
+    EXPECT_EQ(PixelAt(picture, 3, 1), Rgba(0, 0, 255));
+    EXPECT_EQ(PixelAt(picture, 5, 2), Rgba(0, 255, 0));
+    EXPECT_EQ(PixelAt(picture, 7, 3), Rgba(255, 0, 0));
+    EXPECT_EQ(PixelAt(picture, 8, 1), Rgba(0, 0, 0)) << "nothing beyond the quad";
+
+    renderer.BeginFrame({0, 0, 0, 255});
+    renderer.SetClip(PixelRect{0, 0, 4, 4});
+    renderer.DrawTriangles(texture, corners, indices);
+    renderer.SetClip(std::nullopt);
+    renderer.EndFrame();
+    const Image clipped = Picture();
+    EXPECT_EQ(PixelAt(clipped, 3, 1), Rgba(0, 0, 255));
+    EXPECT_EQ(PixelAt(clipped, 5, 2), Rgba(0, 0, 0)) << "the mirrored copy keeps to the clip";
+}
+
 TEST_F(HeadlessWindowTest, ResizingChangesTheDrawingSurface) {
     window->Resize(100, 30);
     EXPECT_EQ(window->Size(), (PixelRect{0, 0, 100, 30}));

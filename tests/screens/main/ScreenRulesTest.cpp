@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "battle/view/RequestCopy.h"
@@ -129,12 +131,20 @@ TEST_F(ScreenRulesTest, TheCaptionNamesTheNextQueuedFight) {
 
 TEST_F(ScreenRulesTest, ALandscapeCoversItsRectangleWithoutStretching) {
     const engine::Rect wide = CoverTexture::CoverUv({720, 1280}, {852, 1136});
-    EXPECT_NEAR(wide.width, 1, 0.002) << "a wider screen shows the whole width";
+    EXPECT_NEAR(wide.width, 1, 0.003) << "a wider screen shows the whole width";
     EXPECT_NEAR(wide.height, 0.75, 0.002) << "and crops the height";
     EXPECT_NEAR(wide.y, 0.125, 0.002) << "around the middle";
     const engine::Rect exact = CoverTexture::CoverUv({720, 1280}, {640, 1137.7F});
-    EXPECT_GT(exact.x, 0) << "half a texel stays inside the picture";
+    EXPECT_GT(exact.x, 0) << "a texel stays inside the picture";
     EXPECT_LT(exact.x + exact.width, 1);
+    // The renderer copies a band of whole texels instead of filling its triangles.
+    for (const engine::Rect& uv : {wide, exact, CoverTexture::CoverUv({720, 1280}, {524, 168}, 0.22F)}) {
+        for (const float texels : {uv.x * 720, uv.width * 720, uv.y * 1280, uv.height * 1280}) {
+            EXPECT_NEAR(texels, std::round(texels), 1e-3);
+        }
+        EXPECT_GE(uv.y, 1.0F / 1280);
+        EXPECT_LE(uv.y + uv.height, 1 - 1.0F / 1280);
+    }
 }
 
 }  // namespace
