@@ -69,40 +69,31 @@ void UITextOutline::Describe(engine::Fields& fields) {
     fields.Value("mDivideAmoumt", mDivideAmoumt);
 }
 
-void UITextOutline::ApplyShadow(engine::Mesh& mesh, int start, int end, engine::Vec2 offset) const {
-    // The range is a stream of whole triangles: its vertices in index order.
-    const std::vector<int> range(mesh.indices.begin() + start, mesh.indices.begin() + end);
-    for (const int index : range) {
-        const engine::MeshVertex original = mesh.vertices[static_cast<std::size_t>(index)];
-        mesh.indices.push_back(static_cast<int>(mesh.vertices.size()));
-        mesh.vertices.push_back(original);
-    }
-    for (const int index : range) {
-        engine::MeshVertex& vertex = mesh.vertices[static_cast<std::size_t>(index)];
-        vertex.position = vertex.position + offset;
-        engine::Color color = effectColor;
-        if (useGraphicAlpha) color.a *= vertex.color.a;
-        vertex.color = color;
-    }
-}
-
 void UITextOutline::ModifyMesh(engine::Mesh& mesh) {
     if (mesh.indices.empty()) return;
-    // Each triangle corner gets a vertex of its own, so that shadowing a layer never moves a corner it shares.
-    engine::Mesh stream;
-    for (const int index : mesh.indices) {
-        stream.indices.push_back(static_cast<int>(stream.vertices.size()));
-        stream.vertices.push_back(mesh.vertices[static_cast<std::size_t>(index)]);
-    }
+    const engine::Mesh text = std::move(mesh);
+    mesh.Clear();
+    // Every layer is a copy of the text's corners, over which its triangles are indexed as in the text.
+    const auto addLayer = [&](const engine::Vec2* offset) {
+        const int first = static_cast<int>(mesh.vertices.size());
+        for (engine::MeshVertex vertex : text.vertices) {
+            if (offset) {
+                vertex.position = vertex.position + *offset;
+                engine::Color color = effectColor;
+                if (useGraphicAlpha) color.a *= vertex.color.a;
+                vertex.color = color;
+            }
+            mesh.vertices.push_back(vertex);
+        }
+        for (const int index : text.indices) mesh.indices.push_back(first + index);
+    };
     constexpr float kPi = 3.14159265358979F;
     const float step = kPi / static_cast<float>(mDivideAmoumt);
-    int start = 0;
     for (float angle = 0; angle <= 2 * kPi; angle += step) {
-        const int end = static_cast<int>(stream.indices.size());
-        ApplyShadow(stream, start, end, {effectDistance.x * std::cos(angle), effectDistance.y * std::sin(angle)});
-        start = end;
+        const engine::Vec2 offset{effectDistance.x * std::cos(angle), effectDistance.y * std::sin(angle)};
+        addLayer(&offset);
     }
-    mesh = std::move(stream);
+    addLayer(nullptr);
 }
 
 }  // namespace PELQ

@@ -33,15 +33,13 @@ private:
 
 namespace PELQ {
 
-/// An outline for short labels: the text is shadowed in `mDivideAmoumt` directions per half turn, each layer
-/// shadowing the copy that the previous one left, and the text itself drawn last, on top.
+/// An outline for short labels: the text is shadowed in `mDivideAmoumt` directions per half turn, one layer a
+/// direction in the effect colour, each a copy of the text's corners moved by the effect distance in that direction,
+/// and the text itself drawn last, on top.
 class UITextOutline : public engine::MeshEffect {
 public:
     void Describe(engine::Fields& fields) override;
     void ModifyMesh(engine::Mesh& mesh) override;
-
-    /// Moves every vertex of [start, end) by `offset` in the effect colour and appends an unchanged copy of the range.
-    void ApplyShadow(engine::Mesh& mesh, int start, int end, engine::Vec2 offset) const;
 
     engine::Color effectColor{0, 0, 0, 0.5F};
     engine::Vec2 effectDistance{1, -1};

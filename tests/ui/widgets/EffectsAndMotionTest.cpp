@@ -75,19 +75,45 @@ TEST(MeshEffects, OutlineLayersShadowTheTextInEveryDirectionAndDrawItLast) {
     engine::Mesh mesh = Quads(1);
     outline.ModifyMesh(mesh);
     EXPECT_EQ(mesh.indices.size(), 6U * 10) << "nine layers and the text";
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(mesh.vertices[static_cast<std::size_t>(54 + i)].color, engine::Color{});
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(mesh.vertices[static_cast<std::size_t>(mesh.indices[static_cast<std::size_t>(54 + i)])].color,
+                  engine::Color{});
+    }
 
     outline.mDivideAmoumt = 8;
     outline.effectDistance = {1, -1};
     engine::Mesh quad = Quads(1);
-    // A layer copies the quad's triangles in index order, so its first vertex is the quad's first indexed corner.
+    // A layer repeats the quad's triangles in their order, so its first corner is a copy of the quad's first.
     const engine::Vec2 corner = quad.vertices[static_cast<std::size_t>(quad.indices[0])].position;
     outline.ModifyMesh(quad);
     EXPECT_EQ(quad.indices.size(), 6U * 17);
     // The fifth layer stands at a quarter turn: shifted by (0, -1).
-    const engine::Vec2 shifted = quad.vertices[6 * 4].position;
+    const engine::Vec2 shifted = quad.vertices[static_cast<std::size_t>(quad.indices[6 * 4])].position;
     EXPECT_NEAR(shifted.x - corner.x, 0, 1e-5);
     EXPECT_NEAR(shifted.y - corner.y, -1, 1e-5);
+
+    // Corner by corner, every layer is the text moved by at most the distance, in the effect colour at the text's
+    // alpha, over two labels' worth of quads, and the text comes last unchanged.
+    engine::Mesh label = Quads(2);
+    for (auto& vertex : label.vertices) vertex.color = {0.2F, 0.4F, 0.6F, 0.5F};
+    const engine::Mesh text = label;
+    outline.effectColor = {0, 0, 0, 0.8F};
+    outline.ModifyMesh(label);
+    const std::size_t corners = text.indices.size();
+    ASSERT_EQ(label.indices.size(), corners * 17);
+    for (std::size_t i = 0; i < label.indices.size(); ++i) {
+        const engine::MeshVertex& drawn = label.vertices[static_cast<std::size_t>(label.indices[i])];
+        const engine::MeshVertex& source = text.vertices[static_cast<std::size_t>(text.indices[i % corners])];
+        const engine::Vec2 moved = drawn.position - source.position;
+        EXPECT_LE(std::hypot(moved.x, moved.y), std::sqrt(2.0F) + 1e-5F) << i;
+        EXPECT_EQ(drawn.uv, source.uv) << i;
+        if (i >= corners * 16) {
+            EXPECT_EQ(drawn.position, source.position) << i;
+            EXPECT_EQ(drawn.color, source.color) << i;
+        } else {
+            EXPECT_EQ(drawn.color, (engine::Color{0, 0, 0, 0.4F})) << i;
+        }
+    }
 }
 
 class EffectsAndMotionTest : public test::UIFixture {
