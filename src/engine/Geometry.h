@@ -1,9 +1,23 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
 namespace engine {
+
+/// `std::round` for a float (halves away from zero, the sign of a zero kept), without the library call that it
+/// costs on processors that lack a rounding instruction: the painter rounds every corner it draws.
+inline float RoundHalfAway(float value) {
+    // From 2^23 up every float is whole; not-a-number and the infinities stay as they are too.
+    if (!(std::abs(value) < 8388608.0F)) return value;
+    const auto whole = static_cast<float>(static_cast<std::int32_t>(value));
+    // Exact: the fraction of a float below 2^23 is a float.
+    const float fraction = value - whole;
+    // Without branches: a corner's fraction is as good as random, and a wrong guess costs more than the sums.
+    const float rounded = whole + static_cast<float>(fraction >= 0.5F) - static_cast<float>(fraction <= -0.5F);
+    return std::copysign(rounded, value);
+}
 
 /// A point or a size. In layout units y grows upwards; in window pixels it grows downwards.
 struct Vec2 {

@@ -96,7 +96,9 @@ void SixAgainstSixFrameWithoutRasterising(benchmark::State& state) {
         state.SetIterationTime(took.wall);
     }
     client.Tap().SetRasterising(true);
+    state.counters["p50_ms"] = Percentile(frames, 0.5) * 1e3;
     state.counters["p99_ms"] = Percentile(frames, 0.99) * 1e3;
+    state.counters["max_ms"] = Percentile(frames, 1.0) * 1e3;
     state.counters["mean_ms"] = Mean(frames) * 1e3;
     state.counters["cpu_p99_ms"] = Percentile(processor, 0.99) * 1e3;
     state.counters["cpu_mean_ms"] = Mean(processor) * 1e3;

@@ -51,7 +51,12 @@ Color32 ToColor32(Color color) {
 /// Collects triangles of one texture and clip, and hands them to the renderer in one call.
 class Batch {
 public:
-    Batch(Renderer& renderer, Painter::Stats& stats) : renderer_(renderer), stats_(stats) {}
+    /// The buffers are the caller's, so that their room lasts from frame to frame; they are emptied first.
+    Batch(Renderer& renderer, Painter::Stats& stats, std::vector<Vertex>& vertices, std::vector<int>& indices)
+        : renderer_(renderer), stats_(stats), vertices_(vertices), indices_(indices) {
+        vertices_.clear();
+        indices_.clear();
+    }
 
     void Begin(TextureId texture, const std::optional<PixelRect>& clip) {
         if (texture == texture_ && clip == clip_ && started_) return;
@@ -90,8 +95,8 @@ public:
 private:
     Renderer& renderer_;
     Painter::Stats& stats_;
-    std::vector<Vertex> vertices_;
-    std::vector<int> indices_;
+    std::vector<Vertex>& vertices_;
+    std::vector<int>& indices_;
     TextureId texture_ = kNoTexture;
     std::optional<PixelRect> clip_;
     bool started_ = false;
@@ -208,9 +213,9 @@ void Painter::Draw(Renderer& renderer) {
     stats_ = {};
     const unsigned long long glyphsAtStart = app_.Text() ? app_.Text()->GlyphGeneration() : 0;
     renderer.BeginFrame(clear_);
-    Batch batch(renderer, stats_);
+    Batch batch(renderer, stats_, batchVertices_, batchIndices_);
     DrawContext context{&renderer, &app_.Textures(), app_.Text(), pixelsPerUnit};
-    std::vector<int> placed;
+    std::vector<int>& placed = placed_;
     for (const int unitIndex : sorted_) {
         for (const Item& item : units_[static_cast<std::size_t>(unitIndex)].items) {
             Graphic* graphic = item.graphic.Get();
@@ -266,25 +271,51 @@ void Painter::Draw(Renderer& renderer) {
                 continue;
             }
 
+            // Neighbouring corners mostly share a colour, an outline's layers all of theirs: it is converted once.
+            bool converted = false;
+            Color lastColor;
+            Color32 lastColor32;
+            const auto place = [&](const MeshVertex& vertex) {
+                Vec2 pixel = toPixels(item.toWorld.Apply(vertex.position));
+                if (axisAligned) pixel = {RoundHalfAway(pixel.x), RoundHalfAway(pixel.y)};
+                Color color = vertex.color;
+                color.a *= item.alpha;
+                if (!converted || !(color == lastColor)) {
+                    converted = true;
+                    lastColor = color;
+                    lastColor32 = ToColor32(color);
+                }
+                return batch.Add({pixel, vertex.uv, lastColor32});
+            };
+            const std::size_t corners = mesh.indices.size() - mesh.indices.size() % 3;
+            if (corners == 0) continue;
+            // A corner goes into the batch once, at its first use in it.
             placed.assign(mesh.vertices.size(), -1);
+            const auto textureOf = [&](std::size_t i) {
+                return mesh.vertices[static_cast<std::size_t>(mesh.indices[i])].texture;
+            };
+            bool oneTexture = true;
+            for (std::size_t i = 3; i < corners && oneTexture; i += 3) oneTexture = textureOf(i) == textureOf(0);
+            if (oneTexture) {
+                // A label's or a picture's mesh: one batch takes it whole.
+                batch.Begin(textureOf(0), clip);
+                for (std::size_t i = 0; i < corners; ++i) {
+                    const auto index = static_cast<std::size_t>(mesh.indices[i]);
+                    if (placed[index] < 0) placed[index] = place(mesh.vertices[index]);
+                    batch.AddIndex(placed[index]);
+                }
+                continue;
+            }
             std::size_t generation = batch.Generation();
-            for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-                const TextureId texture = mesh.vertices[static_cast<std::size_t>(mesh.indices[i])].texture;
-                batch.Begin(texture, clip);
+            for (std::size_t i = 0; i < corners; i += 3) {
+                batch.Begin(textureOf(i), clip);
                 if (batch.Generation() != generation) {
                     std::fill(placed.begin(), placed.end(), -1);
                     generation = batch.Generation();
                 }
                 for (std::size_t corner = 0; corner < 3; ++corner) {
                     const auto index = static_cast<std::size_t>(mesh.indices[i + corner]);
-                    if (placed[index] < 0) {
-                        const MeshVertex& vertex = mesh.vertices[index];
-                        Vec2 pixel = toPixels(item.toWorld.Apply(vertex.position));
-                        if (axisAligned) pixel = {std::round(pixel.x), std::round(pixel.y)};
-                        Color color = vertex.color;
-                        color.a *= item.alpha;
-                        placed[index] = batch.Add({pixel, vertex.uv, ToColor32(color)});
-                    }
+                    if (placed[index] < 0) placed[index] = place(mesh.vertices[index]);
                     batch.AddIndex(placed[index]);
                 }
             }

@@ -79,6 +79,11 @@ private:
     std::vector<int> sorted_;
     unsigned long long builtVersion_ = 0;
     Stats stats_;
+    /// The batch's buffers and the corner map, kept from frame to frame: a frame full of labels fills megabytes, and
+    /// growing them anew every frame cost more than the drawing.
+    std::vector<Vertex> batchVertices_;
+    std::vector<int> batchIndices_;
+    std::vector<int> placed_;
 };
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <gmock/gmock.h>
 
 #include "engine/draw/Canvas.h"
+#include "engine/draw/Graphic.h"
 #include "engine/draw/Painter.h"
 #include "engine/draw/Shadow.h"
 #include "engine/scene/Tied.h"
@@ -182,6 +184,91 @@ TEST_F(PainterTest, ClipsLimitDrawingAndHits) {
 }  // namespace
 
 namespace {
+
+/// Triangles over the textures given, one a triangle, the corners of each shared with the triangle before.
+class Strip : public engine::Graphic {
+public:
+    std::vector<engine::TextureId> textures;
+
+protected:
+    void Fill(engine::Mesh& mesh, const engine::DrawContext&) override {
+        for (std::size_t i = 0; i < textures.size() + 2; ++i) {
+            const auto x = static_cast<float>(i) * 5;
+            const engine::TextureId texture = textures[std::min(i, textures.size() - 1)];
+            mesh.vertices.push_back({{x, i % 2 ? 10.0F : 0.0F}, {0, 0}, {1, 1, 1, 1}, texture});
+        }
+        for (std::size_t i = 0; i < textures.size(); ++i) {
+            // The texture of a triangle is its first corner's.
+            mesh.vertices[i].texture = textures[i];
+            for (const std::size_t corner : {i, i + 1, i + 2}) mesh.indices.push_back(static_cast<int>(corner));
+        }
+    }
+};
+
+TEST_F(PainterTest, ShapesGoOutByTextureRunsWithEachCornerOnceInItsDrawAndFrameAfterFrameAlike) {
+    GameObject& page = CanvasRoot("page", "Default", 0);
+    auto& strip = page.AddChild("strip").Add<Strip>();
+    strip.textures = {1, 1, 2, 1};
+    Step();
+    ASSERT_EQ(renderer.draws.size(), 3U);
+    const std::vector<std::size_t> vertices = {4, 3, 3};
+    const std::vector<std::size_t> indices = {6, 3, 3};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(renderer.draws[i].vertices.size(), vertices[i]) << i;
+        EXPECT_EQ(renderer.draws[i].indices.size(), indices[i]) << i;
+    }
+    EXPECT_EQ(renderer.draws[2].vertices[0].position, renderer.draws[1].vertices[1].position);
+    const auto first = renderer.AllVertices();
+
+    // One texture throughout: one draw of shared corners. And the next frame starts with the buffers empty.
+    strip.textures = {1, 1, 1, 1};
+    strip.MarkDirty();
+    Step();
+    ASSERT_EQ(renderer.draws.size(), 1U);
+    EXPECT_EQ(renderer.draws[0].vertices.size(), 6U);
+    EXPECT_EQ(renderer.draws[0].indices.size(), 12U);
+    strip.textures = {1, 1, 2, 1};
+    strip.MarkDirty();
+    Step();
+    const auto again = renderer.AllVertices();
+    ASSERT_EQ(again.size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(again[i].position, first[i].position) << i;
+}
+
+TEST(RoundHalfAwayTest, RoundsAsTheLibraryDoes) {
+    const float cases[] = {0.0F,
+                           -0.0F,
+                           0.4999999701976776F,
+                           0.5F,
+                           -0.5F,
+                           1.5F,
+                           2.5F,
+                           -2.5F,
+                           0.49F,
+                           -0.49F,
+                           -0.2F,
+                           3.7F,
+                           -3.7F,
+                           8388607.5F,
+                           -8388607.5F,
+                           8388608.0F,
+                           16777217.0F,
+                           1e30F,
+                           -1e30F,
+                           std::numeric_limits<float>::infinity(),
+                           -std::numeric_limits<float>::infinity(),
+                           std::numeric_limits<float>::denorm_min()};
+    for (const float value : cases) {
+        const float expected = std::round(value);
+        EXPECT_EQ(engine::RoundHalfAway(value), expected) << value;
+        EXPECT_EQ(std::signbit(engine::RoundHalfAway(value)), std::signbit(expected)) << value;
+    }
+    EXPECT_TRUE(std::isnan(engine::RoundHalfAway(std::numeric_limits<float>::quiet_NaN())));
+    // Pixel positions on either side of the screen, in steps that land on every kind of fraction.
+    for (float value = -4000; value < 4000; value += 0.0625F + 1.0F / 1024) {
+        ASSERT_EQ(engine::RoundHalfAway(value), std::round(value)) << value;
+    }
+}
 
 TEST(ShadowTest, TheShadowStepMovesTheRangeAndAppendsAnUnchangedCopyDrawnAfter) {
     engine::Mesh mesh;

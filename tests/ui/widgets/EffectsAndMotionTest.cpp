@@ -93,6 +93,29 @@ TEST(MeshEffects, OutlineLayersShadowTheTextInEveryDirectionAndDrawItLast) {
         EXPECT_NEAR(shifted.y - corner(original, i).position.y, -1, 1e-5);
     }
     for (int i = 0; i < 6; ++i) EXPECT_EQ(corner(quad, 6 * 16 + i).position, corner(original, i).position);
+
+    // Corner by corner, every layer is the text moved by at most the distance, in the effect colour at the text's
+    // alpha, over two labels' worth of quads, and the text comes last unchanged.
+    engine::Mesh label = Quads(2);
+    for (auto& vertex : label.vertices) vertex.color = {0.2F, 0.4F, 0.6F, 0.5F};
+    const engine::Mesh text = label;
+    outline.effectColor = {0, 0, 0, 0.8F};
+    outline.ModifyMesh(label);
+    const std::size_t corners = text.indices.size();
+    ASSERT_EQ(label.indices.size(), corners * 17);
+    for (std::size_t i = 0; i < label.indices.size(); ++i) {
+        const engine::MeshVertex& drawn = label.vertices[static_cast<std::size_t>(label.indices[i])];
+        const engine::MeshVertex& source = text.vertices[static_cast<std::size_t>(text.indices[i % corners])];
+        const engine::Vec2 moved = drawn.position - source.position;
+        EXPECT_LE(std::hypot(moved.x, moved.y), std::sqrt(2.0F) + 1e-5F) << i;
+        EXPECT_EQ(drawn.uv, source.uv) << i;
+        if (i >= corners * 16) {
+            EXPECT_EQ(drawn.position, source.position) << i;
+            EXPECT_EQ(drawn.color, source.color) << i;
+        } else {
+            EXPECT_EQ(drawn.color, (engine::Color{0, 0, 0, 0.4F})) << i;
+        }
+    }
 }
 
 class EffectsAndMotionTest : public test::UIFixture {
