@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numeric>
 
 #include "engine/draw/Canvas.h"
@@ -48,11 +50,46 @@ Color32 ToColor32(Color color) {
     return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
 }
 
+/// Places `count` corners of a mesh on the screen, in their order, into `to`; with `Snap`, on whole pixels. The sums
+/// are those of placing one corner at a time, and neighbouring corners mostly share a colour (an outline's layers all
+/// of theirs), so that a colour is converted once a run. Returns whether all the corners have the first one's texture.
+template <bool Snap>
+bool PlaceCorners(const MeshVertex* from, std::size_t count, const Affine& toWorld, float alpha, float pixelsPerUnit,
+                  float screenHeight, Vertex* to) {
+    const Affine m = toWorld;
+    const TextureId texture = from[0].texture;
+    bool oneTexture = true;
+    // Compared by their bits: equal bits are the same colour, and a colour equal in other bits converts alike.
+    std::uint64_t last[2];
+    std::memcpy(last, &from[0].color, sizeof last);
+    Color first = from[0].color;
+    first.a *= alpha;
+    Color32 last32 = ToColor32(first);
+    for (std::size_t i = 0; i < count; ++i) {
+        const MeshVertex& vertex = from[i];
+        std::uint64_t bits[2];
+        std::memcpy(bits, &vertex.color, sizeof bits);
+        if (((bits[0] ^ last[0]) | (bits[1] ^ last[1])) != 0) {
+            last[0] = bits[0];
+            last[1] = bits[1];
+            Color color = vertex.color;
+            color.a *= alpha;
+            last32 = ToColor32(color);
+        }
+        oneTexture &= vertex.texture == texture;
+        const Vec2 world = m.Apply(vertex.position);
+        Vec2 pixel{world.x * pixelsPerUnit, screenHeight - world.y * pixelsPerUnit};
+        if constexpr (Snap) pixel = {RoundHalfAway(pixel.x), RoundHalfAway(pixel.y)};
+        to[i] = {pixel, vertex.uv, last32};
+    }
+    return oneTexture;
+}
+
 /// Collects triangles of one texture and clip, and hands them to the renderer in one call.
 class Batch {
 public:
     /// The buffers are the caller's, so that their room lasts from frame to frame; they are emptied first.
-    Batch(Renderer& renderer, Painter::Stats& stats, std::vector<Vertex>& vertices, std::vector<int>& indices)
+    Batch(Renderer& renderer, Painter::Stats& stats, Painter::Room<Vertex>& vertices, Painter::Room<int>& indices)
         : renderer_(renderer), stats_(stats), vertices_(vertices), indices_(indices) {
         vertices_.clear();
         indices_.clear();
@@ -72,6 +109,12 @@ public:
         return static_cast<int>(vertices_.size()) - 1;
     }
     void AddIndex(int index) { indices_.push_back(index); }
+    /// The batch's length in corners, and going back to an earlier one.
+    std::size_t Corners() const { return vertices_.size(); }
+    void TruncateCorners(std::size_t corners) { vertices_.resize(corners); }
+    /// Room for `count` more corners or indices at the end, to be written by the caller.
+    Vertex* ExtendCorners(std::size_t count) { return vertices_.Extend(count); }
+    int* ExtendIndices(std::size_t count) { return indices_.Extend(count); }
     std::size_t Generation() const { return generation_; }
     void Flush() {
         if (!indices_.empty()) {
@@ -95,8 +138,8 @@ public:
 private:
     Renderer& renderer_;
     Painter::Stats& stats_;
-    std::vector<Vertex>& vertices_;
-    std::vector<int>& indices_;
+    Painter::Room<Vertex>& vertices_;
+    Painter::Room<int>& indices_;
     TextureId texture_ = kNoTexture;
     std::optional<PixelRect> clip_;
     bool started_ = false;
@@ -289,16 +332,42 @@ void Painter::Draw(Renderer& renderer) {
             };
             const std::size_t corners = mesh.indices.size() - mesh.indices.size() % 3;
             if (corners == 0) continue;
-            // A corner goes into the batch once, at its first use in it.
-            placed.assign(mesh.vertices.size(), -1);
             const auto textureOf = [&](std::size_t i) {
                 return mesh.vertices[static_cast<std::size_t>(mesh.indices[i])].texture;
             };
+            // Most meshes first use their corners in their own order (quads, and so a label and each layer of its
+            // outline): when they have one texture too, the corners go into one batch as a run, and the indices move
+            // by where it starts.
+            unsigned seen = 0;
+            bool inOrder = true;
+            for (std::size_t i = 0; i < corners; ++i) {
+                const auto index = static_cast<unsigned>(mesh.indices[i]);
+                inOrder &= index <= seen;
+                seen += index == seen ? 1U : 0U;
+            }
+            if (inOrder) {
+                batch.Begin(textureOf(0), clip);
+                const std::size_t start = batch.Corners();
+                Vertex* to = batch.ExtendCorners(seen);
+                const bool oneTexture = axisAligned ? PlaceCorners<true>(mesh.vertices.data(), seen, item.toWorld,
+                                                                         item.alpha, pixelsPerUnit, screenHeight, to)
+                                                    : PlaceCorners<false>(mesh.vertices.data(), seen, item.toWorld,
+                                                                          item.alpha, pixelsPerUnit, screenHeight, to);
+                if (oneTexture) {
+                    int* indices = batch.ExtendIndices(corners);
+                    const int* from = mesh.indices.data();
+                    const auto offset = static_cast<int>(start);
+                    for (std::size_t i = 0; i < corners; ++i) indices[i] = offset + from[i];
+                    continue;
+                }
+                batch.TruncateCorners(start);
+            }
             bool oneTexture = true;
             for (std::size_t i = 3; i < corners && oneTexture; i += 3) oneTexture = textureOf(i) == textureOf(0);
             if (oneTexture) {
-                // A label's or a picture's mesh: one batch takes it whole.
+                // A label's or a picture's mesh: one batch takes it whole, each corner once, at its first use in it.
                 batch.Begin(textureOf(0), clip);
+                placed.assign(mesh.vertices.size(), -1);
                 for (std::size_t i = 0; i < corners; ++i) {
                     const auto index = static_cast<std::size_t>(mesh.indices[i]);
                     if (placed[index] < 0) placed[index] = place(mesh.vertices[index]);
@@ -306,6 +375,7 @@ void Painter::Draw(Renderer& renderer) {
                 }
                 continue;
             }
+            placed.assign(mesh.vertices.size(), -1);
             std::size_t generation = batch.Generation();
             for (std::size_t i = 0; i < corners; i += 3) {
                 batch.Begin(textureOf(i), clip);

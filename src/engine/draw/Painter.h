@@ -1,8 +1,13 @@
 #pragma once
 
+#include <algorithm>
+#include <cstring>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -44,6 +49,50 @@ public:
     };
     Stats LastStats() const { return stats_; }
 
+    /// A growing array whose new room is left for the caller to write, as the batch's buffers are: filling it first
+    /// would write every corner of a frame twice. For plain values only.
+    template <class T>
+    class Room {
+        static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
+    public:
+        Room() = default;
+        Room(const Room&) = delete;
+        Room& operator=(const Room&) = delete;
+        ~Room() { std::allocator<T>().deallocate(data_, capacity_); }
+
+        std::size_t size() const { return size_; }
+        bool empty() const { return size_ == 0; }
+        T* data() { return data_; }
+        const T* data() const { return data_; }
+        operator std::span<const T>() const { return {data_, size_}; }
+        void clear() { size_ = 0; }
+        /// Shortens the array; it never lengthens it.
+        void resize(std::size_t size) { size_ = std::min(size, size_); }
+        void push_back(const T& value) { *Extend(1) = value; }
+        /// Lengthens the array by `count` and returns the first of the new elements, which hold no value yet.
+        T* Extend(std::size_t count) {
+            if (capacity_ - size_ < count) Grow(size_ + count);
+            T* first = data_ + size_;
+            size_ += count;
+            return first;
+        }
+
+    private:
+        void Grow(std::size_t least) {
+            const std::size_t capacity = std::max(least, capacity_ * 2);
+            T* data = std::allocator<T>().allocate(capacity);
+            if (size_ > 0) std::memcpy(static_cast<void*>(data), data_, size_ * sizeof(T));
+            std::allocator<T>().deallocate(data_, capacity_);
+            data_ = data;
+            capacity_ = capacity;
+        }
+
+        T* data_ = nullptr;
+        std::size_t size_ = 0;
+        std::size_t capacity_ = 0;
+    };
+
 private:
     struct Item {
         Ref<Graphic> graphic;
@@ -81,8 +130,8 @@ private:
     Stats stats_;
     /// The batch's buffers and the corner map, kept from frame to frame: a frame full of labels fills megabytes, and
     /// growing them anew every frame cost more than the drawing.
-    std::vector<Vertex> batchVertices_;
-    std::vector<int> batchIndices_;
+    Room<Vertex> batchVertices_;
+    Room<int> batchIndices_;
     std::vector<int> placed_;
 };
 

@@ -235,6 +235,80 @@ TEST_F(PainterTest, ShapesGoOutByTextureRunsWithEachCornerOnceInItsDrawAndFrameA
     for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(again[i].position, first[i].position) << i;
 }
 
+/// Quads in colours that change from one to the next. `backwards` stores each quad's corners the other way round: the
+/// triangles are the same, but their corners are first used out of the order in which they are stored.
+class Quads : public engine::Graphic {
+public:
+    int count = 3;
+    bool backwards = false;
+
+protected:
+    void Fill(engine::Mesh& mesh, const engine::DrawContext&) override {
+        for (int quad = 0; quad < count; ++quad) {
+            const int first = static_cast<int>(mesh.vertices.size());
+            const float x = static_cast<float>(quad) * 10.3F;
+            const Color color{static_cast<float>(quad % 3) * 0.4F, 1, 0.5F, quad % 2 ? 1.0F : 0.7F};
+            const engine::MeshVertex corners[4] = {{{x, 0.2F}, {0, 0}, color, 1},
+                                                   {{x, 10.7F}, {0, 1}, color, 1},
+                                                   {{x + 10.3F, 10.7F}, {1, 1}, color, 1},
+                                                   {{x + 10.3F, 0.2F}, {1, 0}, color, 1}};
+            for (int corner = 0; corner < 4; ++corner)
+                mesh.vertices.push_back(corners[backwards ? 3 - corner : corner]);
+            for (const int corner : {0, 1, 2, 2, 3, 0})
+                mesh.indices.push_back(first + (backwards ? 3 - corner : corner));
+        }
+    }
+};
+
+TEST_F(PainterTest, CornersArePlacedAlikeInWhateverOrderAMeshFirstUsesThem) {
+    GameObject& page = CanvasRoot("page", "Default", 0);
+    page.Add<engine::CanvasGroup>().SetAlpha(0.5F);
+    GameObject& holder = page.AddChild("holder");
+    holder.SetAnchoredPosition({3.3F, 7.1F});
+    holder.SetLocalScale(1.37F);
+    // A small mesh and then a large one in the same draw, so that the buffers grow with corners in them.
+    auto& small = holder.AddChild("small").Add<Quads>();
+    auto& large = holder.AddChild("large").Add<Quads>();
+    large.count = 400;
+    // Each triangle's corners as drawn.
+    const auto triangles = [&] {
+        std::vector<engine::Vertex> corners;
+        for (const auto& draw : renderer.draws) {
+            for (const int index : draw.indices) corners.push_back(draw.vertices[static_cast<std::size_t>(index)]);
+        }
+        return corners;
+    };
+    const auto same = [](const engine::Vertex& x, const engine::Vertex& y) {
+        return x.position == y.position && x.uv == y.uv && x.color == y.color;
+    };
+    for (const float degrees : {0.0F, 30.0F}) {
+        holder.SetRotation(degrees);
+        small.backwards = large.backwards = false;
+        small.MarkDirty();
+        large.MarkDirty();
+        Step();
+        ASSERT_EQ(renderer.draws.size(), 1U);
+        const auto inOrder = triangles();
+        ASSERT_EQ(inOrder.size(), 6U * 403);
+        ASSERT_EQ(renderer.draws[0].vertices.size(), 4U * 403);
+        if (degrees == 0) {
+            for (const auto& corner : inOrder) EXPECT_EQ(corner.position.x, std::round(corner.position.x));
+        }
+        // The group's alpha on each quad's own: the large mesh's first quad, then its second.
+        EXPECT_EQ(inOrder[6 * 3].color.a, 89);
+        EXPECT_EQ(inOrder[6 * 4].color.a, 128);
+
+        small.backwards = large.backwards = true;
+        small.MarkDirty();
+        large.MarkDirty();
+        Step();
+        const auto backwards = triangles();
+        ASSERT_EQ(backwards.size(), inOrder.size());
+        for (std::size_t i = 0; i < inOrder.size(); ++i)
+            ASSERT_TRUE(same(backwards[i], inOrder[i])) << degrees << " " << i;
+    }
+}
+
 TEST(RoundHalfAwayTest, RoundsAsTheLibraryDoes) {
     const float cases[] = {0.0F,
                            -0.0F,
