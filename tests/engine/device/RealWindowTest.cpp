@@ -11,6 +11,7 @@
 #include "base/TemporaryFolder.h"
 #include "engine/assets/ImageCodec.h"
 #include "engine/device/Window.h"
+#include "tests/support/ScopedEnvironment.h"
 
 extern char** environ;
 
@@ -69,8 +70,8 @@ private:
 TEST(RealWindow, DrawsSavesAndResizesOnADisplay) {
     const VirtualDisplay display;
     ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start (package xvfb)";
-    ::setenv("DISPLAY", display.Name().c_str(), 1);
-    ::unsetenv("SDL_VIDEODRIVER");
+    test::ScopedEnvironment environment;
+    environment.Set("DISPLAY", display.Name()).Unset("SDL_VIDEODRIVER");
 
     auto window = Window::Open({.width = 360, .height = 640});
     Renderer& renderer = window->GetRenderer();

@@ -6,6 +6,7 @@
 #include "base/TemporaryFolder.h"
 #include "engine/assets/ImageCodec.h"
 #include "engine/device/Window.h"
+#include "tests/support/ScopedEnvironment.h"
 
 namespace engine {
 namespace {
@@ -152,7 +153,8 @@ TEST_F(HeadlessWindowTest, HeadlessWindowDeliversNoEventsAndKeepsItsOwnClipboard
 }
 
 TEST(WindowTest, NoDisplayIsADeviceErrorWithAMessage) {
-    ::setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    test::ScopedEnvironment environment;
+    environment.Set("SDL_VIDEODRIVER", "no-such-driver");
     try {
         Window::Open({.width = 10, .height = 10});
         FAIL() << "a window opened without a display";

@@ -12,6 +12,7 @@
 #include "engine/store/CredentialStore.h"
 #include "engine/store/Preferences.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScopedEnvironment.h"
 
 namespace engine {
 namespace {
@@ -74,11 +75,12 @@ TEST(Preferences, AnUnreadableFileIsKeptAsideAndReported) {
 }
 
 TEST(CredentialStore, WithoutASecretServiceSecretsStayInMemoryOnly) {
-    ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus", 1);
-    ::unsetenv("DISPLAY");
     const base::TemporaryFolder home;
-    ::setenv("HOME", home.Path().c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (home.Path() / "data").c_str(), 1);
+    test::ScopedEnvironment environment;
+    environment.Set("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus")
+        .Unset("DISPLAY")
+        .Set("HOME", home.Path().string())
+        .Set("XDG_DATA_HOME", (home.Path() / "data").string());
     const test::LogCapture log;
     CredentialStore store;
     EXPECT_EQ(store.Get("login_passward"), std::nullopt);
@@ -102,7 +104,8 @@ TEST(CredentialStore, ASilentBusCostsTheCallerOnlyItsPatience) {
     path.copy(address.sun_path, sizeof address.sun_path - 1);
     ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     ASSERT_EQ(::listen(listener, 4), 0);
-    ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + path).c_str(), 1);
+    test::ScopedEnvironment environment;
+    environment.Set("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + path);
 
     const test::LogCapture log;
     CredentialStore store(0.5);
