@@ -51,7 +51,8 @@ Color32 ToColor32(Color color) {
 /// Collects triangles of one texture and clip, and hands them to the renderer in one call.
 class Batch {
 public:
-    Batch(Renderer& renderer, Painter::Stats& stats) : renderer_(renderer), stats_(stats) {}
+    Batch(Renderer& renderer, TextureCache& textures, Painter::Stats& stats)
+        : renderer_(renderer), textures_(textures), stats_(stats) {}
 
     void Begin(TextureId texture, const std::optional<PixelRect>& clip) {
         if (texture == texture_ && clip == clip_ && started_) return;
@@ -71,6 +72,7 @@ public:
     void Flush() {
         if (!indices_.empty()) {
             renderer_.DrawTriangles(texture_, vertices_, indices_);
+            textures_.MarkDrawn(texture_);
             ++stats_.drawCalls;
             stats_.triangles += static_cast<int>(indices_.size() / 3);
         }
@@ -89,6 +91,7 @@ public:
 
 private:
     Renderer& renderer_;
+    TextureCache& textures_;
     Painter::Stats& stats_;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
@@ -208,7 +211,7 @@ void Painter::Draw(Renderer& renderer) {
     stats_ = {};
     const unsigned long long glyphsAtStart = app_.Text() ? app_.Text()->GlyphGeneration() : 0;
     renderer.BeginFrame(clear_);
-    Batch batch(renderer, stats_);
+    Batch batch(renderer, app_.Textures(), stats_);
     DrawContext context{&renderer, &app_.Textures(), app_.Text(), pixelsPerUnit};
     std::vector<int> placed;
     for (const int unitIndex : sorted_) {
@@ -261,6 +264,7 @@ void Painter::Draw(Renderer& renderer) {
                                        static_cast<int>(std::lround((maxV - minV) * static_cast<float>(height)))};
                 renderer.DrawRotated(mesh.vertices[0].texture, source, target, degrees, toPixels(pivot),
                                      ToColor32(tint));
+                app_.Textures().MarkDrawn(mesh.vertices[0].texture);
                 ++stats_.drawCalls;
                 stats_.triangles += 2;
                 continue;
@@ -293,7 +297,7 @@ void Painter::Draw(Renderer& renderer) {
     batch.Flush();
     renderer.SetClip(std::nullopt);
     renderer.EndFrame();
-    app_.Textures().Collect(renderer);
+    app_.Textures().EndFrame(renderer);
     if (TextEngine* text = app_.Text()) {
         text->EndFrame(renderer);
         // Texts drawn before their glyphs were given up are laid out again in the next frame.
