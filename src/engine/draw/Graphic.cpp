@@ -1,5 +1,6 @@
 #include "engine/draw/Graphic.h"
 
+#include "engine/draw/Texture.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -25,7 +26,8 @@ void Graphic::MarkDirty() {
 
 const Mesh& Graphic::BuiltMesh(const DrawContext& context) {
     const Vec2 size = Owner().Size();
-    if (dirty_ || size != builtSize_ || context.pixelsPerUnit != builtPixelsPerUnit_ || Outdated(context)) {
+    const bool freed = context.textures && context.textures->UsesFreed(mesh_, seenFreeings_);
+    if (dirty_ || size != builtSize_ || context.pixelsPerUnit != builtPixelsPerUnit_ || freed || Outdated(context)) {
         dirty_ = false;
         builtSize_ = size;
         builtPixelsPerUnit_ = context.pixelsPerUnit;

@@ -20,7 +20,8 @@ struct DrawContext {
 };
 
 /// Something drawn over its object's rectangle. A subclass yields its mesh in `Fill`; the mesh is kept until the
-/// graphic calls `MarkDirty` or its rectangle changes, and the object's mesh effects edit it on every rebuild.
+/// graphic calls `MarkDirty`, its rectangle changes or a texture that it names leaves the renderer, and the object's
+/// mesh effects edit it on every rebuild.
 /// A graphic with `raycastTarget` takes part in hit tests, whatever its alpha.
 class Graphic : public Component {
 public:
@@ -52,6 +53,8 @@ private:
     bool dirty_ = true;
     Vec2 builtSize_;
     float builtPixelsPerUnit_ = 0;
+    /// The texture cache's count of freed copies when the mesh was last checked against them.
+    unsigned long long seenFreeings_ = 0;
     Mesh mesh_;
 };
 

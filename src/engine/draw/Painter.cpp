@@ -89,8 +89,9 @@ bool PlaceCorners(const MeshVertex* from, std::size_t count, const Affine& toWor
 class Batch {
 public:
     /// The buffers are the caller's, so that their room lasts from frame to frame; they are emptied first.
-    Batch(Renderer& renderer, Painter::Stats& stats, Painter::Room<Vertex>& vertices, Painter::Room<int>& indices)
-        : renderer_(renderer), stats_(stats), vertices_(vertices), indices_(indices) {
+    Batch(Renderer& renderer, TextureCache& textures, Painter::Stats& stats, Painter::Room<Vertex>& vertices,
+          Painter::Room<int>& indices)
+        : renderer_(renderer), textures_(textures), stats_(stats), vertices_(vertices), indices_(indices) {
         vertices_.clear();
         indices_.clear();
     }
@@ -119,6 +120,7 @@ public:
     void Flush() {
         if (!indices_.empty()) {
             renderer_.DrawTriangles(texture_, vertices_, indices_);
+            textures_.MarkDrawn(texture_);
             ++stats_.drawCalls;
             stats_.triangles += static_cast<int>(indices_.size() / 3);
         }
@@ -137,6 +139,7 @@ public:
 
 private:
     Renderer& renderer_;
+    TextureCache& textures_;
     Painter::Stats& stats_;
     Painter::Room<Vertex>& vertices_;
     Painter::Room<int>& indices_;
@@ -256,7 +259,7 @@ void Painter::Draw(Renderer& renderer) {
     stats_ = {};
     const unsigned long long glyphsAtStart = app_.Text() ? app_.Text()->GlyphGeneration() : 0;
     renderer.BeginFrame(clear_);
-    Batch batch(renderer, stats_, batchVertices_, batchIndices_);
+    Batch batch(renderer, app_.Textures(), stats_, batchVertices_, batchIndices_);
     DrawContext context{&renderer, &app_.Textures(), app_.Text(), pixelsPerUnit};
     std::vector<int>& placed = placed_;
     for (const int unitIndex : sorted_) {
@@ -309,6 +312,7 @@ void Painter::Draw(Renderer& renderer) {
                                        static_cast<int>(std::lround((maxV - minV) * static_cast<float>(height)))};
                 renderer.DrawRotated(mesh.vertices[0].texture, source, target, degrees, toPixels(pivot),
                                      ToColor32(tint));
+                app_.Textures().MarkDrawn(mesh.vertices[0].texture);
                 ++stats_.drawCalls;
                 stats_.triangles += 2;
                 continue;
@@ -394,7 +398,7 @@ void Painter::Draw(Renderer& renderer) {
     batch.Flush();
     renderer.SetClip(std::nullopt);
     renderer.EndFrame();
-    app_.Textures().Collect(renderer);
+    app_.Textures().EndFrame(renderer);
     if (TextEngine* text = app_.Text()) {
         text->EndFrame(renderer);
         // Texts drawn before their glyphs were given up are laid out again in the next frame.

@@ -1,5 +1,7 @@
 #include "engine/draw/Texture.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "base/Strings.h"
 
@@ -113,13 +115,14 @@ TextureId TextureCache::Upload(Renderer& renderer, Texture& texture) {
     if (const auto found = uploaded_.find(&texture); found != uploaded_.end()) {
         if (!found->second.texture.expired()) return found->second.id;
         // A new texture at the address of a freed one.
-        renderer.DestroyTexture(found->second.id);
+        Free(renderer, found->second);
         uploaded_.erase(found);
     }
     auto pixels = texture.TakePixels();
     if (!pixels) return kNoTexture;
     const TextureId id = renderer.CreateTexture(pixels->width, pixels->height, pixels->pixels, texture.Smooth());
-    uploaded_[&texture] = {texture.weak_from_this(), id, pixels->width, pixels->height};
+    uploaded_[&texture] = {texture.weak_from_this(), id, pixels->width, pixels->height, texture.Reloadable()};
+    drawnAt_[id] = frame_;
     return id;
 }
 
@@ -130,20 +133,52 @@ std::optional<std::pair<int, int>> TextureCache::SizeOf(TextureId id) const {
     return std::nullopt;
 }
 
+void TextureCache::MarkDrawn(TextureId id) {
+    if (const auto found = drawnAt_.find(id); found != drawnAt_.end()) found->second = frame_;
+}
+
+bool TextureCache::UsesFreed(const Mesh& mesh, unsigned long long& seen) const {
+    if (seen == freeings_) return false;
+    seen = freeings_;
+    return std::any_of(mesh.vertices.begin(), mesh.vertices.end(),
+                       [&](const MeshVertex& vertex) { return freed_.contains(vertex.texture); });
+}
+
+void TextureCache::Free(Renderer& renderer, const Uploaded& uploaded) {
+    renderer.DestroyTexture(uploaded.id);
+    drawnAt_.erase(uploaded.id);
+}
+
+void TextureCache::EndFrame(Renderer& renderer) {
+    ++frame_;
+    Collect(renderer);
+}
+
 void TextureCache::Collect(Renderer& renderer) {
     std::erase_if(made_, [](const auto& entry) { return entry.second.expired(); });
     for (auto it = uploaded_.begin(); it != uploaded_.end();) {
-        if (it->second.texture.expired()) {
-            renderer.DestroyTexture(it->second.id);
-            it = uploaded_.erase(it);
-        } else {
+        const Uploaded& uploaded = it->second;
+        const bool gone = uploaded.texture.expired();
+        const bool idle = !gone && uploaded.reloadable && frame_ - drawnAt_[uploaded.id] > kIdleFrames;
+        if (!gone && !idle) {
             ++it;
+            continue;
         }
+        if (idle) {
+            freed_.insert(uploaded.id);
+            ++freeings_;
+        }
+        Free(renderer, uploaded);
+        it = uploaded_.erase(it);
     }
 }
 
 void TextureCache::Release(Renderer& renderer) {
-    for (const auto& [texture, uploaded] : uploaded_) renderer.DestroyTexture(uploaded.id);
+    for (const auto& [texture, uploaded] : uploaded_) {
+        Free(renderer, uploaded);
+        freed_.insert(uploaded.id);
+    }
+    ++freeings_;
     uploaded_.clear();
 }
 

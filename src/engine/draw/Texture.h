@@ -5,16 +5,19 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Geometry.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/draw/Mesh.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
 /// A picture that graphics draw from: an image asset (an atlas or a big texture) or pixels made at run time. The
-/// renderer's copy is made when it is first drawn and dropped when the last holder lets go.
+/// renderer's copy is made when it is first drawn and dropped when the last holder lets go, or, for an image asset,
+/// once it has not been drawn for a while.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// Null when the asset store has no image at `path`.
@@ -29,6 +32,8 @@ public:
     /// The pixels, for the upload; released after it. A picture from the asset store is decoded here, so a second
     /// upload, after the renderer's copy was freed, decodes it again.
     std::optional<Image> TakePixels();
+    /// Whether the pixels can be had again after the upload, by decoding the asset anew.
+    bool Reloadable() const { return assets_ != nullptr; }
 
 private:
     std::string name_;
@@ -75,10 +80,23 @@ public:
     TextureId Upload(Renderer& renderer, Texture& texture);
     /// The pixel size of a texture that this cache made.
     std::optional<std::pair<int, int>> SizeOf(TextureId id) const;
-    /// Frees the renderer's copies of textures that nobody holds any more.
+    /// Notes that the renderer's copy `id` was drawn in this frame.
+    void MarkDrawn(TextureId id);
+    /// Whether `mesh` uses a renderer's copy that was freed since the last time that `seen` was passed, so that it
+    /// must be built again; updates `seen`.
+    bool UsesFreed(const Mesh& mesh, unsigned long long& seen) const;
+    /// Frees the renderer's copies of textures that nobody holds any more, and of image assets that were not drawn
+    /// for a while, which are decoded and uploaded again when they are next drawn.
     void Collect(Renderer& renderer);
+    /// Ends a drawn frame, which counts towards a copy's time without drawing, and collects.
+    void EndFrame(Renderer& renderer);
     /// Frees every copy that this cache made on `renderer`, as its scene goes while the renderer stays.
     void Release(Renderer& renderer);
+
+    /// Drawn frames (two minutes of a fight) after which the copy of an image asset that none of them drew is freed.
+    /// A hidden tab and the login's pictures would otherwise stay on the renderer for good, next to what is shown;
+    /// the effects of the heroes who fight, drawn in every fight, stay, and are not decoded again in the middle of one.
+    static constexpr unsigned long long kIdleFrames = 3600;
 
 private:
     struct Uploaded {
@@ -86,7 +104,10 @@ private:
         TextureId id;
         int width;
         int height;
+        bool reloadable;
     };
+
+    void Free(Renderer& renderer, const Uploaded& uploaded);
 
     /// The picture at `key` that a holder still has, or null.
     std::shared_ptr<Texture> Held(const std::string& key) const;
@@ -97,6 +118,12 @@ private:
     std::unordered_map<std::string, std::weak_ptr<Texture>> made_;
     std::unordered_map<std::string, std::vector<std::shared_ptr<const Sprite>>> atlases_;
     std::unordered_map<const Texture*, Uploaded> uploaded_;
+    /// The drawn frame in which each copy was last drawn or made.
+    std::unordered_map<TextureId, unsigned long long> drawnAt_;
+    unsigned long long frame_ = 0;
+    /// Copies freed while their textures lived on, which meshes may still name; the renderer never reuses an id.
+    std::unordered_set<TextureId> freed_;
+    unsigned long long freeings_ = 0;
 };
 
 }  // namespace engine

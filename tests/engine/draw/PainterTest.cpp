@@ -8,6 +8,7 @@
 #include "engine/draw/Graphic.h"
 #include "engine/draw/Painter.h"
 #include "engine/draw/Shadow.h"
+#include "engine/draw/Texture.h"
 #include "engine/scene/Tied.h"
 #include "engine/widgets/SpriteImage.h"
 #include "tests/engine/support/EngineFixture.h"
@@ -116,6 +117,57 @@ TEST_F(PainterTest, AnApplicationThatGoesFreesItsTexturesOnTheRendererThatStays)
         app.reset();
     }
     EXPECT_TRUE(renderer.textures.empty());
+}
+
+TEST_F(PainterTest, APictureLongUndrawnLeavesTheRendererAndIsDecodedAgainWhenItShowsAgain) {
+    assets.sizesKnown = true;
+    assets.AddImage("textures/scene", 64, 64);
+    assets.AddAtlas("atlas/ui", 32, 32, {{"a", "", {0, 0, 16, 16}}});
+    GameObject& page = CanvasRoot("page", "Default", 0);
+    GameObject& scene = page.AddChild("scene");
+    scene.SetSizeDelta({64, 64});
+    scene.Add<engine::TextureImage>().SetTexture(App().Textures().Load("textures/scene"));
+    // Pixels made at run time cannot be had again, so their copy stays however long they are hidden.
+    GameObject& made = page.AddChild("made");
+    made.SetSizeDelta({8, 8});
+    made.Add<engine::TextureImage>().SetTexture(
+        engine::Texture::FromImage("made", {8, 8, std::vector<std::uint32_t>(64, ~0U)}));
+    GameObject& icon = page.AddChild("icon");
+    icon.SetSizeDelta({16, 16});
+    icon.Add<SpriteImage>().SetSprite(App().Textures().FindSprite("ui/a"));
+    const auto drawnFrames = [&](unsigned long long frames) {
+        for (unsigned long long i = 0; i < frames; ++i) {
+            App().Redraw();
+            Step();
+        }
+    };
+    const auto uploadedOfSize = [&](int side) {
+        return std::count_if(renderer.textures.begin(), renderer.textures.end(),
+                             [&](const auto& texture) { return texture.second.first == side; });
+    };
+    drawnFrames(1);
+    ASSERT_EQ(renderer.textures.size(), 3U);
+    const int decodesAtStart = assets.decodes;
+
+    scene.SetAnchoredPosition({GameObject::kParkedX, 0});
+    made.SetAnchoredPosition({GameObject::kParkedX, 0});
+    // A short absence, as in a flick between tabs, keeps the copy.
+    drawnFrames(engine::TextureCache::kIdleFrames / 2);
+    EXPECT_EQ(uploadedOfSize(64), 1);
+    drawnFrames(engine::TextureCache::kIdleFrames / 2 + 1);
+    EXPECT_EQ(uploadedOfSize(64), 0);
+    EXPECT_EQ(uploadedOfSize(8), 1);
+    // The picture drawn all along stays as it was.
+    EXPECT_EQ(uploadedOfSize(32), 1);
+    EXPECT_EQ(renderer.draws.size(), 1U);
+
+    scene.SetAnchoredPosition({0, 0});
+    drawnFrames(1);
+    EXPECT_EQ(uploadedOfSize(64), 1);
+    EXPECT_EQ(assets.decodes, decodesAtStart + 1);
+    ASSERT_EQ(renderer.draws.size(), 2U);
+    for (const auto& draw : renderer.draws) EXPECT_TRUE(renderer.textures.contains(draw.texture)) << draw.texture;
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(PainterTest, NineSlicesKeepTheirCornersAndLeaveNoSeams) {

@@ -23,7 +23,21 @@ public:
     }
 
     std::optional<std::string> Text(std::string_view path) const override { return Find(texts_, path); }
-    std::optional<engine::Image> LoadImage(std::string_view path) const override { return Find(images_, path); }
+    std::optional<engine::Image> LoadImage(std::string_view path) const override {
+        ++decodes;
+        return Find(images_, path);
+    }
+    /// Like the packed store, tells an image's size without decoding it when `sizesKnown` is set.
+    std::optional<std::pair<int, int>> ImageSize(std::string_view path) const override {
+        if (!sizesKnown) return std::nullopt;
+        const auto image = Find(images_, path);
+        if (!image) return std::nullopt;
+        return std::pair{image->width, image->height};
+    }
+
+    bool sizesKnown = false;
+    /// The images handed out so far.
+    mutable int decodes = 0;
     std::optional<std::vector<engine::SpriteInfo>> Atlas(std::string_view path) const override {
         return Find(atlases_, path);
     }
