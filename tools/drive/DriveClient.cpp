@@ -24,6 +24,7 @@
 #include "protocol/PacketBundle.h"
 #include "protocol/schema/Payment.pb.h"
 #include "startup/stages/StageMgr.h"
+#include "ui/logic/UILogicTool.h"
 
 namespace {
 
@@ -176,10 +177,20 @@ bool DriveClient::Run(std::string_view command, std::string_view argument) {
         if (browser_.opened.empty()) throw std::runtime_error("the client opened no address");
         if (browser_.opened.back() != argument)
             throw std::runtime_error("the client opened " + browser_.opened.back() + " last");
+    } else if (command == "action") {
+        RunAction(argument);
     } else {
         return false;
     }
     return true;
+}
+
+void DriveClient::RunAction(std::string_view argument) {
+    std::vector<std::string> words = base::Split(argument, " ", base::EmptyParts::Drop);
+    if (words.empty()) throw std::runtime_error("action takes a type and its parameters");
+    const std::string type = words.front();
+    words.erase(words.begin());
+    PELQ::UILogicTool::DoAction(std::string_view(type), words, "");
 }
 
 void DriveClient::SetServerSetting(std::string_view argument) {

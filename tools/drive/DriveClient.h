@@ -39,7 +39,10 @@
 /// - `refute-secrets`: no log line of the run and no file of the profile holds a session key, the account's password
 ///   or a store receipt;
 /// - `return-to-login`: tears the client down to a fresh login, as the button of the error box does;
-/// - `opened URL`: the last address that the client asked the system browser to open was URL. No browser starts.
+/// - `opened URL`: the last address that the client asked the system browser to open was URL. No browser starts;
+/// - `action TYPE PARAM...`: runs a jump-to action as a table row names it (`action battle_chapter 1006` queues that
+///   chapter's first fight in the secret realm, as a task's or a module's prompt does), so that a script reaches what
+///   the pages of later features would.
 class DriveClient final : public engine::ClientControl {
 public:
     struct Options {
@@ -72,6 +75,7 @@ private:
     void AwaitGrant();
     void RememberSecrets();
     void RefuteSecrets();
+    void RunAction(std::string_view argument);
     /// Steps the client until `done` holds; throws after 300 game seconds.
     void StepUntil(const std::function<bool()>& done, std::string_view what);
 

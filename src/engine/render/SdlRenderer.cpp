@@ -207,8 +207,11 @@ void SdlRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> verti
     const double side = std::max(width, height);
 
     // In draw order: rectangles that can be copied are copied, which SDL's blitters do several times faster than its
-    // triangle filler draws the same pair; other triangles are cut when they are too large.
+    // triangle filler draws the same pair; other triangles go to SDL together, and those too large are cut. The pieces
+    // of a cut go one at a time: SDL copies two triangles in a row that share two corners as the rectangle they seem to
+    // make, and two right-angled quarters of one cut that share a leg make none, so one of them went missing.
     std::vector<Vertex> rest;
+    std::vector<Vertex> cut;
     const auto flush = [&] {
         if (rest.empty()) return;
         std::vector<int> order(rest.size());
@@ -231,7 +234,17 @@ void SdlRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> verti
                 continue;
             }
         }
-        AppendSmallEnough(pair[0], pair[1], pair[2], side, rest);
+        if (DoubledArea(pair[0], pair[1], pair[2]) * side < kLargestAreaTimesSide) {
+            rest.insert(rest.end(), {pair[0], pair[1], pair[2]});
+            continue;
+        }
+        flush();
+        AppendSmallEnough(pair[0], pair[1], pair[2], side, cut);
+        const int order[] = {0, 1, 2};
+        for (std::size_t piece = 0; piece + 2 < cut.size(); piece += 3) {
+            RenderGeometry(source, std::span<const Vertex>(cut).subspan(piece, 3), order);
+        }
+        cut.clear();
     }
     flush();
 }

@@ -34,6 +34,14 @@ void MulityPopMessage::OnCreated() {
     GameObjectPoolManager::Instance(GetScene()).Regist(kItemPool, 10, prefab.Get());
 }
 
+void MulityPopMessage::OnStart() {
+    // Loading centres the list at its own size; it covers its layer instead, so that on every shape of screen the
+    // strip runs under the screen's top edge, where the home screen keeps room for it.
+    Owner().SetAnchors({0, 0}, {1, 1});
+    Owner().SetSizeDelta({0, 0});
+    Owner().SetAnchoredPosition({0, 0});
+}
+
 void MulityPopMessage::ShowMessage(std::string_view text) {
     InnerShowMessage(text);
 }

@@ -47,6 +47,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnStart() override;
 
 private:
     static inline TimeEventManager* timeline_ = nullptr;

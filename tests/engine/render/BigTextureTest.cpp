@@ -38,6 +38,9 @@ struct QuadShape {
     std::vector<int> indices;
     /// The colour of the lower-right corner; the others are white.
     Color32 lowerRight;
+    /// How much of the picture is left out on each side, as a fraction of its size: a part of the picture that does
+    /// not end on whole texels, as a landscape fitted to the screen's shape shows.
+    float inset = 0;
 };
 
 class BigTextureTest : public ::testing::TestWithParam<QuadShape> {};
@@ -53,10 +56,12 @@ TEST_P(BigTextureTest, AScreenSizedPictureDrawsWholeWhateverTheTriangles) {
 
     const Color32 white{255, 255, 255, 255};
     // Upper left, upper right, lower right, lower left; and the same corners again for separate triangles.
-    std::vector<Vertex> corners = {{{0, 0}, {0, 0}, white},
-                                   {{720, 0}, {1, 0}, white},
-                                   {{720, 1280}, {1, 1}, GetParam().lowerRight},
-                                   {{0, 1280}, {0, 1}, white}};
+    const float near = GetParam().inset;
+    const float far = 1 - near;
+    std::vector<Vertex> corners = {{{0, 0}, {near, near}, white},
+                                   {{720, 0}, {far, near}, white},
+                                   {{720, 1280}, {far, far}, GetParam().lowerRight},
+                                   {{0, 1280}, {near, far}, white}};
     corners.insert(corners.end(), corners.begin(), corners.end());
     renderer.BeginFrame({0, 0, 0, 255});
     renderer.DrawTriangles(texture, corners, GetParam().indices);
@@ -65,7 +70,7 @@ TEST_P(BigTextureTest, AScreenSizedPictureDrawsWholeWhateverTheTriangles) {
     const base::TemporaryFolder folder;
     const Image picture = Shot(renderer, folder);
     ASSERT_EQ(picture.width, 720);
-    for (const int y : {2, 640, 1277}) {
+    for (const int y : {2, 640, 900, 1277}) {
         const std::uint32_t left = PixelAt(picture, 60, y);
         const std::uint32_t right = PixelAt(picture, 660, y);
         EXPECT_GT(Channel(left, 0), 200) << "left at " << y;
@@ -79,7 +84,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BigTextureTest,
                          ::testing::Values(QuadShape{"CutFromUpperLeft", {0, 1, 2, 0, 2, 3}, {255, 255, 255, 255}},
                                            QuadShape{"CutFromLowerLeft", {3, 0, 1, 1, 2, 3}, {255, 255, 255, 255}},
                                            QuadShape{"CornersOfTwoColours", {0, 1, 2, 0, 2, 3}, {235, 235, 235, 255}},
-                                           QuadShape{"SeparateTriangles", {0, 1, 2, 4, 6, 7}, {255, 255, 255, 255}}),
+                                           QuadShape{"SeparateTriangles", {0, 1, 2, 4, 6, 7}, {255, 255, 255, 255}},
+                                           QuadShape{
+                                               "PartOfThePicture", {0, 1, 2, 0, 2, 3}, {255, 255, 255, 255}, 0.1003F}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BigTextureTintTest, ACopiedPictureKeepsItsTintAndAlpha) {

@@ -6,6 +6,7 @@
 #include "battle/view/ViewHeroUI.h"
 #include "battle/view/ViewManager.h"
 #include "data/QuestTables.h"
+#include "engine/scene/Scene.h"
 #include "engine/widgets/Text.h"
 #include "model/UpdateData.h"
 #include "screens/ScreenSeams.h"
@@ -159,6 +160,19 @@ TEST_P(HomeScreenPictureTest, EveryScreenIsPictured) {
     Step(2);
     Picture("story-right-" + shape);
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+TEST_P(HomeScreenPictureTest, TheMarqueeRunsRightUnderThePlayerBar) {
+    MainPage& home = OpenHome();
+    engine::GameObject* tip = app->GetScene().Find("/UIRoot/AttentionRoot/MulityPopMessage/tip").Get();
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(tip->ActiveInHierarchy()) << "the first tick starts a tip";
+    const engine::Vec2 screen = app->GetScene().ScreenSize();
+    const float barBottom = home.Owner().Find("topBar")->WorldPosition().y - 96;
+    const float tipTop = tip->WorldPosition().y + tip->Size().y / 2;
+    EXPECT_FLOAT_EQ(tip->Size().x, screen.x) << "across the whole screen";
+    EXPECT_LE(tipTop, barBottom);
+    EXPECT_GT(tipTop, barBottom - 8) << "right under the bar, above what the sub-pages show";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HomeScreenPictureTest,
