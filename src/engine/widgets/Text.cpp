@@ -106,9 +106,13 @@ void Text::Fill(Mesh& mesh, const DrawContext& context) {
     // Taken before the layout: glyphs given up during it leave this mesh outdated for the next frame.
     glyphGeneration_ = context.text->GlyphGeneration();
     const Rect area = Owner().LocalRect();
-    const LaidOutText laidOut = context.text->Layout(text_, EffectiveStyle(), {area.width, area.height},
-                                                     context.pixelsPerUnit, *context.renderer);
-    for (const PlacedGlyph& glyph : laidOut.glyphs) {
+    LayoutKey key{text_,           EffectiveStyle(), {area.width, area.height}, context.pixelsPerUnit, glyphGeneration_,
+                  context.renderer};
+    if (!laidOutFrom_ || !(*laidOutFrom_ == key)) {
+        laidOut_ = context.text->Layout(key.text, key.style, key.boxSize, key.pixelsPerUnit, *context.renderer);
+        laidOutFrom_ = std::move(key);
+    }
+    for (const PlacedGlyph& glyph : laidOut_.glyphs) {
         // Glyphs are placed from the box's upper-left corner, y down.
         const Rect quad{area.x + glyph.area.x, area.Top() - glyph.area.y - glyph.area.height, glyph.area.width,
                         glyph.area.height};

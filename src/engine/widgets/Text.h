@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/draw/Graphic.h"
@@ -37,9 +38,23 @@ protected:
 private:
     TextStyle EffectiveStyle() const;
 
+    /// What the last layout was made from: while none of it changes, a rebuilt mesh (a fade, a move of the box)
+    /// places the same glyphs again without shaping the text anew.
+    struct LayoutKey {
+        std::string text;
+        TextStyle style;
+        Vec2 boxSize;
+        float pixelsPerUnit = 0;
+        unsigned long long glyphGeneration = 0;
+        const Renderer* renderer = nullptr;
+        friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
+    };
+
     std::string text_;
     TextStyle style_;
     unsigned long long glyphGeneration_ = 0;
+    std::optional<LayoutKey> laidOutFrom_;
+    LaidOutText laidOut_;
 };
 
 }  // namespace engine

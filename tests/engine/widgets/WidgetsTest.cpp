@@ -166,4 +166,37 @@ TEST_F(WidgetsTest, AWebViewShowsThePageTextAndDropsALateAnswer) {
     App().SetPageFetcher(nullptr);
 }
 
+TEST_F(WidgetsTest, ALabelThatFadesOrMovesKeepsItsLayoutAndOneThatChangesIsLaidOutAgain) {
+    GameObject& box = page.AddChild("label");
+    box.SetSizeDelta({200, 40});
+    auto& label = box.Add<engine::Text>();
+    label.SetText("伤害");
+    Step();
+    ASSERT_EQ(text.layouts, 1);
+    const float left = renderer.AllVertices().front().position.x;
+    label.SetColor({1, 1, 1, 0.5F});
+    box.SetAnchoredPosition({30, 0});
+    Step();
+    EXPECT_EQ(text.layouts, 1);
+    ASSERT_FALSE(renderer.AllVertices().empty());
+    EXPECT_EQ(renderer.AllVertices().front().color.a, 128);
+    EXPECT_EQ(renderer.AllVertices().front().position.x, left + 30);
+    const std::function<void()> changes[] = {
+        [&] { label.SetText("暴击"); },
+        [&] {
+            label.SetColor({1, 0, 0, 0.5F});
+        },
+        [&] { label.SetFontSize(30); },
+        [&] {
+            box.SetSizeDelta({100, 40});
+        },
+    };
+    for (const auto& change : changes) {
+        const int before = text.layouts;
+        change();
+        Step();
+        EXPECT_EQ(text.layouts, before + 1);
+    }
+}
+
 }  // namespace
