@@ -136,7 +136,11 @@ void Painter::Rebuild() {
 
 void Painter::Walk(GameObject& object, WalkState state) {
     if (!object.ActiveSelf() || object.ParkedOrZero()) return;
-    state.toWorld = state.toWorld * Affine::Place(object.LocalPosition(), object.Rotation(), object.LocalScale());
+    const Rect parent = state.parentRect ? *state.parentRect : object.ParentRect();
+    const Rect local = object.LocalRectIn(parent);
+    state.parentRect = local;
+    state.toWorld =
+        state.toWorld * Affine::Place(object.LocalPositionIn(parent), object.Rotation(), object.LocalScale());
     if (const auto canvas = object.Get<Canvas>(); canvas && canvas->Enabled()) {
         if (canvas->OverrideSorting() || state.unit < 0) {
             state.unit = NewUnit(SortingLayerIndex(canvas->SortingLayer()), canvas->Order());
@@ -151,7 +155,7 @@ void Painter::Walk(GameObject& object, WalkState state) {
         if (!group->BlocksRaycasts() || !group->Interactable()) state.hittable = false;
     }
     if (const auto clip = object.Get<Clip>(); clip && clip->Enabled()) {
-        const Rect area = Bounds(state.toWorld, object.LocalRect());
+        const Rect area = Bounds(state.toWorld, local);
         state.clip = state.clip ? Intersect(*state.clip, area) : area;
     }
     for (Graphic* graphic : object.GetAll<Graphic>()) {

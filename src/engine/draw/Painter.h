@@ -64,6 +64,8 @@ private:
         std::optional<Rect> clip;
         bool hittable = true;
         int unit = -1;
+        /// The rectangle of the object's parent; none above the top level, where it is the screen's.
+        std::optional<Rect> parentRect;
     };
 
     void Rebuild();

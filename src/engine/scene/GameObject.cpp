@@ -236,7 +236,10 @@ Rect GameObject::ParentRect() const {
 }
 
 Vec2 GameObject::Size() const {
-    const Rect parent = ParentRect();
+    return SizeIn(ParentRect());
+}
+
+Vec2 GameObject::SizeIn(const Rect& parent) const {
     return {parent.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
             parent.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
 }
@@ -248,7 +251,10 @@ void GameObject::SetSize(Vec2 size) {
 }
 
 Vec2 GameObject::LocalPosition() const {
-    const Rect parent = ParentRect();
+    return LocalPositionIn(ParentRect());
+}
+
+Vec2 GameObject::LocalPositionIn(const Rect& parent) const {
     const Vec2 anchor{anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,
                       anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y};
     return {parent.x + parent.width * anchor.x + anchoredPosition_.x,
@@ -284,7 +290,11 @@ void GameObject::SetRotation(float degrees) {
 }
 
 Rect GameObject::LocalRect() const {
-    const Vec2 size = Size();
+    return LocalRectIn(ParentRect());
+}
+
+Rect GameObject::LocalRectIn(const Rect& parent) const {
+    const Vec2 size = SizeIn(parent);
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 

@@ -181,6 +181,11 @@ public:
     void SetWorldPosition(Vec2 position);
     /// The rectangle of the parent (or of the screen for a top-level object) in the parent's units.
     Rect ParentRect() const;
+    /// The size, place and rectangle in a parent rectangle already known, as a walk down the tree knows it; the
+    /// plain forms climb to the screen for it.
+    Vec2 SizeIn(const Rect& parent) const;
+    Vec2 LocalPositionIn(const Rect& parent) const;
+    Rect LocalRectIn(const Rect& parent) const;
 
     /// Drawn: active, not parked at x >= 10000, not at scale 0, and so for every ancestor.
     bool Drawn() const;
