@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/draw/DrawKinds.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -10,6 +11,8 @@ namespace engine {
 /// then order, then tree order. A nested canvas draws with its parent canvas unless it overrides the sorting.
 class Canvas : public Component {
 public:
+    Canvas() { ClaimKind(ComponentKindOf<Canvas>::kKind); }
+
     bool OverrideSorting() const { return overrideSorting_; }
     void SetOverrideSorting(bool overrideSorting);
     const std::string& SortingLayer() const { return sortingLayer_; }
@@ -29,6 +32,8 @@ private:
 /// order, so that it interleaves with the canvases.
 class EffectSorting : public Component {
 public:
+    EffectSorting() { ClaimKind(ComponentKindOf<EffectSorting>::kKind); }
+
     const std::string& SortingLayer() const { return sortingLayer_; }
     void SetSortingLayer(std::string layer);
     int Order() const { return order_; }
@@ -44,6 +49,8 @@ private:
 /// Multiplies the alpha of what lies below it, and can keep it from input. Alpha 0 still blocks input.
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() { ClaimKind(ComponentKindOf<CanvasGroup>::kKind); }
+
     float Alpha() const { return alpha_; }
     void SetAlpha(float alpha);
     bool Interactable() const { return interactable_; }
@@ -61,6 +68,9 @@ private:
 
 /// Clips what lies below it to its rectangle, for drawing and for hit tests.
 class Clip : public Component {
+public:
+    Clip() { ClaimKind(ComponentKindOf<Clip>::kKind); }
+
 protected:
     void OnEnabled() override;
     void OnDisabled() override;

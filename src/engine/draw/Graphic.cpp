@@ -24,8 +24,7 @@ void Graphic::MarkDirty() {
     if (Attached() && Owner().Drawn()) GetScene().MarkChanged();
 }
 
-const Mesh& Graphic::BuiltMesh(const DrawContext& context) {
-    const Vec2 size = Owner().Size();
+const Mesh& Graphic::BuiltMesh(const DrawContext& context, Vec2 size) {
     const bool freed = context.textures && context.textures->UsesFreed(mesh_, seenFreeings_);
     if (dirty_ || size != builtSize_ || context.pixelsPerUnit != builtPixelsPerUnit_ || freed || Outdated(context)) {
         dirty_ = false;
@@ -36,6 +35,7 @@ const Mesh& Graphic::BuiltMesh(const DrawContext& context) {
         for (MeshEffect* effect : Owner().GetAll<MeshEffect>()) {
             if (effect->Enabled()) effect->ModifyMesh(mesh_);
         }
+        shape_ = MeshShape::Of(mesh_);
     }
     return mesh_;
 }

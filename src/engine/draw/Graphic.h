@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Geometry.h"
+#include "engine/draw/DrawKinds.h"
 #include "engine/draw/Mesh.h"
 #include "engine/scene/Component.h"
 
@@ -25,6 +26,8 @@ struct DrawContext {
 /// A graphic with `raycastTarget` takes part in hit tests, whatever its alpha.
 class Graphic : public Component {
 public:
+    Graphic() { ClaimKind(ComponentKindOf<Graphic>::kKind); }
+
     Color GetColor() const { return color_; }
     void SetColor(Color color);
     void SetAlpha(float alpha) { SetColor({color_.r, color_.g, color_.b, alpha}); }
@@ -33,8 +36,10 @@ public:
 
     /// Rebuilds the mesh at the next draw.
     void MarkDirty();
-    /// The mesh for drawing, rebuilt when needed.
-    const Mesh& BuiltMesh(const DrawContext& context);
+    /// The mesh for drawing, rebuilt when needed; `size` is the object's, as the walk that draws it knows it.
+    const Mesh& BuiltMesh(const DrawContext& context, Vec2 size);
+    /// The shape of the mesh as last built.
+    const MeshShape& BuiltShape() const { return shape_; }
     /// Whether the point (in the object's own units) hits the graphic.
     virtual bool Hit(Vec2 local) const;
 
@@ -56,6 +61,7 @@ private:
     /// The texture cache's count of freed copies when the mesh was last checked against them.
     unsigned long long seenFreeings_ = 0;
     Mesh mesh_;
+    MeshShape shape_;
 };
 
 /// Edits the mesh of the graphic on its object, every time that graphic is rebuilt.

@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "engine/draw/Canvas.h"
+#include "engine/draw/Corners.h"
 #include "engine/draw/Graphic.h"
 #include "engine/draw/Texture.h"
 #include "engine/frame/Application.h"
@@ -41,50 +42,6 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0F, x1 - x0), std::max(0.0F, y1 - y0)};
 }
 
-std::uint8_t Channel(float value) {
-    const float clamped = value < 0 ? 0 : (value > 1 ? 1 : value);
-    return static_cast<std::uint8_t>(clamped * 255.0F + 0.5F);
-}
-
-Color32 ToColor32(Color color) {
-    return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
-}
-
-/// Places `count` corners of a mesh on the screen, in their order, into `to`; with `Snap`, on whole pixels. The sums
-/// are those of placing one corner at a time, and neighbouring corners mostly share a colour (an outline's layers all
-/// of theirs), so that a colour is converted once a run. Returns whether all the corners have the first one's texture.
-template <bool Snap>
-bool PlaceCorners(const MeshVertex* from, std::size_t count, const Affine& toWorld, float alpha, float pixelsPerUnit,
-                  float screenHeight, Vertex* to) {
-    const Affine m = toWorld;
-    const TextureId texture = from[0].texture;
-    bool oneTexture = true;
-    // Compared by their bits: equal bits are the same colour, and a colour equal in other bits converts alike.
-    std::uint64_t last[2];
-    std::memcpy(last, &from[0].color, sizeof last);
-    Color first = from[0].color;
-    first.a *= alpha;
-    Color32 last32 = ToColor32(first);
-    for (std::size_t i = 0; i < count; ++i) {
-        const MeshVertex& vertex = from[i];
-        std::uint64_t bits[2];
-        std::memcpy(bits, &vertex.color, sizeof bits);
-        if (((bits[0] ^ last[0]) | (bits[1] ^ last[1])) != 0) {
-            last[0] = bits[0];
-            last[1] = bits[1];
-            Color color = vertex.color;
-            color.a *= alpha;
-            last32 = ToColor32(color);
-        }
-        oneTexture &= vertex.texture == texture;
-        const Vec2 world = m.Apply(vertex.position);
-        Vec2 pixel{world.x * pixelsPerUnit, screenHeight - world.y * pixelsPerUnit};
-        if constexpr (Snap) pixel = {RoundHalfAway(pixel.x), RoundHalfAway(pixel.y)};
-        to[i] = {pixel, vertex.uv, last32};
-    }
-    return oneTexture;
-}
-
 /// Collects triangles of one texture and clip, and hands them to the renderer in one call.
 class Batch {
 public:
@@ -110,9 +67,8 @@ public:
         return static_cast<int>(vertices_.size()) - 1;
     }
     void AddIndex(int index) { indices_.push_back(index); }
-    /// The batch's length in corners, and going back to an earlier one.
+    /// The batch's length in corners.
     std::size_t Corners() const { return vertices_.size(); }
-    void TruncateCorners(std::size_t corners) { vertices_.resize(corners); }
     /// Room for `count` more corners or indices at the end, to be written by the caller.
     Vertex* ExtendCorners(std::size_t count) { return vertices_.Extend(count); }
     int* ExtendIndices(std::size_t count) { return indices_.Extend(count); }
@@ -166,7 +122,12 @@ int Painter::SortingLayerIndex(std::string_view name) const {
 }
 
 int Painter::NewUnit(int layer, int order) {
-    units_.push_back({layer, order, static_cast<int>(units_.size()), {}});
+    std::vector<Item> items;
+    if (!spareItems_.empty()) {
+        items = std::move(spareItems_.back());
+        spareItems_.pop_back();
+    }
+    units_.push_back({layer, order, static_cast<int>(units_.size()), std::move(items)});
     return static_cast<int>(units_.size()) - 1;
 }
 
@@ -174,6 +135,11 @@ void Painter::Rebuild() {
     Scene& scene = app_.GetScene();
     if (builtVersion_ == scene.Version() && !units_.empty()) return;
     builtVersion_ = scene.Version();
+    // The units' lists keep their room for the next walk.
+    for (Unit& unit : units_) {
+        unit.items.clear();
+        spareItems_.push_back(std::move(unit.items));
+    }
     units_.clear();
     for (GameObject* top : scene.TopLevel()) Walk(*top, {});
     sorted_.resize(units_.size());
@@ -192,30 +158,35 @@ void Painter::Walk(GameObject& object, WalkState state) {
     state.parentRect = local;
     state.toWorld =
         state.toWorld * Affine::Place(object.LocalPositionIn(parent), object.Rotation(), object.LocalScale());
-    if (const auto canvas = object.Get<Canvas>(); canvas && canvas->Enabled()) {
+    if (const Canvas* canvas = object.First<Canvas>(); canvas && canvas->Enabled()) {
         if (canvas->OverrideSorting() || state.unit < 0) {
             state.unit = NewUnit(SortingLayerIndex(canvas->SortingLayer()), canvas->Order());
         }
     }
-    if (const auto effect = object.Get<EffectSorting>(); effect && effect->Enabled()) {
+    if (const EffectSorting* effect = object.First<EffectSorting>(); effect && effect->Enabled()) {
         state.unit = NewUnit(SortingLayerIndex(effect->SortingLayer()), effect->Order());
     }
-    for (CanvasGroup* group : object.GetAll<CanvasGroup>()) {
-        if (!group->Enabled()) continue;
-        state.alpha *= group->Alpha();
-        if (!group->BlocksRaycasts() || !group->Interactable()) state.hittable = false;
-    }
-    if (const auto clip = object.Get<Clip>(); clip && clip->Enabled()) {
+    object.ForEach<CanvasGroup>([&](const CanvasGroup& group) {
+        if (!group.Enabled()) return;
+        state.alpha *= group.Alpha();
+        if (!group.BlocksRaycasts() || !group.Interactable()) state.hittable = false;
+    });
+    if (const Clip* clip = object.First<Clip>(); clip && clip->Enabled()) {
         const Rect area = Bounds(state.toWorld, local);
         state.clip = state.clip ? Intersect(*state.clip, area) : area;
     }
-    for (Graphic* graphic : object.GetAll<Graphic>()) {
-        if (!graphic->Enabled()) continue;
+    object.ForEach<Graphic>([&](Graphic& graphic) {
+        if (!graphic.Enabled()) return;
         if (state.unit < 0) state.unit = NewUnit(SortingLayerIndex("Default"), 0);
-        units_[static_cast<std::size_t>(state.unit)].items.push_back(
-            {Ref<Graphic>(graphic), state.toWorld, state.alpha, state.clip, state.hittable});
-    }
-    for (GameObject* child : object.Children()) Walk(*child, state);
+        units_[static_cast<std::size_t>(state.unit)].items.push_back({Ref<Graphic>(graphic),
+                                                                      state.toWorld,
+                                                                      {local.width, local.height},
+                                                                      state.alpha,
+                                                                      state.clip,
+                                                                      state.hittable});
+    });
+    // Nothing in the walk changes the tree, so the children are walked in place.
+    for (int i = 0; i < object.ChildCount(); ++i) Walk(object.Child(i), state);
 }
 
 std::vector<GameObject*> Painter::HitStack(Vec2 units) {
@@ -269,7 +240,7 @@ void Painter::Draw(Renderer& renderer) {
             if (item.clip && (item.clip->width <= 0 || item.clip->height <= 0)) continue;
             const float scale = std::sqrt(std::abs(item.toWorld.a * item.toWorld.d - item.toWorld.b * item.toWorld.c));
             context.pixelsPerUnit = pixelsPerUnit * scale;
-            const Mesh& mesh = graphic->BuiltMesh(context);
+            const Mesh& mesh = graphic->BuiltMesh(context, item.size);
             if (mesh.indices.empty()) continue;
             ++stats_.graphics;
             const std::optional<PixelRect> clip = clipPixels(item.clip);
@@ -303,72 +274,41 @@ void Painter::Draw(Renderer& renderer) {
                 const Rect target{topLeft.x, topLeft.y, (maxX - minX) * scaleX * pixelsPerUnit,
                                   (maxY - minY) * scaleY * pixelsPerUnit};
                 const double degrees = -std::atan2(m.b, m.a) * 180.0 / 3.14159265358979323846;
-                Color tint = mesh.vertices[0].color;
-                tint.a *= item.alpha;
                 const auto [width, height] = *rotatedSize;
                 const PixelRect source{static_cast<int>(std::lround(minU * static_cast<float>(width))),
                                        static_cast<int>(std::lround(minV * static_cast<float>(height))),
                                        static_cast<int>(std::lround((maxU - minU) * static_cast<float>(width))),
                                        static_cast<int>(std::lround((maxV - minV) * static_cast<float>(height)))};
                 renderer.DrawRotated(mesh.vertices[0].texture, source, target, degrees, toPixels(pivot),
-                                     ToColor32(tint));
+                                     ToColor32(mesh.vertices[0].color, item.alpha));
                 app_.Textures().MarkDrawn(mesh.vertices[0].texture);
                 ++stats_.drawCalls;
                 stats_.triangles += 2;
                 continue;
             }
 
-            // Neighbouring corners mostly share a colour, an outline's layers all of theirs: it is converted once.
-            bool converted = false;
-            Color lastColor;
-            Color32 lastColor32;
-            const auto place = [&](const MeshVertex& vertex) {
-                Vec2 pixel = toPixels(item.toWorld.Apply(vertex.position));
-                if (axisAligned) pixel = {RoundHalfAway(pixel.x), RoundHalfAway(pixel.y)};
-                Color color = vertex.color;
-                color.a *= item.alpha;
-                if (!converted || !(color == lastColor)) {
-                    converted = true;
-                    lastColor = color;
-                    lastColor32 = ToColor32(color);
-                }
-                return batch.Add({pixel, vertex.uv, lastColor32});
-            };
-            const std::size_t corners = mesh.indices.size() - mesh.indices.size() % 3;
+            const CornerPlacement placement{item.toWorld, item.alpha, pixelsPerUnit, screenHeight, axisAligned};
+            const auto place = [&](const MeshVertex& vertex) { return batch.Add(PlaceCorner(vertex, placement)); };
+            const MeshShape& shape = graphic->BuiltShape();
+            const std::size_t corners = shape.corners;
             if (corners == 0) continue;
             const auto textureOf = [&](std::size_t i) {
                 return mesh.vertices[static_cast<std::size_t>(mesh.indices[i])].texture;
             };
-            // Most meshes first use their corners in their own order (quads, and so a label and each layer of its
-            // outline): when they have one texture too, the corners go into one batch as a run, and the indices move
-            // by where it starts.
-            unsigned seen = 0;
-            bool inOrder = true;
-            for (std::size_t i = 0; i < corners; ++i) {
-                const auto index = static_cast<unsigned>(mesh.indices[i]);
-                inOrder &= index <= seen;
-                seen += index == seen ? 1U : 0U;
-            }
-            if (inOrder) {
+            if (shape.inOrder > 0) {
+                // Most meshes first use their corners in their own order, with one texture (quads, and so a label and
+                // each layer of its outline): the corners go into one batch as a run, and the indices move by where it
+                // starts.
                 batch.Begin(textureOf(0), clip);
-                const std::size_t start = batch.Corners();
-                Vertex* to = batch.ExtendCorners(seen);
-                const bool oneTexture = axisAligned ? PlaceCorners<true>(mesh.vertices.data(), seen, item.toWorld,
-                                                                         item.alpha, pixelsPerUnit, screenHeight, to)
-                                                    : PlaceCorners<false>(mesh.vertices.data(), seen, item.toWorld,
-                                                                          item.alpha, pixelsPerUnit, screenHeight, to);
-                if (oneTexture) {
-                    int* indices = batch.ExtendIndices(corners);
-                    const int* from = mesh.indices.data();
-                    const auto offset = static_cast<int>(start);
-                    for (std::size_t i = 0; i < corners; ++i) indices[i] = offset + from[i];
-                    continue;
-                }
-                batch.TruncateCorners(start);
+                const auto offset = static_cast<int>(batch.Corners());
+                Vertex* to = batch.ExtendCorners(shape.inOrder);
+                PlaceCorners(mesh.vertices.data(), shape.inOrder, placement, to);
+                int* indices = batch.ExtendIndices(corners);
+                const int* from = mesh.indices.data();
+                for (std::size_t i = 0; i < corners; ++i) indices[i] = offset + from[i];
+                continue;
             }
-            bool oneTexture = true;
-            for (std::size_t i = 3; i < corners && oneTexture; i += 3) oneTexture = textureOf(i) == textureOf(0);
-            if (oneTexture) {
+            if (shape.oneTexture) {
                 // A label's or a picture's mesh: one batch takes it whole, each corner once, at its first use in it.
                 batch.Begin(textureOf(0), clip);
                 placed.assign(mesh.vertices.size(), -1);

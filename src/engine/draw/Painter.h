@@ -97,6 +97,8 @@ private:
     struct Item {
         Ref<Graphic> graphic;
         Affine toWorld;
+        /// The size of the graphic's object.
+        Vec2 size;
         float alpha = 1;
         std::optional<Rect> clip;
         bool hittable = true;
@@ -125,6 +127,7 @@ private:
     std::vector<std::string> layers_{"Default"};
     Color32 clear_{0, 0, 0, 255};
     std::vector<Unit> units_;
+    std::vector<std::vector<Item>> spareItems_;
     std::vector<int> sorted_;
     unsigned long long builtVersion_ = 0;
     Stats stats_;

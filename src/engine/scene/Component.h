@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,14 @@ class Fields;
 class GameObject;
 class Scene;
 class Time;
+
+/// Bits that mark a component as one of the few classes looked up on every object of every frame (the drawing roles),
+/// so that finding one needs no cast. Such a class has its bit in a specialisation of `ComponentKindOf` and claims it
+/// in its constructor, and its subclasses inherit it; a look-up of any other class casts. The bits in use are
+/// specialised in one place, beside those classes.
+using ComponentKinds = std::uint32_t;
+template <class T>
+struct ComponentKindOf;
 
 /// A call that waits for its time on the scaled clock. It is tied to the component that made it: it is dropped when
 /// that component is destroyed, but it still fires while the object is inactive.
@@ -52,6 +61,9 @@ public:
 
     virtual void Describe(Fields& fields);
 
+    /// The kinds claimed by the component's classes.
+    ComponentKinds Kinds() const { return kinds_; }
+
     /// Starts a routine that belongs to this component: its first step runs now; it stops when the component is
     /// destroyed or its object is deactivated.
     RoutineHandle StartRoutine(Routine routine);
@@ -66,6 +78,9 @@ public:
     void Destroy();
 
 protected:
+    /// For the constructor of a class with a kind of its own.
+    void ClaimKind(ComponentKinds kind) { kinds_ |= kind; }
+
     /// Once, after the fields are wired (or at the first activation of an inactive object).
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
@@ -95,6 +110,7 @@ private:
     };
 
     GameObject* owner_ = nullptr;
+    ComponentKinds kinds_ = 0;
     bool enabled_ = true;
     bool created_ = false;
     bool live_ = false;

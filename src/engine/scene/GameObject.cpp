@@ -174,10 +174,16 @@ std::vector<Component*> GameObject::Components() const {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
+    kinds_ |= component->Kinds();
     Component& attached = *component;
     components_.push_back(std::move(component));
     MarkChanged();
     scene_->Refresh(attached);
+}
+
+void GameObject::RecountKinds() {
+    kinds_ = 0;
+    for (const auto& component : components_) kinds_ |= component->Kinds();
 }
 
 bool GameObject::SendMessage(std::string_view method, std::string_view argument) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -95,20 +96,34 @@ public:
     /// The first component that is a T (base classes match).
     template <class T>
     Ref<T> Get() const {
-        for (const auto& component : components_) {
-            if (!component->Alive()) continue;
-            if (auto* match = dynamic_cast<T*>(component.get())) return Ref<T>(match);
-        }
-        return {};
+        return Ref<T>(First<T>());
     }
     template <class T>
     std::vector<T*> GetAll() const {
         std::vector<T*> found;
-        for (const auto& component : components_) {
-            if (!component->Alive()) continue;
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
-        }
+        ForEach<T>([&](T& component) { found.push_back(&component); });
         return found;
+    }
+    /// The same look-ups without a reference or a list, for walks that hold what they find no longer than the call:
+    /// the first T or null, and each T in order. A class with a kind is found by its bit alone.
+    template <class T>
+    T* First() const {
+        if constexpr (HasKind<T>) {
+            if ((kinds_ & ComponentKindOf<T>::kKind) == 0) return nullptr;
+        }
+        for (const auto& component : components_) {
+            if (T* match = As<T>(*component)) return match;
+        }
+        return nullptr;
+    }
+    template <class T, class Visit>
+    void ForEach(Visit&& visit) const {
+        if constexpr (HasKind<T>) {
+            if ((kinds_ & ComponentKindOf<T>::kKind) == 0) return;
+        }
+        for (const auto& component : components_) {
+            if (T* match = As<T>(*component)) visit(*match);
+        }
     }
     /// On this object, then on its ancestors.
     template <class T>
@@ -199,6 +214,23 @@ private:
     template <class T>
     static void RememberMaker();
 
+    template <class T>
+    static constexpr bool HasKind = requires {
+        { ComponentKindOf<T>::kKind } -> std::convertible_to<ComponentKinds>;
+    };
+    /// The component as a T when it is a live one, else null.
+    template <class T>
+    static T* As(Component& component) {
+        if (!component.Alive()) return nullptr;
+        if constexpr (HasKind<T>) {
+            return (component.Kinds() & ComponentKindOf<T>::kKind) != 0 ? static_cast<T*>(&component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(&component);
+        }
+    }
+    /// Takes the kinds of the components on the object anew, after one has gone.
+    void RecountKinds();
+
     void Attach(std::unique_ptr<Component> component);
     template <class Visit>
     void Walk(Inactive inactive, Visit&& visit) const {
@@ -226,6 +258,8 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    /// The kinds of the components on the object, together.
+    ComponentKinds kinds_ = 0;
     bool activeSelf_ = true;
     bool prototype_ = false;
     bool keptAcrossLoads_ = false;

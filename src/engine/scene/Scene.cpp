@@ -65,17 +65,9 @@ void Scene::DestroyForLoad() {
     }
 }
 
-void Scene::Guard(const Component& component, const char* hookName, const std::function<void()>& hook) {
-    try {
-        hook();
-    } catch (const std::exception& error) {
-        base::LogException(error.what(), fmt::format("{} of {} on {}", hookName, ComponentTypes::NameOf(component),
-                                                     component.Owner().Path()));
-    } catch (...) {
-        base::LogException(
-            "unknown exception",
-            fmt::format("{} of {} on {}", hookName, ComponentTypes::NameOf(component), component.Owner().Path()));
-    }
+void Scene::LogHookException(const Component& component, const char* hookName, const char* what) {
+    base::LogException(
+        what, fmt::format("{} of {} on {}", hookName, ComponentTypes::NameOf(component), component.Owner().Path()));
 }
 
 void Scene::EndBuilding(GameObject& root) {
@@ -199,6 +191,7 @@ void Scene::DestroyComponent(Component& component) {
         owner.components_.erase(it);
         break;
     }
+    owner.RecountKinds();
     if (owner.Drawn()) MarkChanged();
 }
 
@@ -229,19 +222,22 @@ bool Scene::SendMessage(std::string_view objectName, std::string_view method, st
 
 template <class Hook>
 void Scene::Each(Hook&& hook) {
-    std::vector<Ref<Component>> components;
+    // Plain pointers do: a component that a hook destroys keeps its memory to the end of the frame, and tests as gone.
+    std::vector<Component*> components;
+    components.reserve(lastEachCount_);
     for (const auto& object : topLevel_) {
         if (!object->activeSelf_) continue;
         auto collect = [&](const GameObject& visited) {
             for (const auto& component : visited.components_) {
-                if (component->live_ && component->Alive()) components.emplace_back(component.get());
+                if (component->live_ && component->Alive()) components.push_back(component.get());
             }
             return true;
         };
         GameObject::WalkFrom(*object, Inactive::Skip, collect);
     }
-    for (const auto& component : components) {
-        if (component && component->live_) hook(*component);
+    lastEachCount_ = components.size();
+    for (Component* component : components) {
+        if (component->Alive() && component->live_) hook(*component);
     }
 }
 

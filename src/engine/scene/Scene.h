@@ -110,11 +110,22 @@ public:
     unsigned long long Version() const { return version_; }
 
     /// Runs `hook` and turns an exception that leaves it into an exception entry of the log.
-    static void Guard(const Component& component, const char* hookName, const std::function<void()>& hook);
+    template <class Hook>
+    static void Guard(const Component& component, const char* hookName, Hook&& hook) {
+        try {
+            hook();
+        } catch (const std::exception& error) {
+            LogHookException(component, hookName, error.what());
+        } catch (...) {
+            LogHookException(component, hookName, "unknown exception");
+        }
+    }
 
 private:
     friend class GameObject;
     friend class Component;
+
+    static void LogHookException(const Component& component, const char* hookName, const char* what);
 
     /// While a subtree is being built or copied, no hooks run; `EndBuilding` then runs them in tree order.
     void BeginBuilding() { ++building_; }
@@ -122,7 +133,6 @@ private:
     /// Brings every component of the subtree to the state that its flags ask for, running the hooks in between.
     void Refresh(GameObject& root);
     void Refresh(Component& component);
-    void TakeOut(GameObject& object);
     void Kill(GameObject& object);
     void DestroyComponent(Component& component);
     std::unique_ptr<GameObject> Detach(GameObject& object);
@@ -139,6 +149,8 @@ private:
     std::vector<std::unique_ptr<Component>> destroyedComponents_;
     std::vector<Ref<Component>> startQueue_;
     int building_ = 0;
+    /// How many components the last walk over the hooks met, to make room for the next at once.
+    std::size_t lastEachCount_ = 0;
     bool changed_ = true;
     unsigned long long version_ = 1;
 

@@ -40,6 +40,25 @@ protected:
 class Base : public engine::Component {};
 class Derived : public Base {};
 
+/// A class with a kind of its own, found by its bit; a subclass of it without one is found by a cast.
+class Marked;
+class MarkedMore;
+
+}  // namespace
+
+template <>
+struct engine::ComponentKindOf<Marked> {
+    static constexpr ComponentKinds kKind = 1U << 31;
+};
+
+namespace {
+
+class Marked : public engine::Component {
+public:
+    Marked() { ClaimKind(engine::ComponentKindOf<Marked>::kKind); }
+};
+class MarkedMore : public Marked {};
+
 /// Points at another object; a copy's reference follows the copy when the target was copied too.
 class Pointer : public engine::Component {
 public:
@@ -152,6 +171,53 @@ TEST_F(SceneTest, LookUpsMatchBaseClassesOnTheObjectUpwardsAndDownwards) {
     EXPECT_FALSE(root.Find("middle/nothing"));
     EXPECT_EQ(Scene().Find("/root/middle/leaf").Get(), &leaf);
     EXPECT_EQ(leaf.Path(), "root/middle/leaf");
+}
+
+TEST_F(SceneTest, AClassWithAKindIsFoundByItsBitAndItsSubclassesByTheirType) {
+    GameObject& object = Scene().Create("object");
+    object.Add<Recorder>();
+    Marked& marked = object.Add<Marked>();
+    MarkedMore& more = object.Add<MarkedMore>();
+
+    EXPECT_EQ(object.Get<Marked>().Get(), &marked);
+    EXPECT_THAT(object.GetAll<Marked>(), ElementsAre(&marked, &more));
+    // The subclass shares the bit, so that only a cast tells the two apart.
+    EXPECT_EQ(object.Get<MarkedMore>().Get(), &more);
+    EXPECT_EQ(object.Get<engine::Component>().Get(), object.Get<Recorder>().Get());
+    EXPECT_FALSE(Scene().Create("plain").Get<Marked>());
+
+    marked.Destroy();
+    EXPECT_EQ(object.Get<Marked>().Get(), &more);
+    const GameObject& copy = Scene().Copy(object);
+    EXPECT_THAT(copy.GetAll<Marked>(), ::testing::SizeIs(1));
+    EXPECT_TRUE(copy.Get<MarkedMore>());
+    more.Destroy();
+    EXPECT_FALSE(object.Get<Marked>());
+    EXPECT_TRUE(object.Get<Recorder>());
+    object.Add<Marked>();
+    EXPECT_TRUE(object.Get<Marked>());
+}
+
+TEST_F(SceneTest, AComponentDestroyedByAnEarlierHookOfTheFrameMissesItsOwn) {
+    class Destroyer : public engine::Component {
+    public:
+        Ref<engine::Component> victim;
+
+    protected:
+        void OnFrame() override {
+            if (victim) victim->Destroy();
+        }
+    };
+    GameObject& first = Scene().Create("first");
+    auto& destroyer = first.Add<Destroyer>();
+    GameObject& second = Scene().Create("second");
+    destroyer.victim = Ref<engine::Component>(second.Add<Recorder>());
+    second.Add<Recorder>().tag = "kept";
+    notes.clear();
+    Step();
+    EXPECT_EQ(std::count(notes.begin(), notes.end(), "r.frame"), 0);
+    EXPECT_EQ(std::count(notes.begin(), notes.end(), "kept.frame"), 1);
+    EXPECT_EQ(std::count(notes.begin(), notes.end(), "r.destroyed"), 1);
 }
 
 TEST_F(SceneTest, ReparentingAppendsAndTellsBothParents) {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+
+#include "engine/draw/Mesh.h"
+#include "engine/layout/Affine.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+/// How a graphic's corners land on the screen: through `toWorld` into screen units, then at `pixelsPerUnit` into
+/// window pixels with y turned downwards from `screenHeight`, their alpha multiplied by `alpha`.
+struct CornerPlacement {
+    Affine toWorld;
+    float alpha = 1;
+    float pixelsPerUnit = 1;
+    float screenHeight = 0;
+    /// Puts the corners on whole pixels, halves away from zero: the edges of axis-aligned quads stay sharp.
+    bool snap = false;
+};
+
+/// A colour in bytes, its alpha multiplied by `alpha`.
+Color32 ToColor32(Color color, float alpha = 1);
+
+/// Places one corner.
+Vertex PlaceCorner(const MeshVertex& vertex, const CornerPlacement& placement);
+
+/// Places `count` corners in their order into `to`, each exactly as `PlaceCorner` would, several at a time where the
+/// processor can.
+void PlaceCorners(const MeshVertex* from, std::size_t count, const CornerPlacement& placement, Vertex* to);
+
+}  // namespace engine
