@@ -23,14 +23,19 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object() { life_->alive = false; }
 
-    bool Alive() const { return life_->alive; }
+    bool Alive() const { return alive_; }
     const std::shared_ptr<Life>& LifeOf() const { return life_; }
 
 protected:
-    void MarkDead() { life_->alive = false; }
+    void MarkDead() {
+        alive_ = false;
+        life_->alive = false;
+    }
 
 private:
     std::shared_ptr<Life> life_ = std::make_shared<Life>();
+    /// The same as the shared flag, kept beside the object for the walks that ask it of everything.
+    bool alive_ = true;
 };
 
 /// A weak reference to a scene object or a component. It tests false once its target is destroyed, and using it then
