@@ -12,24 +12,14 @@ class Graphic;
 
 /// The component kinds of drawing: the painter looks these up on every drawn object of every frame.
 template <>
-struct ComponentKindOf<Graphic> {
-    static constexpr ComponentKinds kKind = 1U << 0;
-};
+struct ComponentKindOf<Graphic> : ComponentKindBit<1U << 0> {};
 template <>
-struct ComponentKindOf<Canvas> {
-    static constexpr ComponentKinds kKind = 1U << 1;
-};
+struct ComponentKindOf<Canvas> : ComponentKindBit<1U << 1> {};
 template <>
-struct ComponentKindOf<EffectSorting> {
-    static constexpr ComponentKinds kKind = 1U << 2;
-};
+struct ComponentKindOf<EffectSorting> : ComponentKindBit<1U << 2> {};
 template <>
-struct ComponentKindOf<CanvasGroup> {
-    static constexpr ComponentKinds kKind = 1U << 3;
-};
+struct ComponentKindOf<CanvasGroup> : ComponentKindBit<1U << 3> {};
 template <>
-struct ComponentKindOf<Clip> {
-    static constexpr ComponentKinds kKind = 1U << 4;
-};
+struct ComponentKindOf<Clip> : ComponentKindBit<1U << 4> {};
 
 }  // namespace engine

@@ -24,6 +24,11 @@ class Time;
 using ComponentKinds = std::uint32_t;
 template <class T>
 struct ComponentKindOf;
+/// What a specialisation of `ComponentKindOf` derives from.
+template <ComponentKinds Bit>
+struct ComponentKindBit {
+    static constexpr ComponentKinds kKind = Bit;
+};
 
 /// A call that waits for its time on the scaled clock. It is tied to the component that made it: it is dropped when
 /// that component is destroyed, but it still fires while the object is inactive.

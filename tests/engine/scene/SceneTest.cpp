@@ -47,9 +47,7 @@ class MarkedMore;
 }  // namespace
 
 template <>
-struct engine::ComponentKindOf<Marked> {
-    static constexpr ComponentKinds kKind = 1U << 31;
-};
+struct engine::ComponentKindOf<Marked> : engine::ComponentKindBit<1U << 31> {};
 
 namespace {
 
