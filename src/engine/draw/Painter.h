@@ -67,8 +67,6 @@ public:
         const T* data() const { return data_; }
         operator std::span<const T>() const { return {data_, size_}; }
         void clear() { size_ = 0; }
-        /// Shortens the array; it never lengthens it.
-        void resize(std::size_t size) { size_ = std::min(size, size_); }
         void push_back(const T& value) { *Extend(1) = value; }
         /// Lengthens the array by `count` and returns the first of the new elements, which hold no value yet.
         T* Extend(std::size_t count) {
