@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "base/Log.h"
+#include "base/Memory.h"
 #include "base/Numbers.h"
 #include "tools/bench/FrameBenchmarks.h"
 #include "tools/bench/ProcessFigures.h"
@@ -54,8 +55,10 @@ int Modes(int argc, char** argv, bool& handled) {
 
 }  // namespace
 
-// Tables, fights and the client log, as they do in the game; the lines would only bury the figures.
+// The heap is held as the game holds it. Tables, fights and the client log, as they do in the game; the lines
+// would only bury the figures.
 int main(int argc, char** argv) {
+    base::ReturnBigBlocksPromptly();
     base::SetLogEcho(false);
     bool handled = false;
     const int code = Modes(argc, argv, handled);

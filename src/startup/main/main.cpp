@@ -9,6 +9,7 @@
 
 #include "base/Clock.h"
 #include "base/CommandLine.h"
+#include "base/Memory.h"
 #include "engine/assets/PackedAssetStore.h"
 #include "engine/device/Window.h"
 #include "engine/frame/Application.h"
@@ -37,6 +38,7 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 int main(int argc, char** argv) {
+    base::ReturnBigBlocksPromptly();
     CLI::App cli("Cloudstair (云阶), an idle role-playing game of the cultivation world.", "cloudstair");
     std::string settingsFile = PELQ::ClientSettings::DefaultFile().string();
     std::optional<std::string> server;

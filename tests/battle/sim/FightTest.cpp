@@ -196,10 +196,13 @@ TEST_F(Fight, TheSameInputGivesTheSameRecordDrawForDraw) {
         input.defences.push_back(d);
     }
     input.seed = 20240601;
-    const std::string text = RecordText(*Run());
+    const auto first = Run();
+    const std::string text = RecordText(*first);
     EXPECT_EQ(RecordText(*Run()), text);
     input.seed = 20240602;
     EXPECT_NE(RecordText(*Run()), text);
+    // The later records took the memory of those gone before them, never of one still held.
+    EXPECT_EQ(RecordText(*first), text);
 }
 
 TEST_F(Fight, TheRecordKeepsItsFightReadable) {

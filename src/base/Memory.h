@@ -1,0 +1,11 @@
+#pragma once
+
+namespace base {
+
+/// Has the heap hand big blocks, such as the pixels of a picture, straight from the system's pages and give them back
+/// to it as soon as they are freed, and give back the free top of the heap promptly. Left to itself, the heap learns
+/// from the big blocks freed to put later ones of their size among the small ones, where freed pictures leave holes
+/// that the process keeps resident. Called once, at the start of a program, before its threads.
+void ReturnBigBlocksPromptly();
+
+}  // namespace base
