@@ -6,8 +6,10 @@ namespace base {
 
 namespace {
 
-// Above the blocks of lists and strings, below the smallest pictures that the game keeps for a while.
-constexpr int kBigBlock = 128 * 1024;
+// The pictures that stay for minutes, the atlases and backdrops, are a megabyte or more. Below that are the blocks
+// that come and go many times a second, such as those of the renderer's copies, which the heap hands out again
+// without the system's help.
+constexpr int kBigBlock = 1024 * 1024;
 
 }  // namespace
 
