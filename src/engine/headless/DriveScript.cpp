@@ -179,12 +179,9 @@ void DriveScript::Execute(std::string_view command, std::string_view argument, c
         if (!value || *value < 0) throw Failure{"\"" + std::string(text) + "\" is not a number of seconds"};
         return *value;
     };
+    if (command == "tap" || command == "drag" || command == "type" || command == "key") AnswerPrompts();
     if (command == "tap") {
-        const Vec2 point = PressPoint(argument);
-        app_->Inject({InputKind::PointerDown, point});
-        Step(1);
-        app_->Inject({InputKind::PointerUp, point});
-        Step(1);
+        Tap(PressPoint(argument));
     } else if (command == "drag") {
         // Two targets: split at the first blank outside a path, or at " to ".
         std::string_view from = argument;
@@ -253,6 +250,12 @@ void DriveScript::Execute(std::string_view command, std::string_view argument, c
         if (!text) throw Failure{"cannot read " + path.string()};
         const DriveResult inner = RunLines(*text, path.string(), depth + 1);
         if (!inner.ok) throw inner;
+    } else if (command == "answer") {
+        const std::size_t split = argument.find(" with ");
+        const std::string_view prompt = base::Trim(argument.substr(0, split));
+        const std::string_view button = split == std::string_view::npos ? "" : base::Trim(argument.substr(split + 6));
+        if (prompt.empty() || button.empty()) throw Failure{"answer takes PROMPT with BUTTON"};
+        answers_.push_back({std::string(prompt), std::string(button)});
     } else if (command == "allow-error") {
         if (argument.empty()) throw Failure{"allow-error needs the text of the error"};
         allowed_.emplace_back(argument);
@@ -274,6 +277,26 @@ void DriveScript::Execute(std::string_view command, std::string_view argument, c
         }
     } else if (!client_ || !client_->Run(command, argument)) {
         throw Failure{"unknown command"};
+    }
+}
+
+void DriveScript::Tap(Vec2 point) {
+    app_->Inject({InputKind::PointerDown, point});
+    Step(1);
+    app_->Inject({InputKind::PointerUp, point});
+    Step(1);
+}
+
+void DriveScript::AnswerPrompts() {
+    for (const Answer& answer : answers_) {
+        if (!FindVisible(answer.prompt)) continue;
+        Tap(PressPoint(answer.button));
+        for (int frame = 0; FindVisible(answer.prompt); ++frame) {
+            if (frame >= kUntilLimit * app_->TargetFrameRate()) {
+                throw Failure{"\"" + answer.prompt + "\" stayed after \"" + answer.button + "\" was tapped"};
+            }
+            Step(1);
+        }
     }
 }
 

@@ -42,9 +42,10 @@ struct DriveResult {
 /// Runs a script of driving commands, one a line, against an application in the stepped mode. A target is a visible
 /// text or a `/node/path`. Commands: `tap T`, `drag T1 T2`, `type TEXT`, `key NAME`, `wait S`, `until T`, `expect T`,
 /// `refute T`, `shot FILE`, `tree`, `include FILE`, `allow-error TEXT` (an error line containing TEXT is expected),
-/// and, with a client, `restart`, `clock +S`, `net down|up|lose-reply` and the client's own commands. A failed command,
-/// an exception or an error line that the script did not allow ends the run with its file and line, and a picture when
-/// one is asked for.
+/// `answer PROMPT with BUTTON` (when the text PROMPT shows before a tap, a drag, typing or a key, BUTTON is tapped
+/// first, for a prompt that may or may not come), and, with a client, `restart`, `clock +S`, `net down|up|lose-reply`
+/// and the client's own commands. A failed command, an exception or an error line that the script did not allow ends
+/// the run with its file and line, and a picture when one is asked for.
 class DriveScript {
 public:
     DriveScript(Application& app, ClientControl* client, std::ostream& out);
@@ -61,10 +62,18 @@ private:
     struct Failure {
         std::string message;
     };
+    struct Answer {
+        std::string prompt;
+        std::string button;
+    };
 
     DriveResult RunLines(std::string_view script, const std::string& file, int depth);
     void Execute(std::string_view command, std::string_view argument, const std::string& file, int depth);
     void Step(int frames);
+    /// A press and a release at `point`, in window pixels.
+    void Tap(Vec2 point);
+    /// Taps the answer of each prompt given to `answer` that shows.
+    void AnswerPrompts();
     void CheckLog();
     /// The point to press on the target, in window pixels; throws Failure when it is off screen or covered.
     Vec2 PressPoint(std::string_view target) const;
@@ -76,6 +85,7 @@ private:
     std::ostream& out_;
     std::filesystem::path failurePicture_;
     std::vector<std::string> allowed_;
+    std::vector<Answer> answers_;
     std::vector<std::string> errors_;
 };
 

@@ -66,6 +66,26 @@ TEST_F(DriveScriptTest, CoveredAndMissingTargetsFailAndClientCommandsNeedAClient
     EXPECT_THAT(Run("until 结束").message, HasSubstr("300 s"));
 }
 
+TEST_F(DriveScriptTest, AnAnsweredPromptIsClosedBeforeTheTapThatItWouldCover) {
+    EXPECT_TRUE(Run("answer 是否前往？ with 取消\ntap 开始").ok);
+    EXPECT_EQ(taps, 1);
+    GameObject& prompt = Scene().Create("prompt");
+    prompt.SetSizeDelta({400, 400});
+    prompt.Add<engine::SpriteImage>();
+    prompt.AddChild("question").Add<engine::Text>().SetText("是否前往？");
+    GameObject& no = prompt.AddChild("no");
+    no.SetSizeDelta({100, 50});
+    no.Add<engine::SpriteImage>();
+    no.Add<engine::Button>().onClick.Set([&prompt] { prompt.SetActive(false); });
+    no.AddChild("label").Add<engine::Text>().SetText("取消");
+    EXPECT_THAT(Run("tap 开始").message, HasSubstr("covered by prompt"));
+    const auto result = Run("answer 是否前往？ with 取消\nallow-error second tap\ntap 开始");
+    EXPECT_TRUE(result.ok) << result.message;
+    EXPECT_FALSE(prompt.ActiveSelf());
+    EXPECT_EQ(taps, 2);
+    EXPECT_THAT(Run("answer 是否前往？").message, HasSubstr("PROMPT with BUTTON"));
+}
+
 TEST_F(DriveScriptTest, IncludesReportTheirOwnFileAndTreeListsWhatIsVisible) {
     base::TemporaryFolder folder;
     base::WriteFileAtomically(folder.Path() / "inner.drive", "expect 开始\nexpect 结束\n");
