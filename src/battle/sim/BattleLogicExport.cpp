@@ -15,10 +15,10 @@ namespace {
 // A long six-against-six fight needs about two hundred kilobytes, which fit in the first block.
 constexpr std::size_t kFirstBlock = 512 * 1024;
 
-/// Where the records take their blocks from: the blocks of the records gone, kept for the next ones. A block this big
-/// comes from the system's fresh pages and goes back to it when freed, so that a record whose blocks were new would
-/// pay for every page of them again. The records ask for the same sizes every time, so a kept block of the size asked
-/// for is used again.
+/// Where the records take their blocks from: the blocks of the records gone, kept for the next ones. Whether the heap
+/// hands a block this big out of pages in use or of fresh ones, each of which costs a fault when first written, depends
+/// on its settings and on what was freed before it; a kept block costs nothing again. The records ask for the same
+/// sizes every time, so a kept block of the size asked for is used again.
 class KeptBlocks final : public std::pmr::memory_resource {
 public:
     static KeptBlocks& Instance() {
