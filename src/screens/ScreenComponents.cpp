@@ -12,6 +12,7 @@
 #include "screens/heroes/items/RewardSubComponent.h"
 #include "screens/main/battle/MainBattleSubPage.h"
 #include "screens/main/battle/MainMiJingSubPage.h"
+#include "screens/main/cave/DongFuProduceItem.h"
 #include "screens/main/chapter/ExchangeNormalChapterPage.h"
 #include "screens/main/chapter/ExchangeNormalScenePage.h"
 #include "screens/main/fun/MainFunSubPage.h"
@@ -62,6 +63,8 @@ void RegisterScreenComponents() {
         Class<ExchangeNormalSceneItem>("ExchangeNormalSceneItem");
         Class<ExchangeNormalChapterPage>("ExchangeNormalChapterPage");
         Class<ExchangeNormalChapterItem>("ExchangeNormalChapterItem");
+        // The cave dwelling and the sect.
+        Class<DongFuProduceItem>("DongFuProduceItem");
     });
 }
 
