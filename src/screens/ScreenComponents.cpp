@@ -12,6 +12,7 @@
 #include "screens/heroes/items/RewardSubComponent.h"
 #include "screens/main/battle/MainBattleSubPage.h"
 #include "screens/main/battle/MainMiJingSubPage.h"
+#include "screens/main/cave/DongFuProduceItem.h"
 #include "screens/main/chapter/ChapterBossCopyItem.h"
 #include "screens/main/chapter/ChapterBossCopyPage.h"
 #include "screens/main/chapter/ExchangeNormalChapterPage.h"
@@ -67,6 +68,8 @@ void RegisterScreenComponents() {
         // Copy pages.
         Class<ChapterBossCopyPage>("ChapterBossCopyPage");
         Class<ChapterBossCopyItem>("ChapterBossCopyItem");
+        // The cave dwelling and the sect.
+        Class<DongFuProduceItem>("DongFuProduceItem");
     });
 }
 
