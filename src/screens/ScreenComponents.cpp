@@ -20,6 +20,10 @@
 #include "screens/heroes/items/RewardSubComponent.h"
 #include "screens/heroes/items/SkillItemDetailComponent.h"
 #include "screens/heroes/preview/HeroItemDetailComponent.h"
+#include "screens/heroes/preview/PreViewHeroAttributeSubNode.h"
+#include "screens/heroes/preview/PreViewHeroBaseSubNode.h"
+#include "screens/heroes/preview/PreViewHeroPage.h"
+#include "screens/heroes/preview/PreViewHeroSkillSubNode.h"
 #include "screens/heroes/sources/GetFromChannelPage.h"
 #include "screens/main/battle/MainBattleSubPage.h"
 #include "screens/main/battle/MainMiJingSubPage.h"
@@ -85,6 +89,13 @@ void RegisterScreenComponents() {
         Class<HeroItemDetailComponent>("HeroItemDetailComponent");
         Class<ItemDetailComponent>("ItemDetailComponent");
         Class<ItemDetailPage>("ItemDetailPage");
+        Class<PreViewHeroAttributeSubNode>("PreViewHeroAttributeSubNode");
+        Class<PreViewHeroStorySubNode>("PreViewHeroStorySubNode");
+        Class<PreViewHeroProduceSubNode>("PreViewHeroProduceSubNode");
+        Class<PreViewHeroBaseSubNode>("PreViewHeroBaseSubNode");
+        Class<PreHeroSkillItem>("PreHeroSkillItem");
+        Class<PreViewHeroSkillSubNode>("PreViewHeroSkillSubNode");
+        Class<PreViewHeroPage>("PreViewHeroPage");
         Class<GetFromItem>("GetFromItem");
         Class<GetFromChannelPage>("GetFromChannelPage");
     });
