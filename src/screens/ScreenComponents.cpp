@@ -24,6 +24,7 @@
 #include "screens/heroes/preview/PreViewHeroBaseSubNode.h"
 #include "screens/heroes/preview/PreViewHeroPage.h"
 #include "screens/heroes/preview/PreViewHeroSkillSubNode.h"
+#include "screens/heroes/recruit/ZhaoMuPage.h"
 #include "screens/heroes/sources/GetFromChannelPage.h"
 #include "screens/main/battle/MainBattleSubPage.h"
 #include "screens/main/battle/MainMiJingSubPage.h"
@@ -98,6 +99,7 @@ void RegisterScreenComponents() {
         Class<PreViewHeroPage>("PreViewHeroPage");
         Class<GetFromItem>("GetFromItem");
         Class<GetFromChannelPage>("GetFromChannelPage");
+        Class<ZhaoMuPage>("ZhaoMuPage");
     });
 }
 
