@@ -14,6 +14,12 @@
 #include "screens/main/battle/MainMiJingSubPage.h"
 #include "screens/main/chapter/ChapterBossCopyItem.h"
 #include "screens/main/chapter/ChapterBossCopyPage.h"
+#include "screens/main/chapter/ChapterGirlCollectionPage.h"
+#include "screens/main/chapter/ChapterHarryPage.h"
+#include "screens/main/chapter/ChapterHeroCollectionPage.h"
+#include "screens/main/chapter/ChapterLayerPage.h"
+#include "screens/main/chapter/ChapterPataDiffPage.h"
+#include "screens/main/chapter/ChapterTianYuanPage.h"
 #include "screens/main/chapter/ExchangeNormalChapterPage.h"
 #include "screens/main/chapter/ExchangeNormalScenePage.h"
 #include "screens/main/fun/MainFunSubPage.h"
@@ -67,6 +73,18 @@ void RegisterScreenComponents() {
         // Copy pages.
         Class<ChapterBossCopyPage>("ChapterBossCopyPage");
         Class<ChapterBossCopyItem>("ChapterBossCopyItem");
+        Class<ChapterTianYuanPage>("ChapterTianYuanPage");
+        Class<ChpaterTianYuanItem>("ChpaterTianYuanItem");
+        Class<ChapterPataDiffPage>("ChapterPataDiffPage");
+        Class<ChapterPataDiffItem>("ChapterPataDiffItem");
+        Class<ChapterLayerPage>("ChapterLayerPage");
+        Class<ChapterLayerView>("ChapterLayerView");
+        Class<ChapterHeroCollectionPage>("ChapterHeroCollectionPage");
+        Class<ChapterHeroCollectionSelectPart>("ChapterHeroCollectionSelectPart");
+        Class<ChapterHeroCollectionSelectItem>("ChapterHeroCollectionSelectItem");
+        Class<ChapterHeroCollectionPart>("ChapterHeroCollectionPart");
+        Class<ChapterGirlCollectionPage>("ChapterGirlCollectionPage");
+        Class<ChapterHarryPage>("ChapterHarryPage");
     });
 }
 
