@@ -12,6 +12,9 @@
 #include "screens/heroes/items/RewardSubComponent.h"
 #include "screens/main/battle/MainBattleSubPage.h"
 #include "screens/main/battle/MainMiJingSubPage.h"
+#include "screens/main/cave/DongFuProduceItem.h"
+#include "screens/main/chapter/ChapterBossCopyItem.h"
+#include "screens/main/chapter/ChapterBossCopyPage.h"
 #include "screens/main/chapter/ExchangeNormalChapterPage.h"
 #include "screens/main/chapter/ExchangeNormalScenePage.h"
 #include "screens/main/fun/MainFunSubPage.h"
@@ -62,6 +65,11 @@ void RegisterScreenComponents() {
         Class<ExchangeNormalSceneItem>("ExchangeNormalSceneItem");
         Class<ExchangeNormalChapterPage>("ExchangeNormalChapterPage");
         Class<ExchangeNormalChapterItem>("ExchangeNormalChapterItem");
+        // Copy pages.
+        Class<ChapterBossCopyPage>("ChapterBossCopyPage");
+        Class<ChapterBossCopyItem>("ChapterBossCopyItem");
+        // The cave dwelling and the sect.
+        Class<DongFuProduceItem>("DongFuProduceItem");
     });
 }
 
