@@ -28,6 +28,9 @@
 #include "screens/heroes/sources/GetFromChannelPage.h"
 #include "screens/main/battle/MainBattleSubPage.h"
 #include "screens/main/battle/MainMiJingSubPage.h"
+#include "screens/main/cave/DongFuProduceItem.h"
+#include "screens/main/chapter/ChapterBossCopyItem.h"
+#include "screens/main/chapter/ChapterBossCopyPage.h"
 #include "screens/main/chapter/ExchangeNormalChapterPage.h"
 #include "screens/main/chapter/ExchangeNormalScenePage.h"
 #include "screens/main/fun/MainFunSubPage.h"
@@ -100,6 +103,11 @@ void RegisterScreenComponents() {
         Class<GetFromItem>("GetFromItem");
         Class<GetFromChannelPage>("GetFromChannelPage");
         Class<ZhaoMuPage>("ZhaoMuPage");
+        // Copy pages.
+        Class<ChapterBossCopyPage>("ChapterBossCopyPage");
+        Class<ChapterBossCopyItem>("ChapterBossCopyItem");
+        // The cave dwelling and the sect.
+        Class<DongFuProduceItem>("DongFuProduceItem");
     });
 }
 
