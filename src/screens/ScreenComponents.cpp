@@ -25,6 +25,7 @@
 #include "screens/heroes/preview/PreViewHeroPage.h"
 #include "screens/heroes/preview/PreViewHeroSkillSubNode.h"
 #include "screens/heroes/recruit/ZhaoMuPage.h"
+#include "screens/heroes/sources/GetFromBossCopyPage.h"
 #include "screens/heroes/sources/GetFromChannelPage.h"
 #include "screens/main/battle/MainBattleSubPage.h"
 #include "screens/main/battle/MainMiJingSubPage.h"
@@ -102,6 +103,7 @@ void RegisterScreenComponents() {
         Class<PreViewHeroPage>("PreViewHeroPage");
         Class<GetFromItem>("GetFromItem");
         Class<GetFromChannelPage>("GetFromChannelPage");
+        Class<GetFromBossCopyPage>("GetFromBossCopyPage");
         Class<ZhaoMuPage>("ZhaoMuPage");
         // Copy pages.
         Class<ChapterBossCopyPage>("ChapterBossCopyPage");
