@@ -25,6 +25,7 @@
 #include "screens/heroes/preview/PreViewHeroPage.h"
 #include "screens/heroes/preview/PreViewHeroSkillSubNode.h"
 #include "screens/heroes/recruit/ZhaoMuPage.h"
+#include "screens/heroes/sources/GetFromBossCopyPage.h"
 #include "screens/heroes/sources/GetFromChannelPage.h"
 #include "screens/main/battle/MainBattleSubPage.h"
 #include "screens/main/battle/MainMiJingSubPage.h"
@@ -113,6 +114,7 @@ void RegisterScreenComponents() {
         Class<PreViewHeroPage>("PreViewHeroPage");
         Class<GetFromItem>("GetFromItem");
         Class<GetFromChannelPage>("GetFromChannelPage");
+        Class<GetFromBossCopyPage>("GetFromBossCopyPage");
         Class<ZhaoMuPage>("ZhaoMuPage");
         Class<ChapterTianYuanPage>("ChapterTianYuanPage");
         Class<ChpaterTianYuanItem>("ChpaterTianYuanItem");
@@ -126,6 +128,11 @@ void RegisterScreenComponents() {
         Class<ChapterHeroCollectionPart>("ChapterHeroCollectionPart");
         Class<ChapterGirlCollectionPage>("ChapterGirlCollectionPage");
         Class<ChapterHarryPage>("ChapterHarryPage");
+        // Copy pages.
+        Class<ChapterBossCopyPage>("ChapterBossCopyPage");
+        Class<ChapterBossCopyItem>("ChapterBossCopyItem");
+        // The cave dwelling and the sect.
+        Class<DongFuProduceItem>("DongFuProduceItem");
     });
 }
 
