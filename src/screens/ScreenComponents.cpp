@@ -10,6 +10,10 @@
 #include "screens/heroes/items/RewardItemComponent.h"
 #include "screens/heroes/items/RewardPage.h"
 #include "screens/heroes/items/RewardSubComponent.h"
+#include "screens/main/adventure/PlaySimpleGamePage.h"
+#include "screens/main/adventure/QuestionGameSubCtrl.h"
+#include "screens/main/adventure/TIanjiBossSubCtrl.h"
+#include "screens/main/adventure/WorldBossSubCtrl.h"
 #include "screens/main/battle/MainBattleSubPage.h"
 #include "screens/main/battle/MainMiJingSubPage.h"
 #include "screens/main/chapter/ChapterBossCopyItem.h"
@@ -85,6 +89,13 @@ void RegisterScreenComponents() {
         Class<ChapterHeroCollectionPart>("ChapterHeroCollectionPart");
         Class<ChapterGirlCollectionPage>("ChapterGirlCollectionPage");
         Class<ChapterHarryPage>("ChapterHarryPage");
+        // Adventures.
+        Class<PlaySimpleGamePage>("PlaySimpleGamePage");
+        Class<QuestionGameSubCtrl>("QuestionGameSubCtrl");
+        Class<WorldBossSubCtrl>("WorldBossSubCtrl");
+        Class<WorldBossItem>("WorldBossItem");
+        Class<TIanjiBossSubCtrl>("TIanjiBossSubCtrl");
+        Class<HeroHpItem>("HeroHpItem");
     });
 }
 
