@@ -27,6 +27,10 @@
 #include "screens/heroes/recruit/ZhaoMuPage.h"
 #include "screens/heroes/sources/GetFromBossCopyPage.h"
 #include "screens/heroes/sources/GetFromChannelPage.h"
+#include "screens/main/adventure/PlaySimpleGamePage.h"
+#include "screens/main/adventure/QuestionGameSubCtrl.h"
+#include "screens/main/adventure/TIanjiBossSubCtrl.h"
+#include "screens/main/adventure/WorldBossSubCtrl.h"
 #include "screens/main/battle/MainBattleSubPage.h"
 #include "screens/main/battle/MainMiJingSubPage.h"
 #include "screens/main/cave/DongFuProduceItem.h"
@@ -133,6 +137,13 @@ void RegisterScreenComponents() {
         Class<ChapterBossCopyItem>("ChapterBossCopyItem");
         // The cave dwelling and the sect.
         Class<DongFuProduceItem>("DongFuProduceItem");
+        // Adventures.
+        Class<PlaySimpleGamePage>("PlaySimpleGamePage");
+        Class<QuestionGameSubCtrl>("QuestionGameSubCtrl");
+        Class<WorldBossSubCtrl>("WorldBossSubCtrl");
+        Class<WorldBossItem>("WorldBossItem");
+        Class<TIanjiBossSubCtrl>("TIanjiBossSubCtrl");
+        Class<HeroHpItem>("HeroHpItem");
     });
 }
 
