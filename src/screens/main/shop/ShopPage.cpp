@@ -130,6 +130,11 @@ void ShopPage::DoOpen() {
     ShowShopType();
 }
 
+void ShopPage::DoReopen() {
+    UIPage::DoReopen();
+    DoOpen();
+}
+
 void ShopPage::DoClose() {
     keeper.Stop();
     UIPage::DoClose();

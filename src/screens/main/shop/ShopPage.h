@@ -55,6 +55,8 @@ public:
 
     void DoLoad() override;
     void DoOpen() override;
+    /// Opened again while on top, perhaps with other options: the same as a first opening.
+    void DoReopen() override;
     void DoClose() override;
 
     void ShowShopType();

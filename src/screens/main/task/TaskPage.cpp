@@ -148,6 +148,11 @@ void TaskPage::DoOpen() {
     tabs->OpenWithToggleIndex(openIndex);
 }
 
+void TaskPage::DoReopen() {
+    UIPage::DoReopen();
+    DoOpen();
+}
+
 void TaskPage::DoClose() {
     UIPage::DoClose();
     poolCtrl.Hide();

@@ -54,6 +54,8 @@ public:
 
     void DoLoad() override;
     void DoOpen() override;
+    /// Opened again while on top, perhaps with other options: the same as a first opening.
+    void DoReopen() override;
     void DoClose() override;
     void DoOnCoverPageRemove(UIPage* coverPage) override;
 

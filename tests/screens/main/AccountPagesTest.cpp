@@ -1,0 +1,290 @@
+#include <algorithm>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "engine/widgets/Text.h"
+#include "model/GrowFullPlayer.h"
+#include "model/GrowMail.h"
+#include "model/GrowPlayerProp.h"
+#include "model/GrowShopData.h"
+#include "model/GrowSimplePlayer.h"
+#include "model/GrowTask.h"
+#include "model/UpdateData.h"
+#include "screens/heroes/items/RewardPage.h"
+#include "screens/main/mail/MailDetailPage.h"
+#include "screens/main/mail/MailPage.h"
+#include "screens/main/recharge/VipPage.h"
+#include "screens/main/shop/ShopPage.h"
+#include "screens/main/sign/SignPage.h"
+#include "screens/main/task/TaskPage.h"
+#include "server/Mailbox.h"
+#include "tests/screens/support/ScreenFixture.h"
+#include "ui/toast/MulityPopMessage.h"
+#include "ui/tools/WispEventListener.h"
+#include "ui/widgets/ToggleGroupComponents.h"
+
+namespace PELQ {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+/// The player's own pages over an empty stack, against the real server, drawn at 9:16.
+class AccountPagesTest : public test::ScreenFixture {
+protected:
+    AccountPagesTest() : ScreenFixture(540, 960) {}
+
+    static void Press(const engine::Ref<engine::GameObject>& button) {
+        WispEventListener::Get(*button).onClick(*button);
+    }
+    template <class T>
+    T* Open(std::string_view key, std::string_view options = "") {
+        auto* page = dynamic_cast<T*>(Pages().OpenPage(key, options));
+        Wait(1);
+        return page;
+    }
+    template <class T>
+    T* Top() {
+        return dynamic_cast<T*>(Pages().CurPage());
+    }
+    /// Changes the player's records on the server and in the model, as another feature would.
+    void Apply(UpdateData update) {
+        auto request = update.ToNetData();
+        request->set_dictversion(GrowFun::Ins().dictVersion());
+        GrowFun::Ins().SyncInstData(client->Send<pb::SCSyncInstData>(OpDefine::CSSyncInstData, *request));
+    }
+    /// A mail from the server, delivered by the tick as the game's own tick would.
+    void Mail(const std::string& title, const std::string& reward) {
+        auto& store = server->Store();
+        const std::int64_t player = Player().instPlayer().id();
+        const std::int64_t now = clock.UtcNow().UnixMillis();
+        Mailbox::Send(store, player, store.NewChange(player, now), now, title, title + "的正文", reward, "test");
+        const auto ticked = client->Send<pb::SCUpdateTickData>(OpDefine::CSUpdateTickData, pb::CSUpdateTickData());
+        Player().AddOrUpdateInstMails(ticked.instmails());
+    }
+    std::vector<std::string> Toasts() {
+        std::vector<std::string> lines;
+        MulityPopMessage* toasts = UIBoxManager::Instance().ToastList();
+        if (!toasts) return lines;
+        for (engine::Text* text : toasts->grid->Owner().GetAllInChildren<engine::Text>()) {
+            if (!text->PlainText().empty()) lines.push_back(text->PlainText());
+        }
+        return lines;
+    }
+    template <class Item>
+    static std::vector<std::string> Texts(const UIItemPoolCtrl<Item>& pool, engine::Ref<engine::Text> Item::*field) {
+        std::vector<std::string> texts;
+        for (int i = 0; i < pool.Count(); ++i)
+            texts.push_back((pool.items[static_cast<std::size_t>(i)].Get()->*field)->PlainText());
+        return texts;
+    }
+    std::int64_t Coin() { return Player().coin(); }
+    void CloseRewardBox() {
+        auto* box = Top<RewardPage>();
+        ASSERT_NE(box, nullptr);
+        box->Close();
+        Wait(1);
+    }
+};
+
+TEST_F(AccountPagesTest, AMailIsReadThenClaimedOnceThenDeleted) {
+    Mail("一封信", "player,coin,,1000");
+    auto* list = Open<MailPage>("MailPage");
+    ASSERT_EQ(list->pool.Count(), 1);
+    EXPECT_EQ(list->pool.items[0]->btnText->PlainText(), "阅读");
+    Press(list->pool.items[0]->btn);
+    Step(3);
+    auto* detail = Top<MailDetailPage>();
+    ASSERT_NE(detail, nullptr) << "the detail opens after the read succeeded";
+    EXPECT_EQ(Player().mails.begin()->second->instMail.state(), 1);
+    EXPECT_TRUE(detail->lingquBtn->ActiveSelf());
+    EXPECT_FALSE(detail->deleteBtn->ActiveSelf());
+
+    const std::int64_t before = Coin();
+    Press(detail->lingquBtn);
+    Step(3);
+    EXPECT_EQ(Coin(), before + 1000);
+    Picture("mail-reward");
+    CloseRewardBox();
+    EXPECT_FALSE(detail->lingquBtn->ActiveSelf()) << "a claimed mail offers only the delete";
+    EXPECT_TRUE(detail->deleteBtn->ActiveSelf());
+    EXPECT_EQ(Coin(), before + 1000);
+
+    Press(detail->deleteBtn);
+    Step(3);
+    EXPECT_EQ(Top<MailPage>(), list) << "the delete closes the detail";
+    EXPECT_EQ(list->pool.Count(), 0);
+    EXPECT_TRUE(Player().mails.empty());
+}
+
+TEST_F(AccountPagesTest, OneKeyClaimGrantsEveryAttachmentAndLeavesPlainMails) {
+    Mail("铜钱", "player,coin,,300");
+    Mail("空信", "");
+    Mail("更多铜钱", "player,coin,,200#player,ruby,,5");
+    auto* list = Open<MailPage>("MailPage");
+    EXPECT_THAT(Texts(list->pool, &MailItem::title), ElementsAre("铜钱", "空信", "更多铜钱"));
+    Picture("mail-list");
+    const std::int64_t coin = Coin();
+    const std::int64_t ruby = Player().ruby();
+    Press(list->oneKeyGetBtn);
+    Step(3);
+    EXPECT_EQ(Coin(), coin + 500);
+    EXPECT_EQ(Player().ruby(), ruby + 5);
+    EXPECT_NE(Top<RewardPage>(), nullptr);
+    CloseRewardBox();
+    EXPECT_THAT(Texts(list->pool, &MailItem::title), ElementsAre("空信"));
+
+    Press(list->oneKeyGetBtn);
+    Step(3);
+    EXPECT_EQ(Coin(), coin + 500);
+    EXPECT_THAT(Toasts(), Contains("暂无奖励"));
+}
+
+TEST_F(AccountPagesTest, SignInTakesTheNextSlotOnceADayAndCountsAtOnce) {
+    auto* page = Open<SignPage>("SignPage");
+    ASSERT_GT(page->pool.Count(), 2);
+    EXPECT_EQ(page->signCount->PlainText(), "本月已签到次数:0");
+    auto slot = [&](int i) -> SignRewardItem& { return *page->pool.items[static_cast<std::size_t>(i)]; };
+    page->Sign(slot(2));
+    Step(3);
+    EXPECT_FALSE(slot(2).flag->ActiveSelf()) << "only the next slot of the month can be taken";
+
+    Press(page->signBtn);
+    Step(3);
+    EXPECT_TRUE(slot(0).flag->ActiveSelf());
+    EXPECT_EQ(page->signCount->PlainText(), "本月已签到次数:1");
+    EXPECT_FALSE(Toasts().empty());
+    Picture("sign");
+
+    Press(page->signBtn);
+    page->Sign(slot(1));
+    Step(3);
+    EXPECT_FALSE(slot(1).flag->ActiveSelf()) << "one sign-in a day";
+    EXPECT_EQ(Player().GetGrowPropByPropEnum("sign_count")->monthCount(), 1);
+}
+
+TEST_F(AccountPagesTest, AShopSellsEachWareOnceADrawAndRefreshesUpItsLadder) {
+    auto* shop = Open<ShopPage>("ShopPage");
+    Step(3);
+    ASSERT_EQ(shop->pool.Count(), 6);
+    std::set<int> ids;
+    for (int i = 0; i < 6; ++i) ids.insert(shop->pool.items[static_cast<std::size_t>(i)]->shopItemDictId);
+    EXPECT_EQ(ids.size(), 6U);
+    EXPECT_FALSE(shop->heroSay->PlainText().empty());
+    EXPECT_TRUE(shop->leftBtn->ActiveSelf());
+
+    ShopItem& ware = *shop->pool.items[0];
+    const DictShopNormalModel& row = *ware.Model();
+    UpdateData shortBy;
+    shortBy.AddPlayerPropVal(row.huobi, row.cost - 1 - Player().GetGrowNum("player", row.huobi, ""));
+    Apply(shortBy);
+    Press(ware.buyBtn);
+    Step(3);
+    EXPECT_THAT(Toasts(), Contains("货币不足！"));
+    EXPECT_FALSE(ware.hasBuy->ActiveSelf());
+
+    UpdateData one;
+    one.AddPlayerPropVal(row.huobi, 1);
+    Apply(one);
+    Press(ware.buyBtn);
+    Step(3);
+    EXPECT_EQ(Player().GetGrowNum("player", row.huobi, ""), 0);
+    EXPECT_TRUE(ware.hasBuy->ActiveSelf());
+    Picture("shop-1");
+    one.AddPlayerPropVal(row.huobi, 10 * row.cost);
+    Apply(one);
+    const std::int64_t held = Player().GetGrowNum("player", row.huobi, "");
+    Press(ware.buyBtn);
+    Step(3);
+    EXPECT_EQ(Player().GetGrowNum("player", row.huobi, ""), held) << "a sold ware is not sold again";
+
+    UpdateData ruby;
+    ruby.AddPlayerPropVal("ruby", 200);
+    Apply(ruby);
+    const std::int64_t rubyBefore = Player().ruby();
+    EXPECT_EQ(shop->freshCost->PlainText(), "20");
+    Press(shop->freshBtn);
+    Step(3);
+    EXPECT_EQ(Player().ruby(), rubyBefore - 20);
+    EXPECT_EQ(shop->freshCost->PlainText(), "50");
+    EXPECT_FALSE(ware.hasBuy->ActiveSelf()) << "a new draw has nothing sold";
+}
+
+TEST_F(AccountPagesTest, TheArrowsWrapOverTheBrowsableShopsAndSectShopsHaveNone) {
+    auto* shop = Open<ShopPage>("ShopPage");
+    Step(3);
+    Press(shop->leftBtn);
+    Step(3);
+    EXPECT_EQ(shop->shopType, 5);
+    Press(shop->rightBtn);
+    Step(3);
+    EXPECT_EQ(shop->shopType, 1);
+    shop->Close();
+    Wait(1);
+    shop = Open<ShopPage>("ShopPage", "shopType=8");
+    Step(3);
+    EXPECT_FALSE(shop->leftBtn->ActiveSelf());
+    EXPECT_FALSE(shop->rightBtn->ActiveSelf());
+    Picture("shop-8");
+}
+
+TEST_F(AccountPagesTest, TheTaskTabsFollowTheOpeningIndex) {
+    struct Case {
+        const char* options;
+        std::vector<bool> shown;
+        int current;
+    };
+    for (const Case& c : {Case{"", {true, true, false}, 0}, Case{"openIndex=1", {true, true, false}, 1},
+                          Case{"openIndex=2", {false, false, true}, 2}, Case{"openIndex=7", {true, true, false}, 0},
+                          Case{"openIndex=x", {true, true, false}, 0}}) {
+        auto* page = Open<TaskPage>("TaskPage", c.options);
+        std::vector<bool> shown;
+        for (const auto& tab : page->tabs->toggles) shown.push_back(tab->Owner().ActiveSelf());
+        EXPECT_EQ(shown, c.shown) << c.options;
+        EXPECT_EQ(page->tabs->GetCurrentToggleIndex(), c.current) << c.options;
+        page->Close();
+        Wait(1);
+    }
+}
+
+TEST_F(AccountPagesTest, AClaimableTaskStandsFirstAndIsClaimedOnce) {
+    UpdateData refreshed;
+    refreshed.AddPlayerPropCount("shop_fresh_count", 1);
+    Apply(refreshed);
+    auto* page = Open<TaskPage>("TaskPage");
+    ASSERT_GT(page->poolCtrl.Count(), 1);
+    TaskItem& first = *page->poolCtrl.items[0];
+    EXPECT_EQ(first.title->PlainText(), "逛逛商铺");
+    EXPECT_EQ(first.btnText->PlainText(), "领取");
+    Picture("tasks");
+    const std::int64_t coin = Coin();
+    Press(first.btn);
+    Step(3);
+    EXPECT_EQ(Coin(), coin + 3000);
+    CloseRewardBox();
+    EXPECT_EQ(first.btnText->PlainText(), "已领取") << "the row stays until the list is built again";
+    page->Close();
+    Wait(1);
+    page = Open<TaskPage>("TaskPage");
+    EXPECT_THAT(Texts(page->poolCtrl, &TaskItem::title), testing::Not(Contains("逛逛商铺")));
+}
+
+TEST_F(AccountPagesTest, TheVipPageShowsTheTopRowOnceEveryThresholdIsPaid) {
+    UpdateData points;
+    points.AddPlayerPropCount("huiyuan_val", 410360);
+    Apply(points);
+    auto* page = Open<VipPage>("VipPage");
+    EXPECT_EQ(page->huobiNum->PlainText(), "VIP等级：10");
+    EXPECT_THAT(page->content->PlainText(), HasSubstr("VIP等级10特权："));
+    EXPECT_THAT(page->content->PlainText(), HasSubstr("捐献值:410360/"));
+    Press(page->rightBtn);
+    EXPECT_EQ(page->vipLev, 0);
+    Press(page->leftBtn);
+    EXPECT_EQ(page->vipLev, 10);
+    Picture("vip");
+}
+
+}  // namespace
+}  // namespace PELQ
