@@ -36,6 +36,11 @@ std::int64_t Owned(std::string_view huobi) {
     return GrowFun::Ins().growFullPlayer().GetGrowNum("player", huobi, "");
 }
 
+void ShowPlayerIcon(engine::SpriteImage& image, const std::string& sprite) {
+    image.SetSprite(SpritePackerManager::Instance().GetSprite("PlayerIcon", sprite));
+}
+
+/// The icon of the player prop's row.
 void ShowPropIcon(engine::SpriteImage& image, std::string_view propId) {
     const auto prop = DictDataManager::Instance().dictPlayerProp->GetModel(propId);
     image.SetSprite(prop ? SpritePackerManager::Instance().GetSprite("PlayerIcon", prop->icon) : nullptr);
@@ -180,7 +185,7 @@ void ShopPage::FreshShopList() {
 void ShopPage::FreshHeader() {
     const auto type = DictDataManager::Instance().dictShopType->GetModel(shopType);
     if (!type) return;
-    ShowPropIcon(*huobiIcon, type->huobi);
+    ShowPlayerIcon(*huobiIcon, type->icon);
     huobiNum->SetText(std::to_string(Owned(type->huobi)));
     shopTitle->SetText(type->name);
     ShopKeeper::ShowPicture(*heroTex, type->heroId);
@@ -188,7 +193,7 @@ void ShopPage::FreshHeader() {
     const auto shop = ShopData();
     const DictShopTypeFreshCostModel* price = shop ? shop->currentFreshCostModel() : nullptr;
     freshCost->SetText(price ? std::to_string(price->cost) : "");
-    if (price) ShowPropIcon(*freshCostIcon, price->huobi);
+    if (price) ShowPlayerIcon(*freshCostIcon, price->huobi);
 }
 
 void ShopPage::OnBuy(ShopItem& ware) {
