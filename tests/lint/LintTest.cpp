@@ -261,10 +261,8 @@ const PlantedFault kPlantedFaults[] = {
      "dict_recharge.tsv:2: every recharge item gives ruby"},
     {"RechargeWithoutPoints", "dict_recharge", "\t1\t60\t6\t60\t", "\t1\t60\t6\t0\t",
      "dict_recharge.tsv:2: every recharge item gives huiyuan_val"},
-    {"KeeperWithoutLines", "dict_hero_hero_say", "\thero-6\t", "\thero-7\t",
-     "the shop's keeper hero-6 has no lines"},
-    {"NegativeWareId", "dict_shop_normal", "\n1\tgood\t\t1\t5\t", "\n-1\tgood\t\t1\t5\t",
-     "a ware's id is 0 or more"},
+    {"KeeperWithoutLines", "dict_hero_hero_say", "\thero-6\t", "\thero-7\t", "the shop's keeper hero-6 has no lines"},
+    {"NegativeWareId", "dict_shop_normal", "\n1\tgood\t\t1\t5\t", "\n-1\tgood\t\t1\t5\t", "a ware's id is 0 or more"},
     {"SettingMissing", "dict_system_config", "\nmax_question_count\t", "\nmax_questions\t",
      "the game needs the setting max_question_count"},
 };
@@ -326,8 +324,7 @@ TEST_F(LintTest, PageThatIsNotBuiltYetIsListedWithoutFailing) {
     EXPECT_TRUE(report.Clean()) << AllFaults(report);
     std::string notes;
     for (const auto& note : report.Notes()) notes += note.Text() + "\n";
-    EXPECT_NE(notes.find("dict_reward_task.tsv:5: the task's action opens the page PlayerRankPage"),
-              std::string::npos)
+    EXPECT_NE(notes.find("dict_reward_task.tsv:5: the task's action opens the page PlayerRankPage"), std::string::npos)
         << notes;
 }
 

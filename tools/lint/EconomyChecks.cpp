@@ -23,8 +23,8 @@ namespace {
 
 // Counters that no rule of the game raises: a task waiting for one of them never ends.
 const std::set<std::string> kDeadCounters{
-    "hero_level_up_count",     "equip_level_up_count",    "send_flower_count",        "equip_star_up_count",
-    "player_share_count",      "kill_enmey_count",        "player_login_count",       "player_zhaomu_count",
+    "hero_level_up_count",     "equip_level_up_count",    "send_flower_count",       "equip_star_up_count",
+    "player_share_count",      "kill_enmey_count",        "player_login_count",      "player_zhaomu_count",
     "resolve_girl_chip_count", "resolve_hero_chip_count", "resolve_equip_chip_count"};
 // Condition kinds of the player class that read one of those counters.
 const std::set<std::string> kDeadPlayerKinds{

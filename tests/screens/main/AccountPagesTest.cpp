@@ -174,6 +174,11 @@ TEST_F(AccountPagesTest, AShopSellsEachWareOnceADrawAndRefreshesUpItsLadder) {
     EXPECT_EQ(ids.size(), 6U);
     EXPECT_FALSE(shop->heroSay->PlainText().empty());
     EXPECT_TRUE(shop->leftBtn->ActiveSelf());
+    const auto voices = [&] {
+        return std::count_if(sound.played.begin(), sound.played.end(),
+                             [](const std::string& clip) { return clip.starts_with("audio/hero_say/hero-12-"); });
+    };
+    EXPECT_EQ(voices(), 1) << "the keeper speaks when the shop is shown";
 
     ShopItem& ware = *shop->pool.items[0];
     const DictShopNormalModel& row = *ware.Model();
@@ -199,6 +204,7 @@ TEST_F(AccountPagesTest, AShopSellsEachWareOnceADrawAndRefreshesUpItsLadder) {
     Press(ware.buyBtn);
     Step(3);
     EXPECT_EQ(Player().GetGrowNum("player", row.huobi, ""), held) << "a sold ware is not sold again";
+    EXPECT_EQ(voices(), 1) << "a new line after a purchase is not spoken";
 
     UpdateData ruby;
     ruby.AddPlayerPropVal("ruby", 200);
