@@ -12,6 +12,9 @@
 #include "screens/heroes/items/RewardSubComponent.h"
 #include "screens/main/battle/MainBattleSubPage.h"
 #include "screens/main/battle/MainMiJingSubPage.h"
+#include "screens/main/cave/DongFuProduceItem.h"
+#include "screens/main/chapter/ChapterBossCopyItem.h"
+#include "screens/main/chapter/ChapterBossCopyPage.h"
 #include "screens/main/chapter/ExchangeNormalChapterPage.h"
 #include "screens/main/chapter/ExchangeNormalScenePage.h"
 #include "screens/main/fun/MainFunSubPage.h"
@@ -29,6 +32,8 @@
 #include "screens/main/recharge/RechargeRubyPage.h"
 #include "screens/main/recharge/VipPage.h"
 #include "screens/main/setting/HelpPage.h"
+#include "screens/main/setting/PlayerInfoUI.h"
+#include "screens/main/setting/SettingPage.h"
 #include "screens/main/setting/SettingUI.h"
 #include "screens/main/shop/ShopPage.h"
 #include "screens/main/sign/SignPage.h"
@@ -72,6 +77,11 @@ void RegisterScreenComponents() {
         Class<ExchangeNormalSceneItem>("ExchangeNormalSceneItem");
         Class<ExchangeNormalChapterPage>("ExchangeNormalChapterPage");
         Class<ExchangeNormalChapterItem>("ExchangeNormalChapterItem");
+        // Copy pages.
+        Class<ChapterBossCopyPage>("ChapterBossCopyPage");
+        Class<ChapterBossCopyItem>("ChapterBossCopyItem");
+        // The cave dwelling and the sect.
+        Class<DongFuProduceItem>("DongFuProduceItem");
         // Mail, tasks, sign-in, shop, recharge, VIP and settings.
         Class<MailPage>("MailPage");
         Class<MailItem>("MailItem");
@@ -84,7 +94,9 @@ void RegisterScreenComponents() {
         Class<ShopItem>("ShopItem");
         Class<RechargeRubyPage>("RechargeRubyPage");
         Class<VipPage>("VipPage");
+        Class<SettingPage>("SettingPage");
         Class<SettingUI>("SettingUI");
+        Class<PlayerInfoUI>("PlayerInfoUI");
         Class<HelpPage>("HelpPage");
     });
 }

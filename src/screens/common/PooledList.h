@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,21 @@ public:
     /// Height = rows × (cell height + vertical spacing), rows = (count − 1) ÷ columns + 1 truncated toward zero: an
     /// empty list is one row high in a grid of several columns and flat in a grid of one. The width is kept.
     static void SizeGrid(engine::Grid& grid, int count);
+
+    /// Names the row last handed out after its place in the list ("0", "1", …), so that scripts and the tutorial can
+    /// address the buttons of a given row.
+    template <class T>
+    static void NameByPlace(UIItemPoolCtrl<T>& pool, T& row) {
+        row.Owner().SetName(std::to_string(pool.Count() - 1));
+    }
+
+    /// Calls `visit` with each row handed out since the last `Hide`, in order.
+    template <class T, class Visit>
+    static void EachShown(UIItemPoolCtrl<T>& pool, Visit visit) {
+        for (int i = 0; i < pool.Count(); ++i) {
+            if (const auto& row = pool.items[static_cast<std::size_t>(i)]) visit(*row);
+        }
+    }
 
     /// Hides every row, then fills one row per entry in order and sizes the grid. Gives the number of rows.
     template <class T, class Entries, class FillRow>

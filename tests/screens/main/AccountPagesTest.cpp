@@ -3,8 +3,15 @@
 
 #include <gmock/gmock.h>
 
+#include "app/prefs/CacheData.h"
+#include "engine/widgets/Dropdown.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/Toggle.h"
+#include "model/GrowEquip.h"
 #include "model/GrowFullPlayer.h"
+#include "model/GrowHero.h"
 #include "model/GrowMail.h"
 #include "model/GrowPlayerProp.h"
 #include "model/GrowShopData.h"
@@ -15,6 +22,10 @@
 #include "screens/main/mail/MailDetailPage.h"
 #include "screens/main/mail/MailPage.h"
 #include "screens/main/recharge/VipPage.h"
+#include "screens/main/setting/HelpPage.h"
+#include "screens/main/setting/PlayerInfoUI.h"
+#include "screens/main/setting/SettingPage.h"
+#include "screens/main/setting/SettingUI.h"
 #include "screens/main/shop/ShopPage.h"
 #include "screens/main/sign/SignPage.h"
 #include "screens/main/task/TaskPage.h"
@@ -290,6 +301,131 @@ TEST_F(AccountPagesTest, TheVipPageShowsTheTopRowOnceEveryThresholdIsPaid) {
     Press(page->leftBtn);
     EXPECT_EQ(page->vipLev, 10);
     Picture("vip");
+}
+
+TEST_F(AccountPagesTest, SettingsAreStoredAndTheFlagsBelongToThePlayer) {
+    auto* page = Open<SettingPage>("SettingPage");
+    SettingUI& settings = *page->setttingUI;
+    EXPECT_TRUE(page->palyerInfoUI->Owner().ActiveSelf());
+    EXPECT_FALSE(settings.Owner().ActiveSelf());
+    EXPECT_EQ(settings.music->Value(), 1);
+    EXPECT_EQ(settings.clip->Value(), 1);
+    EXPECT_EQ(settings.dropDown->Value(), 0);
+    EXPECT_FALSE(settings.autoWhiteTog->IsOn());
+
+    settings.music->SetValue(0.25F);
+    settings.dropDown->SetValue(2);
+    settings.autoGreenTog->SetIsOn(true);
+    EXPECT_EQ(CacheData::GetMusicVolume(), 0.25F);
+    EXPECT_EQ(CacheData::GetTextureLevel(), 2);
+    const std::int64_t self = GrowFun::Ins().selfPid();
+    EXPECT_TRUE(CacheData::GetAutoCostEquipQulity(self, SettingUI::kGreen));
+    EXPECT_FALSE(CacheData::GetAutoCostEquipQulity(self + 1, SettingUI::kGreen)) << "another player's flag stays off";
+    EXPECT_EQ(preferences->GetInt(std::to_string(self) + "GetAutoCostEquipQulity:11"), 1);
+}
+
+TEST_F(AccountPagesTest, DismantlingTakesOnlyUnwornPiecesOfTheQualityAndThePanelFollows) {
+    UpdateData pieces;
+    pieces.AddEquip("equip-6", 2);
+    pieces.AddEquip("equip-1", 1);
+    Apply(pieces);
+    // One more white piece, worn by the main hero.
+    UpdateData worn;
+    worn.AddEquip("equip-8", 1);
+    Apply(worn);
+    std::int64_t wornUid = 0;
+    UpdateData expected;
+    for (const auto& [uid, equip] : Player().equips) {
+        if (equip->instEquip.equipid() == "equip-8") wornUid = uid;
+        if (equip->instEquip.equipid() == "equip-6") expected.Add(equip->Cost());
+    }
+    ASSERT_NE(wornUid, 0);
+    pb::CSSyncInstData wear;
+    pb::PBInstEquip& record = *wear.add_updateinstequips();
+    record = Player().GetGrowEquipByUid(wornUid)->instEquip;
+    record.set_herouid(Player().mainHero()->instHero.id());
+    wear.set_dictversion(GrowFun::Ins().dictVersion());
+    GrowFun::Ins().SyncInstData(client->Send<pb::SCSyncInstData>(OpDefine::CSSyncInstData, wear));
+
+    auto* page = Open<SettingPage>("SettingPage");
+    const std::int64_t equipVal = Player().equip_val();
+    Press(page->setttingUI->coinWhithBtn);
+    Step(3);
+    std::vector<std::string> left;
+    for (const auto& [uid, equip] : Player().equips) left.push_back(equip->instEquip.equipid());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"equip-1", "equip-8"}));
+    EXPECT_EQ(Player().equip_val(), equipVal + expected.playerPropVals.ValueOr("equip_val"));
+    ASSERT_NE(Top<RewardPage>(), nullptr);
+    CloseRewardBox();
+    // Six rows of facts, then the props: equip_val is the fourth.
+    EXPECT_EQ(page->palyerInfoUI->pool.items[6 + 3]->produceNum->PlainText(),
+              "X" + std::to_string(Player().equip_val()))
+        << "the panel is filled again when the box closes";
+
+    // A quality without a piece still sends its empty request, and takes nothing.
+    Press(page->setttingUI->equipWhithBtn);
+    Step(3);
+    EXPECT_EQ(Player().GetEquipCount(), 2);
+}
+
+TEST_F(AccountPagesTest, ThePanelListsTheSectRankOnlyInASectAndLeavesNoGapAfterLeaving) {
+    auto* page = Open<SettingPage>("SettingPage");
+    PlayerInfoUI& panel = *page->palyerInfoUI;
+    EXPECT_EQ(panel.pool.Count(), 6 + 14);
+    UpdateData join;
+    join.AddPlayerPropVal("menpai_id", 1);
+    Apply(join);
+    panel.Fill();
+    EXPECT_EQ(panel.pool.Count(), 7 + 14);
+    EXPECT_EQ(panel.pool.items[6]->itemName->PlainText(), "门派地位:");
+    UpdateData leave;
+    leave.AddPlayerPropVal("menpai_id", -1);
+    Apply(leave);
+    panel.Fill();
+    Step();
+    ASSERT_EQ(panel.pool.Count(), 6 + 14);
+    // The rows on screen, top to bottom, are the ones handed out, with the hidden one last.
+    const auto rows = PlayerInfoUI::Rows();
+    std::vector<engine::GameObject*> children = panel.grid->Owner().Children();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto item = children[i]->Get<DongFuProduceItem>();
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->itemName->GetText(), rows[i].first) << i;
+        EXPECT_TRUE(item->Showing()) << i;
+    }
+    EXPECT_FALSE(children.back()->Get<DongFuProduceItem>()->Showing());
+    Picture("setting-panel");
+}
+
+TEST_F(AccountPagesTest, ALevelPastTheTableShowsAFullBar) {
+    UpdateData exp;
+    exp.AddPlayerExp(8000000);
+    Apply(exp);
+    ASSERT_GT(Player().playerLev(), 100);
+    auto* page = Open<SettingPage>("SettingPage");
+    EXPECT_EQ(page->palyerInfoUI->playerExp->Value(), 1);
+    EXPECT_EQ(page->palyerInfoUI->exp->PlainText(), std::to_string(Player().exp()));
+}
+
+TEST_F(AccountPagesTest, AGiftCodeAnswerIsShownAsItsText) {
+    auto* page = Open<SettingPage>("SettingPage");
+    page->toggleGroup->OpenWithToggleIndex(SettingPage::kSettingTab);
+    Step();
+    Picture("setting-settings");
+    SettingUI& settings = *page->setttingUI;
+    settings.libaoCode->SetText("NOSUCHCODE");
+    Press(settings.btnLibaoBtn);
+    Step(3);
+    EXPECT_THAT(Toasts(), Contains("兑换码无效"));
+}
+
+TEST_F(AccountPagesTest, TheHelpPageShowsTheWholeText) {
+    auto* page = Open<HelpPage>("HelpPage", "title=menpaiboss_title&content=menpaiboss_content");
+    EXPECT_EQ(page->title->PlainText(), "门派首领");
+    EXPECT_GT(page->content->PlainText().size(), 20U);
+    EXPECT_EQ(page->content->Owner().Size().y, page->content->PreferredHeight());
+    Picture("help");
 }
 
 }  // namespace
