@@ -93,6 +93,7 @@ void MailPage::DoOnCoverPageRemove(UIPage* coverPage) {
 
 void MailPage::FreshList() {
     PooledList::Fill(pool, *grid, *mailItem, OwnMails(), [this](MailItem& item, const std::shared_ptr<GrowMail>& mail) {
+        PooledList::NameByPlace(pool, item);
         item.Init(mail, [this](MailItem& clicked) { OnClickItem(clicked); });
     });
 }

@@ -58,6 +58,7 @@ void RechargeRubyPage::FreshList() {
     const std::vector<const DictRechargeModel*> list = rows ? *rows : std::vector<const DictRechargeModel*>{};
     PooledList::Fill(pool, *grid, *rechargeItemTemplate, list,
                      [this](RechargeItemDetailComponent& row, const DictRechargeModel* model) {
+                         PooledList::NameByPlace(pool, row);
                          row.FreshUI(model->id, [this](const std::string& id) { Buy(id); });
                      });
 }

@@ -80,7 +80,8 @@ void PlayerInfoUI::Fill() {
     // The pool makes its rows under the grid once and hands them out in that order, so a shorter list leaves its
     // hidden rows at the end rather than a blank cell in the middle.
     PooledList::Fill(pool, *grid, *itemTemplate, Rows(),
-                     [](DongFuProduceItem& row, const std::pair<std::string, std::string>& entry) {
+                     [this](DongFuProduceItem& row, const std::pair<std::string, std::string>& entry) {
+                         PooledList::NameByPlace(pool, row);
                          row.Set(entry.first, entry.second);
                      });
 }

@@ -174,6 +174,7 @@ void ShopPage::FreshShopList() {
     if (!shop) return;
     const std::vector<int>& sold = shop->currentSealItems;
     PooledList::Fill(pool, *grid, *itemTemplate, shop->currentShopItems, [this, &sold](ShopItem& ware, int id) {
+        PooledList::NameByPlace(pool, ware);
         const bool hasSeal = std::find(sold.begin(), sold.end(), id) != sold.end();
         ware.Init(
             id, [this](ShopItem& bought) { OnBuy(bought); }, hasSeal);

@@ -76,6 +76,7 @@ void SignPage::DoOpen() {
     const auto& rows = DictDataManager::Instance().dictRewardSign->GetModels(month);
     int k = 0;
     PooledList::Fill(pool, *grid, *itemTemplate, rows, [this, &k](SignRewardItem& slot, const auto* row) {
+        PooledList::NameByPlace(pool, slot);
         slot.Init(k++, row->class_id, row->prop_id, row->obj_id, row->obj_num);
         slot.SetCallBack([this](RewardItemComponent& cell) { Sign(static_cast<SignRewardItem&>(cell)); }, {}, {});
     });

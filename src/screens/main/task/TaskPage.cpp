@@ -165,7 +165,7 @@ void TaskPage::DoOnCoverPageRemove(UIPage* coverPage) {
 
 void TaskPage::FreshStates() {
     FreshRedTips();
-    for (int index = 0; index < poolCtrl.Count(); ++index) poolCtrl.items[static_cast<std::size_t>(index)]->Refresh();
+    PooledList::EachShown(poolCtrl, [](TaskItem& row) { row.Refresh(); });
 }
 
 void TaskPage::OnTab(int /*index*/) {
@@ -187,6 +187,7 @@ void TaskPage::FreshList() {
     if (!chains) return;
     PooledList::Fill(poolCtrl, *grid, *itemTemplate, ListedChains(*chains),
                      [this](TaskItem& item, const std::string& key) {
+                         PooledList::NameByPlace(poolCtrl, item);
                          item.Init(key, [this](TaskItem& clicked) { OnClickItem(clicked); });
                      });
 }
