@@ -53,6 +53,18 @@
 #include "screens/main/widgets/MapItem.h"
 #include "screens/main/widgets/NormalLogComponent.h"
 #include "ui/UIComponents.h"
+// Mail, tasks, sign-in, shop, recharge, VIP and settings.
+#include "screens/main/mail/MailDetailPage.h"
+#include "screens/main/mail/MailPage.h"
+#include "screens/main/recharge/RechargeRubyPage.h"
+#include "screens/main/recharge/VipPage.h"
+#include "screens/main/setting/HelpPage.h"
+#include "screens/main/setting/PlayerInfoUI.h"
+#include "screens/main/setting/SettingPage.h"
+#include "screens/main/setting/SettingUI.h"
+#include "screens/main/shop/ShopPage.h"
+#include "screens/main/sign/SignPage.h"
+#include "screens/main/task/TaskPage.h"
 
 namespace PELQ {
 
@@ -144,6 +156,22 @@ void RegisterScreenComponents() {
         Class<WorldBossItem>("WorldBossItem");
         Class<TIanjiBossSubCtrl>("TIanjiBossSubCtrl");
         Class<HeroHpItem>("HeroHpItem");
+        // Mail, tasks, sign-in, shop, recharge, VIP and settings.
+        Class<MailPage>("MailPage");
+        Class<MailItem>("MailItem");
+        Class<MailDetailPage>("MailDetailPage");
+        Class<TaskPage>("TaskPage");
+        Class<TaskItem>("TaskItem");
+        Class<SignPage>("SignPage");
+        Class<SignRewardItem>("SignRewardItem");
+        Class<ShopPage>("ShopPage");
+        Class<ShopItem>("ShopItem");
+        Class<RechargeRubyPage>("RechargeRubyPage");
+        Class<VipPage>("VipPage");
+        Class<SettingPage>("SettingPage");
+        Class<SettingUI>("SettingUI");
+        Class<PlayerInfoUI>("PlayerInfoUI");
+        Class<HelpPage>("HelpPage");
     });
 }
 
