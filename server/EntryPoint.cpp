@@ -8,6 +8,7 @@
 #include "protocol/ProtocolError.h"
 #include "protocol/ReplyFrame.h"
 #include "protocol/schema/ErrorMessage.pb.h"
+#include "server/LadderRewards.h"
 #include "server/OfflineTime.h"
 #include "server/Refusal.h"
 
@@ -173,6 +174,7 @@ void EntryPoint::RefuseAll(const std::vector<Job*>& batch) {
 
 EntryReply EntryPoint::RunOne(const RequestFrame& frame) {
     try {
+        SettleDay();
         Savepoint savepoint(store_.Db());
         const Answer answer = Run(frame);
         EntryReply reply{200, ReplyFrame::Build(answer.opcode, *answer.message)};
@@ -186,6 +188,13 @@ EntryReply EntryPoint::RunOne(const RequestFrame& frame) {
         base::LogError(fmt::format("{} of player {} failed: {}", OpName(frame.opcode), frame.playerId, error.what()));
         return Refuse(frame.opcode, frame.playerId, "server_error", "服务器繁忙，请稍后再试");
     }
+}
+
+void EntryPoint::SettleDay() {
+    // Kept whatever becomes of the request that brought it.
+    Savepoint settling(store_.Db());
+    LadderRewards::SettleIfDue(store_, rules_, clock_);
+    settling.Keep();
 }
 
 Answer EntryPoint::Run(const RequestFrame& frame) {

@@ -72,6 +72,8 @@ private:
     /// The quiet folder's thread: folds the log whenever requests leave the writer idle with a long log.
     void FoldWhenQuiet();
     EntryReply RunOne(const RequestFrame& frame);
+    /// Settles the day before once a new day has begun, ahead of the request.
+    void SettleDay();
     Answer Run(const RequestFrame& frame);
     void CheckSession(RequestContext& context);
     static void NoteSeen(RequestContext& context);
