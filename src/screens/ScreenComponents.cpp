@@ -16,6 +16,8 @@
 #include "screens/main/chapter/ExchangeNormalScenePage.h"
 #include "screens/main/fun/MainFunSubPage.h"
 #include "screens/main/home/MainPage.h"
+#include "screens/main/pvp/PvpPage.h"
+#include "screens/main/pvp/PvpRewardPage.h"
 #include "screens/main/story/StoryPage.h"
 #include "screens/main/timereward/TimeRewardPage.h"
 #include "screens/main/widgets/HookItem.h"
@@ -62,6 +64,11 @@ void RegisterScreenComponents() {
         Class<ExchangeNormalSceneItem>("ExchangeNormalSceneItem");
         Class<ExchangeNormalChapterPage>("ExchangeNormalChapterPage");
         Class<ExchangeNormalChapterItem>("ExchangeNormalChapterItem");
+        // Other players: the ladder, the boards, the profile, the sect boss and chat.
+        Class<PvpPage>("PvpPage");
+        Class<PvpPlayerItem>("PvpPlayerItem");
+        Class<PvpRewardPage>("PvpRewardPage");
+        Class<PvpRewardItem>("PvpRewardItem");
     });
 }
 
