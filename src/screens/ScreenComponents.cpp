@@ -18,6 +18,7 @@
 #include "screens/main/home/MainPage.h"
 #include "screens/main/pvp/PvpPage.h"
 #include "screens/main/pvp/PvpRewardPage.h"
+#include "screens/main/rank/PlayerRankPage.h"
 #include "screens/main/story/StoryPage.h"
 #include "screens/main/timereward/TimeRewardPage.h"
 #include "screens/main/widgets/HookItem.h"
@@ -69,6 +70,8 @@ void RegisterScreenComponents() {
         Class<PvpPlayerItem>("PvpPlayerItem");
         Class<PvpRewardPage>("PvpRewardPage");
         Class<PvpRewardItem>("PvpRewardItem");
+        Class<PlayerRankPage>("PlayerRankPage");
+        Class<PlayerRankComponent>("PlayerRankComponent");
     });
 }
 
