@@ -14,6 +14,7 @@
 #include "screens/main/battle/MainMiJingSubPage.h"
 #include "screens/main/chapter/ExchangeNormalChapterPage.h"
 #include "screens/main/chapter/ExchangeNormalScenePage.h"
+#include "screens/main/chat/ChatCtrl.h"
 #include "screens/main/fun/MainFunSubPage.h"
 #include "screens/main/home/MainPage.h"
 #include "screens/main/pvp/PvpPage.h"
@@ -72,6 +73,8 @@ void RegisterScreenComponents() {
         Class<PvpRewardItem>("PvpRewardItem");
         Class<PlayerRankPage>("PlayerRankPage");
         Class<PlayerRankComponent>("PlayerRankComponent");
+        Class<ChatCtrl>("ChatCtrl");
+        Class<ChatItemUI>("ChatItemUI");
     });
 }
 
