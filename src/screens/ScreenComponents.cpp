@@ -44,8 +44,12 @@
 #include "screens/main/chapter/ChapterTianYuanPage.h"
 #include "screens/main/chapter/ExchangeNormalChapterPage.h"
 #include "screens/main/chapter/ExchangeNormalScenePage.h"
+#include "screens/main/chat/ChatCtrl.h"
 #include "screens/main/fun/MainFunSubPage.h"
 #include "screens/main/home/MainPage.h"
+#include "screens/main/pvp/PvpPage.h"
+#include "screens/main/pvp/PvpRewardPage.h"
+#include "screens/main/rank/PlayerRankPage.h"
 #include "screens/main/story/StoryPage.h"
 #include "screens/main/timereward/TimeRewardPage.h"
 #include "screens/main/widgets/HookItem.h"
@@ -172,6 +176,15 @@ void RegisterScreenComponents() {
         Class<SettingUI>("SettingUI");
         Class<PlayerInfoUI>("PlayerInfoUI");
         Class<HelpPage>("HelpPage");
+        // Other players: the ladder, the boards, the profile, the sect boss and chat.
+        Class<PvpPage>("PvpPage");
+        Class<PvpPlayerItem>("PvpPlayerItem");
+        Class<PvpRewardPage>("PvpRewardPage");
+        Class<PvpRewardItem>("PvpRewardItem");
+        Class<PlayerRankPage>("PlayerRankPage");
+        Class<PlayerRankComponent>("PlayerRankComponent");
+        Class<ChatCtrl>("ChatCtrl");
+        Class<ChatItemUI>("ChatItemUI");
     });
 }
 
