@@ -107,7 +107,8 @@ def map_buildings():
     # The stair climbs from the foot of the view to the sect.
     out += stair("402,1190,170 362,1064,112 410,952,80 372,842,60 420,742,46 396,642,36 426,540,28 420,452,24")
     out += mist(330, 700, 130, 14, 0.8) + mist(480, 860, 110, 12, 0.75) + mist(420, 620, 100, 10, 0.85)
-    # The middle range.
+    # The middle range, with a peak at each side for the screens wider than 9:16.
+    out += peak(26, 640, 220, 360, 41, "#3F7F6A", 4) + peak(846, 620, 230, 380, 43, "#356C78", 4)
     x, y = sites["shilian"]
     out += peak(x, y, 220, 260, 31, "#3F7F6A", 5) + crag(x, y + 2, 34, "#3F7F6A") + hall(x, y, 0.95, 2, 40, 0.6, True)
     x, y = sites["pvp"]
