@@ -327,6 +327,8 @@ TEST_F(LintTest, PictureBoundToATemplateThatAppliesItIsClean) {
 }
 
 TEST_F(LintTest, PageThatIsNotBuiltYetIsListedWithoutFailing) {
+    // A page of the game whose template is taken away stands for one that is not written yet.
+    ASSERT_TRUE(fs::remove(Templates() / "pages/PlayerRankPage.xml"));
     Plant("dict_reward_task", "\topen_ui\tShopPage", "\topen_ui\tPlayerRankPage");
     const LintReport report = Run();
     EXPECT_TRUE(report.Clean()) << AllFaults(report);
