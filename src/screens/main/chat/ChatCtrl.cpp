@@ -106,7 +106,8 @@ void ChatCtrl::OnFrame() {
 
 void ChatCtrl::Poll(int chatType) {
     HttpChannel* channel = ChatOrderTick::Channel();
-    if (!channel) return;
+    // One chat request at a time: another one meanwhile is dropped without a word.
+    if (!channel || channel->sending()) return;
     NetChatUtil::UpdateChat(*channel, chatType,
                             engine::Tied(*this, [this](std::int32_t type, const std::vector<pb::ChatListItem>& list) {
                                 OnUpdateChatItem(type, list);
@@ -115,7 +116,7 @@ void ChatCtrl::Poll(int chatType) {
 
 void ChatCtrl::Send() {
     HttpChannel* channel = ChatOrderTick::Channel();
-    if (!channel) return;
+    if (!channel || channel->sending()) return;
     NetChatUtil::SendChatItem(*channel, CurrentTab(), cahtContent->Value(), privateChatTargetPid, privateChatTargetName,
                               engine::Tied(*this, [this](std::int32_t type, const std::vector<pb::ChatListItem>& list) {
                                   OnUpdateChatItem(type, list);
