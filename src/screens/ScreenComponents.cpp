@@ -31,6 +31,12 @@
 #include "screens/main/cave/DongFuProduceItem.h"
 #include "screens/main/chapter/ChapterBossCopyItem.h"
 #include "screens/main/chapter/ChapterBossCopyPage.h"
+#include "screens/main/chapter/ChapterGirlCollectionPage.h"
+#include "screens/main/chapter/ChapterHarryPage.h"
+#include "screens/main/chapter/ChapterHeroCollectionPage.h"
+#include "screens/main/chapter/ChapterLayerPage.h"
+#include "screens/main/chapter/ChapterPataDiffPage.h"
+#include "screens/main/chapter/ChapterTianYuanPage.h"
 #include "screens/main/chapter/ExchangeNormalChapterPage.h"
 #include "screens/main/chapter/ExchangeNormalScenePage.h"
 #include "screens/main/chat/ChatCtrl.h"
@@ -116,6 +122,18 @@ void RegisterScreenComponents() {
         Class<GetFromItem>("GetFromItem");
         Class<GetFromChannelPage>("GetFromChannelPage");
         Class<ZhaoMuPage>("ZhaoMuPage");
+        Class<ChapterTianYuanPage>("ChapterTianYuanPage");
+        Class<ChpaterTianYuanItem>("ChpaterTianYuanItem");
+        Class<ChapterPataDiffPage>("ChapterPataDiffPage");
+        Class<ChapterPataDiffItem>("ChapterPataDiffItem");
+        Class<ChapterLayerPage>("ChapterLayerPage");
+        Class<ChapterLayerView>("ChapterLayerView");
+        Class<ChapterHeroCollectionPage>("ChapterHeroCollectionPage");
+        Class<ChapterHeroCollectionSelectPart>("ChapterHeroCollectionSelectPart");
+        Class<ChapterHeroCollectionSelectItem>("ChapterHeroCollectionSelectItem");
+        Class<ChapterHeroCollectionPart>("ChapterHeroCollectionPart");
+        Class<ChapterGirlCollectionPage>("ChapterGirlCollectionPage");
+        Class<ChapterHarryPage>("ChapterHarryPage");
         // Other players: the ladder, the boards, the profile, the sect boss and chat.
         Class<PvpPage>("PvpPage");
         Class<PvpPlayerItem>("PvpPlayerItem");
