@@ -1,5 +1,6 @@
 #include "model/requests/NetMenpaiUtil.h"
 
+#include "app/events/NotificationCenter.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "data/DictDataManager.h"
@@ -47,6 +48,8 @@ template <class Answer>
 void ApplyStanding(const Answer& answer) {
     GrowFun& fun = GrowFun::Ins();
     fun.growFullPlayer().AddOrUpdateInstPlayerProps(answer.updateinstplayerprops());
+    // The ruby spent shows on every screen at once.
+    NotificationCenter::Default().PostNotification(MessageID::UpdatePlayerData);
     fun.menpaiBoss.selfData.reset();
     if (answer.has_selfdata()) fun.menpaiBoss.selfData = answer.selfdata();
     NoteRank(answer.has_selfdata() ? answer.selfdata().ranknum() : 0);
