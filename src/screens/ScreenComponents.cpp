@@ -32,6 +32,12 @@
 #include "screens/main/cave/DongFuProduceItem.h"
 #include "screens/main/chapter/ChapterBossCopyItem.h"
 #include "screens/main/chapter/ChapterBossCopyPage.h"
+#include "screens/main/chapter/ChapterGirlCollectionPage.h"
+#include "screens/main/chapter/ChapterHarryPage.h"
+#include "screens/main/chapter/ChapterHeroCollectionPage.h"
+#include "screens/main/chapter/ChapterLayerPage.h"
+#include "screens/main/chapter/ChapterPataDiffPage.h"
+#include "screens/main/chapter/ChapterTianYuanPage.h"
 #include "screens/main/chapter/ExchangeNormalChapterPage.h"
 #include "screens/main/chapter/ExchangeNormalScenePage.h"
 #include "screens/main/fun/MainFunSubPage.h"
@@ -82,6 +88,11 @@ void RegisterScreenComponents() {
         Class<ExchangeNormalSceneItem>("ExchangeNormalSceneItem");
         Class<ExchangeNormalChapterPage>("ExchangeNormalChapterPage");
         Class<ExchangeNormalChapterItem>("ExchangeNormalChapterItem");
+        // Copy pages.
+        Class<ChapterBossCopyPage>("ChapterBossCopyPage");
+        Class<ChapterBossCopyItem>("ChapterBossCopyItem");
+        // The cave dwelling and the sect.
+        Class<DongFuProduceItem>("DongFuProduceItem");
         // Item details, hero attributes, the hero preview, where to get and recruitment.
         Class<HeroAttributeItem>("HeroAttributeItem");
         Class<HeroAttributeCtrl>("HeroAttributeCtrl");
@@ -105,11 +116,18 @@ void RegisterScreenComponents() {
         Class<GetFromChannelPage>("GetFromChannelPage");
         Class<GetFromBossCopyPage>("GetFromBossCopyPage");
         Class<ZhaoMuPage>("ZhaoMuPage");
-        // Copy pages.
-        Class<ChapterBossCopyPage>("ChapterBossCopyPage");
-        Class<ChapterBossCopyItem>("ChapterBossCopyItem");
-        // The cave dwelling and the sect.
-        Class<DongFuProduceItem>("DongFuProduceItem");
+        Class<ChapterTianYuanPage>("ChapterTianYuanPage");
+        Class<ChpaterTianYuanItem>("ChpaterTianYuanItem");
+        Class<ChapterPataDiffPage>("ChapterPataDiffPage");
+        Class<ChapterPataDiffItem>("ChapterPataDiffItem");
+        Class<ChapterLayerPage>("ChapterLayerPage");
+        Class<ChapterLayerView>("ChapterLayerView");
+        Class<ChapterHeroCollectionPage>("ChapterHeroCollectionPage");
+        Class<ChapterHeroCollectionSelectPart>("ChapterHeroCollectionSelectPart");
+        Class<ChapterHeroCollectionSelectItem>("ChapterHeroCollectionSelectItem");
+        Class<ChapterHeroCollectionPart>("ChapterHeroCollectionPart");
+        Class<ChapterGirlCollectionPage>("ChapterGirlCollectionPage");
+        Class<ChapterHarryPage>("ChapterHarryPage");
     });
 }
 

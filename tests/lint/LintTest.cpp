@@ -187,6 +187,10 @@ const PlantedFault kPlantedFaults[] = {
     {"HeroCollectionShort", "dict_chapter_copy", "\t1006\t英魂试炼", "\t1099\t英魂试炼",
      "the hero collection offers six copies a day, so it needs at least six", true},
     {"TowerClosedOnSunday", "dict_chapter_pata_group", "\t3&&6&&0\n", "\t3&&6\n", "no tower group opens on weekday 0"},
+    {"FreePaidReset", "dict_chapter_chapter", "\tshilian\t1\t1\t0\t2\t18\t5\t50\t", "\tshilian\t1\t1\t0\t2\t18\t5\t0\t",
+     "dict_chapter_chapter.tsv:45: the page sells paid resets of this chapter, so reset_cost_ruby is above 0"},
+    {"FreeSweep", "dict_chapter_copy", "\tr73\t\t\t\t20\t", "\tr73\t\t\t\t0\t",
+     "a page sweeps this copy for 灵石, so cost_ruby is above 0"},
     // Fighters.
     {"AttackNotLast", "dict_hero_skill", "hero-1-a\t普通攻击\thero-1\t0\t99\t99\t",
      "hero-1-a\t普通攻击\thero-1\t0\t99\t5\t", "the fighter's skill tried last must be an attack without cooldown"},
