@@ -327,12 +327,12 @@ TEST_F(LintTest, PictureBoundToATemplateThatAppliesItIsClean) {
 }
 
 TEST_F(LintTest, PageThatIsNotBuiltYetIsListedWithoutFailing) {
-    Plant("dict_reward_task", "\topen_ui\tShopPage", "\topen_ui\tPlayerRankPage");
+    Plant("dict_reward_task", "\topen_ui\tShopPage", "\topen_ui\tMenPaiPage");
     const LintReport report = Run();
     EXPECT_TRUE(report.Clean()) << AllFaults(report);
     std::string notes;
     for (const auto& note : report.Notes()) notes += note.Text() + "\n";
-    EXPECT_NE(notes.find("dict_reward_task.tsv:5: the task's action opens the page PlayerRankPage"), std::string::npos)
+    EXPECT_NE(notes.find("dict_reward_task.tsv:5: the task's action opens the page MenPaiPage"), std::string::npos)
         << notes;
 }
 
