@@ -243,6 +243,27 @@ TEST_F(RecruitPageTest, ADrawWaitsForTheRequestOnItsWayAndDrawsNothingMeanwhile)
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
+TEST_F(RecruitPageTest, AFailedDrawShowsNothingAndALostAnswerIsSpentOnTheServerOnce) {
+    ZhaoMuPage& page = Open();
+    SetRuby(1000);
+    channel->down = true;
+    page.Draw(ZhaoMuType::CostTen);
+    Step(12);
+    channel->down = false;
+    EXPECT_EQ(Pages().CurPage(), &page) << "no reward box";
+    EXPECT_EQ(Player().ruby(), 1000);
+
+    channel->loseReply = true;
+    page.Draw(ZhaoMuType::CostTen);
+    Step(12);
+    EXPECT_EQ(Pages().CurPage(), &page);
+    EXPECT_EQ(Player().ruby(), 1000) << "the model waits for an answer";
+    GrowFun::Release();
+    GrowFun::Ins().InitInstData(client->Enter());
+    EXPECT_EQ(GrowFun::Ins().growFullPlayer().ruby(), 100) << "the next login holds the draw, once";
+    log.Clear();
+}
+
 TEST_F(RecruitPageTest, ASingleDrawGivesItsOwnCoinsAndOneCell) {
     ZhaoMuPage& page = Open();
     SetRuby(100);

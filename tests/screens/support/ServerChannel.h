@@ -47,6 +47,12 @@ public:
         }
         const bool success = replyOpcode != PELQ::OpDefine::ErrorMessage;
         if (!success) ++refused;
+        if (loseReply) {
+            // The server did the work, but its answer never arrives.
+            loseReply = false;
+            request->handler(PELQ::Packet(0, nullptr), false);
+            return true;
+        }
         request->handler(PELQ::Packet(replyOpcode, body), success);
         return true;
     }
@@ -55,6 +61,8 @@ public:
     int refused = 0;
     /// Requests fail as with the network cut.
     bool down = false;
+    /// The next request reaches the server, and its answer is lost.
+    bool loseReply = false;
     int lastOpcode = 0;
 
 private:
