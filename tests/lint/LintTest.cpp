@@ -112,6 +112,8 @@ const PlantedFault kPlantedFaults[] = {
      "dict_good.tsv:50: a fragment shown with its owner's icon needs the fragment frame"},
     {"BoundPictureOnMissingChild", "dict_system_ui_auto_load", "spriteNameOrTexPath",
      "spriteNameOrTexPath\n1\tNetMask\tUIKit\tatlas\tspiner\tspinner", "the template NetMask has no child spiner"},
+    {"IdleDropsNamedAsASource", "dict_good", "\tzhaomu&&shop_hero", "\tzhaomu&&normal_copy_get",
+     "fromIds names normal_copy_get"},
     {"ShownPropWithoutName", "dict_player_prop", "\tcoin\t铜钱\t", "\tcoin\tcoin\t", "no name of its own"},
     {"ShownPropWithoutIcon", "dict_player_prop", "\truby\t灵石\truby\t", "\truby\t灵石\t\t", "which has no icon"},
     {"NormalOrderGap", "dict_chapter_chapter", "\t2\tnormal\t", "\t7\tnormal\t", "the next normal order is 2"},
