@@ -34,7 +34,7 @@ void AddSkill(InputHero& hero, const GrowSkill& skill, int order) {
 
 BattleInput BattleInputBuilder::Build(const RequestCopy& requestCopy) {
     BattleInput input;
-    input.seed = base::Clock::Default().LocalNow().Ticks();
+    input.seed = requestCopy.seed ? *requestCopy.seed : base::Clock::Default().LocalNow().Ticks();
     GrowFun& model = GrowFun::Ins();
     const GrowFullPlayer& self = model.growFullPlayer();
     const bool tianji = requestCopy.dictChapterTypeEnum() == DictChapterTypeEnum::tianji_boss;

@@ -41,7 +41,7 @@ void PreViewHeroSkillSubNode::ShowHero(std::string_view id) {
 void PreViewHeroSkillSubNode::ShowHeroSkills() {
     const auto& skills = DictDataManager::Instance().dictHeroSkill->GetModels(heroId);
     PooledList::Fill(pool, *grid, *preSkillItem, skills,
-                     [](PreHeroSkillItem& item, const DictHeroSkillModel* skill) { item.Init(skill->id); });
+                     [](PreHeroSkillItem& item, const auto* skill) { item.Init(skill->id); });
 }
 
 void PreViewHeroSkillSubNode::ClearSkillItems() {
