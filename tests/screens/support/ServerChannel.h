@@ -33,6 +33,11 @@ public:
     bool Deliver() {
         if (!pending_) return false;
         const std::unique_ptr<Request> request = std::move(pending_);
+        if (offline) {
+            // As a transport failure: the server never sees it, and the handler is told of the request sent.
+            request->handler(PELQ::Packet(request->opcode, request->message), false);
+            return true;
+        }
         const auto answer = entry_.Post("CLOUDSTAIR", client_.Frame(request->opcode, *request->message));
         int replyOpcode = 0;
         std::shared_ptr<google::protobuf::MessageLite> body;
@@ -45,6 +50,8 @@ public:
         return true;
     }
 
+    /// While set, every request fails as with the network down.
+    bool offline = false;
     int sent = 0;
     int refused = 0;
     int lastOpcode = 0;
