@@ -277,8 +277,21 @@ TEST_F(OtherPlayersScreenTest, APvpFightIsShownAsItWasReportedAndARowWithoutARan
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
-// --- Leaderboards
-// -----------------------------------------------------------------------------------------------------
+TEST_F(OtherPlayersScreenTest, TheLadderPaysTheDayBeforeByMailWithTheGamesOwnRewards) {
+    Pages().OpenPage("PvpPage", "");
+    Step(3);
+    const auto mails = [this] { return server->Store().All<pb::PBInstMail>(GrowFun::Ins().selfPid()); };
+    ASSERT_TRUE(mails().empty());
+    clock.Advance(std::chrono::hours(24));
+    GrowNet::PullNetTick();
+    Step(3);
+    ASSERT_EQ(mails().size(), 1u);
+    EXPECT_EQ(mails().front().title(), "论剑排名奖励");
+    EXPECT_EQ(mails().front().detail(), "你在论剑中排名第21，特此奖励。");
+    EXPECT_FALSE(mails().front().reward().empty());
+}
+
+// --- Leaderboards --------------------------------------------------------------------------------------------------
 
 TEST_F(OtherPlayersScreenTest, TheDropDownNamesTheBoardShownAndValuesKeepTheir64Bits) {
     SetProp("coin", 5'000'000'000);
