@@ -220,13 +220,6 @@ EntryReply EntryPoint::RunOne(const RequestFrame& frame) {
     }
 }
 
-void EntryPoint::SettleDay() {
-    // Kept whatever becomes of the request that brought it.
-    Savepoint settling(store_.Db());
-    LadderRewards::SettleIfDue(store_, rules_, clock_);
-    settling.Keep();
-}
-
 EntryReply EntryPoint::RunWork(Job& job) {
     try {
         Savepoint savepoint(store_.Db());
@@ -238,6 +231,13 @@ EntryReply EntryPoint::RunWork(Job& job) {
         job.failure = std::current_exception();
     }
     return {};
+}
+
+void EntryPoint::SettleDay() {
+    // Kept whatever becomes of the request that brought it.
+    Savepoint settling(store_.Db());
+    LadderRewards::SettleIfDue(store_, rules_, clock_);
+    settling.Keep();
 }
 
 Answer EntryPoint::Run(const RequestFrame& frame) {

@@ -98,10 +98,10 @@ private:
     /// The quiet folder's thread: folds the log whenever requests leave the writer idle with a long log.
     void FoldWhenQuiet();
     EntryReply RunOne(const RequestFrame& frame);
-    /// Settles the day before once a new day has begun, ahead of the request.
-    void SettleDay();
     /// Runs the work of a job of this process; an empty reply when it is kept.
     EntryReply RunWork(Job& job);
+    /// Settles the day before once a new day has begun, ahead of the request.
+    void SettleDay();
     Answer Run(const RequestFrame& frame);
     void CheckSession(RequestContext& context);
     static void NoteSeen(RequestContext& context);

@@ -131,10 +131,14 @@ void BattleInputBuilder::SetCopyEnmey(BattleInput& input, const RequestCopy& req
             }
         }
     }
+    // The world boss keeps the day's damage: it fights with exactly the hit points it has left, the day's record
+    // or else its table value, and its jingu adds nothing on top.
     if (type == DictChapterTypeEnum::world_boss && !input.defences.empty()) {
+        InputHero& boss = input.defences.front();
         if (const auto left = simple.daily_battle_boss_dict().Find(requestCopy.copyID())) {
-            input.defences.front().inputAttribute.add_maxhp = *left;
+            boss.inputAttribute.add_maxhp = *left;
         }
+        boss.exactMaxHp = true;
     }
 }
 

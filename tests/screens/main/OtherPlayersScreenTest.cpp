@@ -172,12 +172,12 @@ TEST_F(OtherPlayersScreenTest, FailedRequestsQueueNothingChargeNothingAndGoThrou
     ASSERT_TRUE(boss->battleBtn->ActiveSelf());
     const std::int64_t full = GrowFun::Ins().menpaiBoss.bossRecordData->remaindhp();
 
-    channel->offline = true;
+    channel->down = true;
     Press(boss->battleBtn);
     Step(3);
     EXPECT_FALSE(SecretRealm().PeekNextRequestCopy()) << "a failed report queues no fight";
     EXPECT_EQ(Pages().CurPage(), boss);
-    channel->offline = false;
+    channel->down = false;
     GrowFun::Ins().menpaiBoss.bossRecordData.reset();
     boss->ShowCurrentBoss();
     NetMenpaiUtil::PullCurrentBossData({});
@@ -195,7 +195,7 @@ TEST_F(OtherPlayersScreenTest, FailedRequestsQueueNothingChargeNothingAndGoThrou
     EXPECT_EQ(GrowFun::Ins().menpaiBoss.battleNum(), 1);
 
     // A purchase of an attempt and a claim of a reward that fail take nothing and claim nothing.
-    channel->offline = true;
+    channel->down = true;
     NetMenpaiUtil::BuyBattleNum({});
     Step(2);
     EXPECT_EQ(Player().GetLongPropValByPropEnum("ruby"), 500);
@@ -214,16 +214,16 @@ TEST_F(OtherPlayersScreenTest, FailedRequestsQueueNothingChargeNothingAndGoThrou
     // A PvP fight whose fetch of the opponent fails is neither fought nor reported.
     SecretRealm().ExitAllCopy();
     auto* ladder = dynamic_cast<PvpPage*>(Pages().OpenPage("PvpPage", ""));
-    channel->offline = false;
+    channel->down = false;
     Step(3);
     ASSERT_GT(ladder->pool.Count(), 0);
-    channel->offline = true;
+    channel->down = true;
     const int sent = channel->sent;
     Press(ladder->pool.items.front()->battleBtn);
     Step(4);
     EXPECT_EQ(channel->sent, sent + 1) << "only the fetch went out";
     EXPECT_FALSE(SecretRealm().PeekNextRequestCopy());
-    channel->offline = false;
+    channel->down = false;
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 

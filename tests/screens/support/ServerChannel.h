@@ -33,9 +33,10 @@ public:
     bool Deliver() {
         if (!pending_) return false;
         const std::unique_ptr<Request> request = std::move(pending_);
-        if (offline) {
-            // As a transport failure: the server never sees it, and the handler is told of the request sent.
-            request->handler(PELQ::Packet(request->opcode, request->message), false);
+        if (down) {
+            // The network is cut: the request fails without reaching the server.
+            ++refused;
+            request->handler(PELQ::Packet(0, nullptr), false);
             return true;
         }
         const auto answer = entry_.Post("CLOUDSTAIR", client_.Frame(request->opcode, *request->message));
@@ -50,10 +51,10 @@ public:
         return true;
     }
 
-    /// While set, every request fails as with the network down.
-    bool offline = false;
     int sent = 0;
     int refused = 0;
+    /// Requests fail as with the network cut.
+    bool down = false;
     int lastOpcode = 0;
 
 private:
