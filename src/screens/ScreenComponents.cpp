@@ -12,11 +12,22 @@
 #include "screens/heroes/items/RewardSubComponent.h"
 #include "screens/main/battle/MainBattleSubPage.h"
 #include "screens/main/battle/MainMiJingSubPage.h"
+#include "screens/main/cave/DongFuCanWuPage.h"
 #include "screens/main/cave/DongFuProduceItem.h"
+#include "screens/main/cave/DongJingJieLevelPage.h"
+#include "screens/main/cave/MainDongFuSubPage.h"
+#include "screens/main/cave/PlayerChenghaoPage.h"
+#include "screens/main/cave/PlayerLevelUpPage.h"
+#include "screens/main/cave/PlayerYueliLevelPage.h"
 #include "screens/main/chapter/ExchangeNormalChapterPage.h"
 #include "screens/main/chapter/ExchangeNormalScenePage.h"
 #include "screens/main/fun/MainFunSubPage.h"
 #include "screens/main/home/MainPage.h"
+#include "screens/main/sect/MenPaiDiweiPage.h"
+#include "screens/main/sect/MenPaiJiYuanPage.h"
+#include "screens/main/sect/MenPaiPage.h"
+#include "screens/main/sect/MenPaiShiwuPage.h"
+#include "screens/main/sect/MenPaiStoryPage.h"
 #include "screens/main/story/StoryPage.h"
 #include "screens/main/timereward/TimeRewardPage.h"
 #include "screens/main/widgets/HookItem.h"
@@ -65,6 +76,24 @@ void RegisterScreenComponents() {
         Class<ExchangeNormalChapterItem>("ExchangeNormalChapterItem");
         // The cave dwelling and the sect.
         Class<DongFuProduceItem>("DongFuProduceItem");
+        Class<MainDongFuSubPage>("MainDongFuSubPage");
+        Class<DongFuCanWuPage>("DongFuCanWuPage");
+        Class<DongFuCanWuItem>("DongFuCanWuItem");
+        Class<DongJingJieLevelPage>("DongJingJieLevelPage");
+        Class<DongJingJieLevelItem>("DongJingJieLevelItem");
+        Class<PlayerYueliLevelPage>("PlayerYueliLevelPage");
+        Class<PlayerYueliLevItem>("PlayerYueliLevItem");
+        Class<PlayerChenghaoPage>("PlayerChenghaoPage");
+        Class<PlayerChenghaoItem>("PlayerChenghaoItem");
+        Class<PlayerLevelUpPage>("PlayerLevelUpPage");
+        Class<MenPaiPage>("MenPaiPage");
+        Class<MenPaiJiYuanPage>("MenPaiJiYuanPage");
+        Class<MenPaiItem>("MenPaiItem");
+        Class<MenPaiStoryPage>("MenPaiStoryPage");
+        Class<MenPaiDiweiPage>("MenPaiDiweiPage");
+        Class<MenPaiDiweiTaskItem>("MenPaiDiweiTaskItem");
+        Class<MenPaiShiwuPage>("MenPaiShiwuPage");
+        Class<MenPaiShiwuItem>("MenPaiShiwuItem");
     });
 }
 

@@ -16,6 +16,7 @@
 #include "screens/common/ScreenPages.h"
 #include "screens/main/battle/MainBattleSubPage.h"
 #include "screens/main/battle/MainMiJingSubPage.h"
+#include "screens/main/cave/MainDongFuSubPage.h"
 #include "screens/main/fun/MainFunSubPage.h"
 #include "ui/boxes/UIBoxManager.h"
 #include "ui/widgets/ToggleGroupComponents.h"
@@ -160,7 +161,7 @@ void MainPage::ShowHouGongSubOptions(std::string_view /*options*/) {
 }
 
 void MainPage::ShowDongFuSub() {
-    ShowMissingSub("MainDongFuSubPage");
+    ShowSub<MainDongFuSubPage>("MainDongFuSubPage", "");
 }
 
 bool MainPage::CallByName(std::string_view name) {
