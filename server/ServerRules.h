@@ -80,6 +80,11 @@ public:
     /// The heroes that a player can recruit, in table order.
     virtual std::vector<std::string> PlayableHeroes() const = 0;
 
+    /// The names that the tables give a good and a player prop, for the texts of refusals; the id itself when no
+    /// row has it.
+    virtual std::string GoodName(std::string_view goodId) const = 0;
+    virtual std::string PropName(std::string_view propId) const = 0;
+
     /// Whether a recharge item id is a row of the recharge table.
     virtual bool IsRechargeItem(std::string_view itemId) const = 0;
 

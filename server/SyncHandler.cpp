@@ -7,6 +7,7 @@
 #include "protocol/OpDefine.h"
 #include "protocol/schema/Sync.pb.h"
 #include "server/HandlerTable.h"
+#include "server/PropRules.h"
 #include "server/RecordMerge.h"
 #include "server/Refusal.h"
 
@@ -18,6 +19,22 @@ namespace {
 
 /// The action kind of the must-succeed resender, which sends its request again until it is answered.
 constexpr int mustSucceedKind = 81;
+
+/// What a record of a kind is called in a refusal.
+std::string KindName(RecordKind kind) {
+    switch (kind) {
+        case RecordKind::Hero: return "英雄";
+        case RecordKind::Equip: return "装备";
+        case RecordKind::Good: return "物品";
+        case RecordKind::Skill: return "技能";
+        case RecordKind::Task: return "任务";
+        case RecordKind::Prop: return "属性";
+        case RecordKind::Mail: return "邮件";
+        case RecordKind::Chapter: return "章节";
+        case RecordKind::Shop: return "商店";
+    }
+    return "记录";
+}
 
 class SyncRequest {
 public:
@@ -83,12 +100,29 @@ private:
         }
     }
 
-    /// A record id of somebody else's is refused, except in a resent request, which only skips it: refusing that
-    /// one would make its sender try again for ever.
-    bool Foreign(std::int64_t id) {
-        if (!store_.OwnerOfRecord(id)) return false;
+    /// Whether an id that the player holds no record of in this list names a record at all: somebody else's, or
+    /// one of the player's own of another kind. Both are refused, except in a resent request, which only skips
+    /// them: refusing that one would make its sender try again for ever.
+    bool HeldElsewhere(std::int64_t id, RecordKind kind) {
+        const auto owner = store_.OwnerOfRecord(id);
+        if (!owner) return false;
         if (mustSucceed_) return true;
+        if (*owner == player_) {
+            throw Refusal("sync_wrong_list", fmt::format("记录 {} 不是{}，放错了列表", id, KindName(kind)));
+        }
         throw Refusal("sync_foreign_record", fmt::format("记录 {} 不属于此角色", id));
+    }
+
+    /// An update of a record that is held nowhere is refused whole, so that a stale copy never pays for nothing;
+    /// the resender only skips it, as it reconciles what it finds.
+    void Unheld(std::int64_t id, RecordKind kind) {
+        if (HeldElsewhere(id, kind) || mustSucceed_) return;
+        throw Refusal("sync_missing_record", fmt::format("记录 {} 不存在", id));
+    }
+
+    /// A balance that a sync would leave below 0 is refused by the item's name; the resender keeps what it sends.
+    void CheckNotBelowZero(std::int64_t amount, const std::string& name) const {
+        if (amount < 0 && !mustSucceed_) throw Refusal("sync_below_zero", name + "不足");
     }
 
     /// Notes the changes that the client has not seen, told by a version that an earlier change replaced.
@@ -105,7 +139,7 @@ private:
     std::optional<Record> StoredCopy(const Record& sent) {
         auto stored = store_.Find<Record>(player_, sent.id());
         if (!stored) {
-            if (sent.id() != 0) Foreign(sent.id());
+            if (sent.id() != 0) Unheld(sent.id(), RecordTraits<Record>::kind);
             return std::nullopt;
         }
         NoteQuote(*stored, sent);
@@ -119,12 +153,26 @@ private:
         return merge(*stored, sent);
     }
 
+    /// The balances that an update sets, checked against the record as it will be filed: a stack's count, and the
+    /// total of a currency prop.
+    template <class Record>
+    void CheckBalance(const Record&, const Record&) const {}
+    void CheckBalance(const pb::PBInstGood& sent, const pb::PBInstGood& merged) const {
+        CheckNotBelowZero(sent.goodnum(), context_.rules.GoodName(merged.goodid()));
+    }
+    void CheckBalance(const pb::PBInstPlayerProp& sent, const pb::PBInstPlayerProp& merged) const {
+        if (IsCurrencyProp(merged.propid())) {
+            CheckNotBelowZero(sent.totalcount(), context_.rules.PropName(merged.propid()));
+        }
+    }
+
     template <class Record, class Merge>
     void UpdateAll(const google::protobuf::RepeatedPtrField<Record>& sent,
                    google::protobuf::RepeatedPtrField<Record>& echoed, Merge merge) {
         for (const auto& record : sent) {
             auto merged = Stored(record, merge);
             if (!merged) continue;
+            CheckBalance(record, *merged);
             store_.Update(player_, *merged, Change());
             *echoed.Add() = std::move(*merged);
         }
@@ -143,10 +191,11 @@ private:
             } else if (auto stored = store_.FindByKey<Record>(player_, RecordTraits<Record>::Key(record))) {
                 merged = merge(*stored, record);
             }
-            if (merged) {
+            if (!merged) merged = record;
+            CheckBalance(record, *merged);
+            if (merged->id() != 0) {
                 store_.Update(player_, *merged, Change());
             } else {
-                merged = record;
                 store_.Insert(player_, *merged, Change());
             }
             *echoed.Add() = std::move(*merged);
@@ -259,6 +308,7 @@ private:
     void AddGoods() {
         std::map<std::string, pb::PBInstGood> made;
         for (const auto& add : request_.addgoods()) {
+            CheckNotBelowZero(add.num(), context_.rules.GoodName(add.goodid()));
             if (add.num() <= 0) continue;
             if (auto here = made.find(add.goodid()); here != made.end()) {
                 here->second.set_goodnum(here->second.goodnum() + add.num());
@@ -280,11 +330,11 @@ private:
         for (auto& [id, stack] : made) *answer_.add_addinstgoods() = std::move(stack);
     }
 
-    /// Whether an id may be deleted: the player's own, or already gone. Foreign ids are refused or skipped.
+    /// Whether an id may be deleted: the player's own, or already gone. Ids held elsewhere are refused or skipped.
     template <class Record>
     std::optional<Record> Deletable(std::int64_t id, bool& gone) {
         auto record = store_.Find<Record>(player_, id);
-        gone = !record && !Foreign(id);
+        gone = !record && !HeldElsewhere(id, RecordTraits<Record>::kind);
         return record;
     }
 

@@ -6,6 +6,7 @@
 #include "data/ChapterTables.h"
 #include "data/DictDataManager.h"
 #include "data/EquipTables.h"
+#include "data/GoodTables.h"
 #include "data/HeroTables.h"
 #include "data/PlayerTables.h"
 #include "data/RechargeTables.h"
@@ -167,6 +168,19 @@ std::vector<std::string> TableRules::PlayableHeroes() const {
         }
     }
     return heroes;
+}
+
+std::string TableRules::GoodName(std::string_view goodId) const {
+    const auto* row = RowOf(Tables().dictGood, goodId);
+    return row && !row->good_name.empty() ? row->good_name : std::string(goodId);
+}
+
+std::string TableRules::PropName(std::string_view propId) const {
+    const DictPlayerPropModel* found = nullptr;
+    for (const auto* row : RowsOf(Tables().dictPlayerProp)) {
+        if (row->id == propId) found = row;
+    }
+    return found && !found->propName.empty() ? found->propName : std::string(propId);
 }
 
 bool TableRules::IsRechargeItem(std::string_view itemId) const {

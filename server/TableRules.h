@@ -28,6 +28,8 @@ public:
     std::vector<std::string> HeroSkills(std::string_view heroId) const override;
     std::vector<std::string> EquipSkills(std::string_view equipId) const override;
     std::vector<std::string> PlayableHeroes() const override;
+    std::string GoodName(std::string_view goodId) const override;
+    std::string PropName(std::string_view propId) const override;
     bool IsRechargeItem(std::string_view itemId) const override;
     std::vector<SectBossRow> SectBosses() const override;
     std::vector<SectBossDamageReward> SectBossDamageRewards() const override;

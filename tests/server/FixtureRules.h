@@ -31,6 +31,8 @@ public:
     }
 
     std::vector<std::string> PlayableHeroes() const override { return {"hero-1", "hero-2"}; }
+    std::string GoodName(std::string_view goodId) const override { return NameIn(goodNames, goodId); }
+    std::string PropName(std::string_view propId) const override { return NameIn(propNames, propId); }
     bool IsRechargeItem(std::string_view itemId) const override { return itemId == "1" || itemId == "6"; }
     std::vector<PELQ::SectBossRow> SectBosses() const override { return bosses; }
     std::vector<PELQ::SectBossDamageReward> SectBossDamageRewards() const override { return damageRewards; }
@@ -40,6 +42,8 @@ public:
 
     std::vector<std::string> props{"coin",          "ruby",      "exp",        "player_login_count",
                                    "mingsheng_val", "menpai_id", "huiyuan_val"};
+    std::map<std::string, std::string, std::less<>> goodNames{{"good-1", "还魂丹"}};
+    std::map<std::string, std::string, std::less<>> propNames{{"coin", "铜钱"}, {"ruby", "灵石"}};
     std::map<std::string, std::vector<std::string>> heroSkills{{"hero-1", {"skill-11", "skill-12", "skill-13"}},
                                                                {"hero-2", {"skill-21"}}};
     std::map<std::string, std::vector<std::string>> equipSkills{{"equip-1", {"skill-e1"}}, {"equip-2", {}}};
@@ -50,6 +54,12 @@ public:
                                                           {2, 0.5, "player,menpai_boss_coin,,50"}};
     std::vector<PELQ::SectBossRankReward> rankRewards{{1, 1, "player,menpai_boss_coin,,300"},
                                                       {2, 3, "player,menpai_boss_coin,,200"}};
+
+private:
+    static std::string NameIn(const std::map<std::string, std::string, std::less<>>& names, std::string_view id) {
+        const auto found = names.find(id);
+        return found == names.end() ? std::string(id) : found->second;
+    }
 };
 
 }  // namespace test

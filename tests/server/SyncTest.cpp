@@ -1,4 +1,5 @@
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -220,6 +221,136 @@ TEST(SyncTest, ForeignRecordsAreRefusedButSkippedWhenResent) {
     pb::CSSyncInstData stale = nothing;
     stale.set_dictversion("old");
     EXPECT_NO_THROW(Sync(theirs, stale, mustSucceed));
+}
+
+/// A sync that names a record the player does not hold, or that would leave a balance below 0, is refused whole and
+/// stores nothing; the resender's request skips the one and keeps the other, as it always has.
+TEST(SyncTest, StaleRecordsAndOverspendingAreRefusedWholeButNotWhenResent) {
+    struct Held {
+        std::int64_t stack = 0;
+        std::int64_t goneStack = 0;
+        std::int64_t hero = 0;
+        pb::PBInstPlayerProp theirCoin;
+    };
+    using Build = std::function<void(pb::CSSyncInstData&, Model&, const Held&)>;
+    auto stack = [](std::int64_t id, int count) {
+        pb::PBInstGood good;
+        good.set_id(id);
+        good.set_goodid("good-1");
+        good.set_goodnum(count);
+        return good;
+    };
+    struct Case {
+        const char* what;
+        int kind;
+        Build build;
+        /// The refusal's code and text, or empty when the sync is answered.
+        std::string code;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {"a held stack to 0", 57, [&](auto& r, auto&, const auto& h) { *r.add_updateinstgoods() = stack(h.stack, 0); }},
+        {"a held stack to -1", 57,
+         [&](auto& r, auto&, const auto& h) { *r.add_updateinstgoods() = stack(h.stack, -1); }, "sync_below_zero",
+         "还魂丹不足"},
+        {"a held stack to -1, resent", mustSucceed,
+         [&](auto& r, auto&, const auto& h) { *r.add_updateinstgoods() = stack(h.stack, -1); }},
+        {"a currency to 0", 57,
+         [](auto& r, auto& m, const auto&) { *r.add_updateinstplayerprops() = m.Prop("ruby", 0); }},
+        {"a currency to -1", 57,
+         [](auto& r, auto& m, const auto&) { *r.add_updateinstplayerprops() = m.Prop("ruby", -1); }, "sync_below_zero",
+         "灵石不足"},
+        {"a currency to -1, resent", mustSucceed,
+         [](auto& r, auto& m, const auto&) { *r.add_updateinstplayerprops() = m.Prop("ruby", -1); }},
+        {"a currency by its key alone to -1", 57,
+         [](auto& r, auto&, const auto&) {
+             auto* ruby = r.add_updateinstplayerprops();
+             ruby->set_propid("ruby");
+             ruby->set_totalcount(-1);
+         },
+         "sync_below_zero", "灵石不足"},
+        {"a counter that is no currency to -1", 57,
+         [](auto& r, auto& m, const auto&) { *r.add_updateinstplayerprops() = m.Prop("player_login_count", -1); }},
+        {"a negative grant of goods", 57,
+         [](auto& r, auto&, const auto&) {
+             r.add_addgoods()->set_goodid("good-1");
+             r.mutable_addgoods(0)->set_num(-1);
+         },
+         "sync_below_zero", "还魂丹不足"},
+        {"a negative grant of goods, resent", mustSucceed,
+         [](auto& r, auto&, const auto&) {
+             r.add_addgoods()->set_goodid("good-1");
+             r.mutable_addgoods(0)->set_num(-1);
+         }},
+        {"a stack that is gone", 57,
+         [&](auto& r, auto&, const auto& h) { *r.add_updateinstgoods() = stack(h.goneStack, 3); },
+         "sync_missing_record", "记录 {gone} 不存在"},
+        {"a stack that is gone, resent", mustSucceed,
+         [&](auto& r, auto&, const auto& h) { *r.add_updateinstgoods() = stack(h.goneStack, 3); }},
+        {"a prop of an id that never was", 57,
+         [](auto& r, auto& m, const auto&) {
+             auto ruby = m.Prop("ruby", 5);
+             ruby.set_id(ruby.id() + 100000);
+             *r.add_updateinstplayerprops() = ruby;
+         },
+         "sync_missing_record", ""},
+        {"another player's coin", 57,
+         [](auto& r, auto&, const auto& h) { *r.add_updateinstplayerprops() = h.theirCoin; }, "sync_foreign_record",
+         ""},
+        {"one's own hero in the list of goods", 57,
+         [&](auto& r, auto&, const auto& h) { *r.add_updateinstgoods() = stack(h.hero, 1); }, "sync_wrong_list",
+         "记录 {hero} 不是物品，放错了列表"},
+        {"deleting a stack that is gone", 57, [](auto& r, auto&, const auto& h) { r.add_deletegoods(h.goneStack); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld world;
+        auto client = world.Client("a");
+        Model model(client.Enter());
+        Held held;
+        held.theirCoin = Model(world.Client("b").Enter()).props.at("coin");
+        pb::CSSyncInstData setup;
+        for (const auto* id : {"good-1", "good-2"}) {
+            auto* good = setup.add_addgoods();
+            good->set_goodid(id);
+            good->set_num(2);
+        }
+        setup.add_addheros("hero-2");
+        const auto made = Sync(client, setup);
+        held.stack = made.addinstgoods(0).id();
+        held.goneStack = made.addinstgoods(1).id();
+        held.hero = made.addinstheros(0).id();
+        pb::CSSyncInstData drop;
+        drop.add_deletegoods(held.goneStack);
+        Sync(client, drop);
+
+        pb::CSSyncInstData request;
+        *request.add_updateinstplayerprops() = model.Prop("coin", 77);
+        c.build(request, model, held);
+        request.set_cstype(c.kind);
+        request.set_dictversion("1");
+        auto& store = world.server->Store();
+        if (c.code.empty()) {
+            EXPECT_NO_THROW(client.Send<pb::SCSyncInstData>(OpDefine::CSSyncInstData, request));
+            EXPECT_EQ(store.Find<pb::PBInstPlayerProp>(client.playerId, model.props.at("coin").id())->totalcount(), 77);
+            continue;
+        }
+        EXPECT_EQ(client.Refusal(OpDefine::CSSyncInstData, request), c.code);
+        if (!c.text.empty()) {
+            auto text = c.text;
+            if (const auto at = text.find("{gone}"); at != std::string::npos) {
+                text.replace(at, 6, std::to_string(held.goneStack));
+            }
+            if (const auto at = text.find("{hero}"); at != std::string::npos) {
+                text.replace(at, 6, std::to_string(held.hero));
+            }
+            EXPECT_EQ(client.RefusalText(), text);
+        }
+        // Nothing of the refused request is stored, its other changes included.
+        EXPECT_EQ(store.Find<pb::PBInstPlayerProp>(client.playerId, model.props.at("coin").id())->totalcount(),
+                  model.props.at("coin").totalcount());
+        EXPECT_EQ(store.Find<pb::PBInstGood>(client.playerId, held.stack)->goodnum(), 2);
+    }
 }
 
 TEST(SyncTest, ClaimedMailLosesItsRewardAndNeverGoesBack) {

@@ -34,6 +34,8 @@ public:
     }
     /// The code of the refusal that `opcode` meets; throws when it is answered.
     std::string Refusal(int opcode, const google::protobuf::MessageLite& message);
+    /// The text of the last refusal.
+    const std::string& RefusalText() const { return error_.msg(); }
 
     /// The frame of a request under this client's keys.
     PELQ::Bytes Frame(int opcode, const google::protobuf::MessageLite& message) const;

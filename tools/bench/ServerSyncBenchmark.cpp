@@ -39,6 +39,8 @@ public:
     std::vector<std::string> HeroSkills(std::string_view) const override { return {}; }
     std::vector<std::string> EquipSkills(std::string_view) const override { return {}; }
     std::vector<std::string> PlayableHeroes() const override { return {}; }
+    std::string GoodName(std::string_view goodId) const override { return std::string(goodId); }
+    std::string PropName(std::string_view propId) const override { return std::string(propId); }
     bool IsRechargeItem(std::string_view) const override { return false; }
     std::vector<SectBossRow> SectBosses() const override { return {}; }
     std::vector<SectBossDamageReward> SectBossDamageRewards() const override { return {}; }
