@@ -43,26 +43,13 @@ std::string AbilityText(const std::string& id) {
 
 // --- PlayerChenghaoItem ---------------------------------------------------------------------------------------------
 
-void PlayerChenghaoItem::Describe(engine::Fields& fields) {
-    UIScroolRectItem::Describe(fields);
-    fields.Link("selected", selected);
-    fields.Link("mask", mask);
-    fields.Link("lvName", lvName);
-}
-
-void PlayerChenghaoItem::Init(int titleId, std::function<void(PlayerChenghaoItem&)> callback) {
+void PlayerChenghaoItem::Init(int titleId, std::function<void(LevelListRow&)> callback) {
     id = titleId;
     onClick = std::move(callback);
     const DictPlayerChenghaoModel* row = TitleRow(titleId);
     lvName->SetText(row ? RichTextUtil::AddColor(row->name, row->qulity) : std::string());
     mask->SetActive(!ConditionsHold(row));
     selected->SetActive(false);
-}
-
-void PlayerChenghaoItem::OnClick() {
-    if (!onClick) return;
-    const auto call = onClick;
-    call(*this);
 }
 
 // --- PlayerChenghaoPage ---------------------------------------------------------------------------------------------
@@ -99,20 +86,12 @@ void PlayerChenghaoPage::DoOnCoverPageRemove(UIPage* coverPage) {
     // Keeps the title chosen on the page, rather than going back to the worn one.
     const int keep = currentId;
     FreshUI();
-    if (PlayerChenghaoItem* row = RowOf(keep)) Select(*row);
+    if (PlayerChenghaoItem* row = LevelListRow::Find(pool, keep)) Select(*row);
 }
 
 bool PlayerChenghaoPage::Activated(int titleId) {
     const auto& list = GrowFun::Ins().growFullPlayer().growSimplePlayer->active_chenghao_list();
     return std::ranges::find(list, std::to_string(titleId)) != list.end();
-}
-
-PlayerChenghaoItem* PlayerChenghaoPage::RowOf(int titleId) {
-    for (int i = 0; i < pool.Count(); ++i) {
-        PlayerChenghaoItem& item = *pool.items[static_cast<std::size_t>(i)];
-        if (item.id == titleId) return &item;
-    }
-    return nullptr;
 }
 
 void PlayerChenghaoPage::FreshUI() {
@@ -121,7 +100,7 @@ void PlayerChenghaoPage::FreshUI() {
     if (!rows) return;
     PooledList::Fill(pool, *grid, *itemTemplate, *rows, [this](PlayerChenghaoItem& item, const auto* row) {
         item.Owner().SetName(std::to_string(pool.Count() - 1));
-        item.Init(row->id, [this](PlayerChenghaoItem& clicked) { Select(clicked); });
+        item.Init(row->id, [this](LevelListRow& clicked) { Select(clicked); });
     });
     const auto worn = ToInt32(GrowFun::Ins().growFullPlayer().GetLongPropValByPropEnum("current_equip_chenghao_id"));
     if (const DictPlayerChenghaoModel* row = TitleRow(worn)) {
@@ -131,12 +110,12 @@ void PlayerChenghaoPage::FreshUI() {
         currentEquip->SetText("当前未佩戴称号");
         currentId = 1;
     }
-    if (PlayerChenghaoItem* row = RowOf(currentId)) row->selected->SetActive(true);
+    if (PlayerChenghaoItem* row = LevelListRow::Find(pool, currentId)) row->selected->SetActive(true);
     ShowDetail(currentId);
 }
 
-void PlayerChenghaoPage::Select(PlayerChenghaoItem& item) {
-    if (PlayerChenghaoItem* row = RowOf(currentId)) row->selected->SetActive(false);
+void PlayerChenghaoPage::Select(LevelListRow& item) {
+    if (PlayerChenghaoItem* row = LevelListRow::Find(pool, currentId)) row->selected->SetActive(false);
     currentId = item.id;
     item.selected->SetActive(true);
     ShowDetail(currentId);

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/scene/Ref.h"
+#include "screens/main/cave/LevelListRow.h"
 #include "ui/base/UIPage.h"
-#include "ui/pool/ListItems.h"
 #include "ui/pool/UIItemPoolCtrl.h"
 
 namespace engine {
@@ -16,17 +14,9 @@ class Text;
 namespace PELQ {
 
 /// One title of the list, masked while its conditions do not hold.
-class PlayerChenghaoItem : public UIScroolRectItem {
+class PlayerChenghaoItem : public LevelListRow {
 public:
-    void Describe(engine::Fields& fields) override;
-    void Init(int titleId, std::function<void(PlayerChenghaoItem&)> callback);
-    void OnClick() override;
-
-    engine::Ref<engine::GameObject> selected;
-    engine::Ref<engine::GameObject> mask;
-    engine::Ref<engine::Text> lvName;
-    int id = 0;
-    std::function<void(PlayerChenghaoItem&)> onClick;
+    void Init(int titleId, std::function<void(LevelListRow&)> callback);
 };
 
 /// The player's titles: each activates once its conditions hold and adds its bonus for good, and one activated title
@@ -40,7 +30,7 @@ public:
     void DoOnCoverPageRemove(UIPage* coverPage) override;
 
     void FreshUI();
-    void Select(PlayerChenghaoItem& item);
+    void Select(LevelListRow& item);
     void ShowDetail(int titleId);
     void Activate();
     void Wear();
@@ -59,9 +49,6 @@ public:
 
     UIItemPoolCtrl<PlayerChenghaoItem> pool;
     int currentId = 1;
-
-private:
-    PlayerChenghaoItem* RowOf(int titleId);
 };
 
 }  // namespace PELQ

@@ -35,14 +35,11 @@ int PlayerLevel() {
 // --- PlayerYueliLevItem ---------------------------------------------------------------------------------------------
 
 void PlayerYueliLevItem::Describe(engine::Fields& fields) {
-    UIScroolRectItem::Describe(fields);
-    fields.Link("mask", mask);
-    fields.Link("selected", selected);
+    LevelListRow::Describe(fields);
     fields.Link("lv", lv);
-    fields.Link("lvName", lvName);
 }
 
-void PlayerYueliLevItem::Init(int level, std::function<void(PlayerYueliLevItem&)> callback) {
+void PlayerYueliLevItem::Init(int level, std::function<void(LevelListRow&)> callback) {
     id = level;
     onClick = std::move(callback);
     const auto row = DictDataManager::Instance().dictPlayerYueliLevel->GetModel(level);
@@ -50,12 +47,6 @@ void PlayerYueliLevItem::Init(int level, std::function<void(PlayerYueliLevItem&)
     lvName->SetText(row ? RichTextUtil::AddColor(row->name, row->qulity) : std::string());
     mask->SetActive(level > PlayerLevel() + 1);
     selected->SetActive(false);
-}
-
-void PlayerYueliLevItem::OnClick() {
-    if (!onClick) return;
-    const auto call = onClick;
-    call(*this);
 }
 
 // --- PlayerYueliLevelPage -------------------------------------------------------------------------------------------
@@ -92,33 +83,25 @@ void PlayerYueliLevelPage::DoOnCoverPageRemove(UIPage* coverPage) {
     FreshUI();
 }
 
-PlayerYueliLevItem* PlayerYueliLevelPage::RowOf(int level) {
-    for (int i = 0; i < pool.Count(); ++i) {
-        PlayerYueliLevItem& item = *pool.items[static_cast<std::size_t>(i)];
-        if (item.id == level) return &item;
-    }
-    return nullptr;
-}
-
 void PlayerYueliLevelPage::FreshUI() {
     const DictPlayerYueliLevel& table = *DictDataManager::Instance().dictPlayerYueliLevel;
     const auto* rows = table.getList();
     if (!rows) return;
     PooledList::Fill(pool, *grid, *itemTemplate, *rows, [this](PlayerYueliLevItem& item, const auto* row) {
         item.Owner().SetName(std::to_string(pool.Count() - 1));
-        item.Init(row->id, [this](PlayerYueliLevItem& clicked) { Select(clicked); });
+        item.Init(row->id, [this](LevelListRow& clicked) { Select(clicked); });
     });
     const GrowFullPlayer& player = GrowFun::Ins().growFullPlayer();
     const DictPlayerYueliLevelModel* level = player.yueliLevModel();
     lv->SetText(std::to_string(PlayerLevel()) + "阶");
     lvName->SetText(level ? RichTextUtil::AddColor(level->name, level->qulity) : std::string());
     yueliVal->SetText(std::to_string(player.yueli_val()) + "/" + std::to_string(level ? level->upExp : 0));
-    if (PlayerYueliLevItem* row = RowOf(currentLv)) row->selected->SetActive(true);
+    if (PlayerYueliLevItem* row = LevelListRow::Find(pool, currentLv)) row->selected->SetActive(true);
     ShowDetail(currentLv);
 }
 
-void PlayerYueliLevelPage::Select(PlayerYueliLevItem& item) {
-    if (PlayerYueliLevItem* row = RowOf(currentLv)) row->selected->SetActive(false);
+void PlayerYueliLevelPage::Select(LevelListRow& item) {
+    if (PlayerYueliLevItem* row = LevelListRow::Find(pool, currentLv)) row->selected->SetActive(false);
     currentLv = item.id;
     item.selected->SetActive(true);
     ShowDetail(currentLv);

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/scene/Ref.h"
+#include "screens/main/cave/LevelListRow.h"
 #include "ui/base/UIPage.h"
-#include "ui/pool/ListItems.h"
 #include "ui/pool/UIItemPoolCtrl.h"
 
 namespace engine {
@@ -16,18 +14,12 @@ class Text;
 namespace PELQ {
 
 /// One experience level of the list, masked while it lies beyond the next level.
-class PlayerYueliLevItem : public UIScroolRectItem {
+class PlayerYueliLevItem : public LevelListRow {
 public:
     void Describe(engine::Fields& fields) override;
-    void Init(int level, std::function<void(PlayerYueliLevItem&)> callback);
-    void OnClick() override;
+    void Init(int level, std::function<void(LevelListRow&)> callback);
 
-    engine::Ref<engine::GameObject> mask;
-    engine::Ref<engine::GameObject> selected;
     engine::Ref<engine::Text> lv;
-    engine::Ref<engine::Text> lvName;
-    int id = 0;
-    std::function<void(PlayerYueliLevItem&)> onClick;
 };
 
 /// The experience levels: what each gives, and the step up to the next one, paid in experience points.
@@ -40,7 +32,7 @@ public:
     void DoOnCoverPageRemove(UIPage* coverPage) override;
 
     void FreshUI();
-    void Select(PlayerYueliLevItem& item);
+    void Select(LevelListRow& item);
     void ShowDetail(int level);
     void LevelUp();
 
@@ -57,9 +49,6 @@ public:
 
     UIItemPoolCtrl<PlayerYueliLevItem> pool;
     int currentLv = 1;
-
-private:
-    PlayerYueliLevItem* RowOf(int level);
 };
 
 }  // namespace PELQ
