@@ -3,6 +3,8 @@
 #include "battle/StageMainManager.h"
 #include "data/DictDataManager.h"
 #include "data/PlayerTables.h"
+#include "engine/device/InputEvent.h"
+#include "engine/draw/Painter.h"
 #include "engine/widgets/Text.h"
 #include "model/GrowDongFuTip.h"
 #include "model/GrowDongfu.h"
@@ -349,6 +351,23 @@ TEST_F(CaveAndSectTest, TheFirstTitleActivatesAsHashAndIdAndIsWorn) {
     Step(3);
     EXPECT_EQ(Player().GetLongPropValByPropEnum("current_equip_chenghao_id"), 1);
     EXPECT_THAT(page->currentEquip->GetText(), HasSubstr("当前称号《"));
+}
+
+TEST_F(CaveAndSectTest, AWorkOfTheCaveOpensItsPageFromARealTap) {
+    MainDongFuSubPage& cave = Cave();
+    Wait(1);
+    engine::GameObject& button = cave.jingjieBtn->Owner();
+    const engine::Rect rect = button.LocalRect();
+    const engine::Vec2 centre = button.LocalToWorld().Apply({rect.x + rect.width / 2, rect.y + rect.height / 2});
+    const auto hits = app->GetPainter().HitStack(centre);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front(), &button);
+    const engine::Vec2 at = app->GetScene().UnitsToPixels(centre);
+    app->Inject({engine::InputKind::PointerDown, at});
+    Step(1);
+    app->Inject({engine::InputKind::PointerUp, at});
+    Step(3);
+    EXPECT_NE(Top<DongJingJieLevelPage>(), nullptr);
 }
 
 // --- The sect
