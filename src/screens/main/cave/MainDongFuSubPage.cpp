@@ -146,7 +146,8 @@ void MainDongFuSubPage::ShowRetreat() {
     const GrowDongfu& cave = *player.growDongfu;
     if (!cave.Running()) return;
     const std::int64_t elapsed = cave.ElapsedDays();
-    biguanTime->SetText("闭关" + LanguageUtil::Get(cave.canwuType) + "中...\r\n已闭关" + GameDaysText(elapsed, "载"));
+    // A plain line break: the label would draw a carriage return as a glyph of its own.
+    biguanTime->SetText("闭关" + LanguageUtil::Get(cave.canwuType) + "中...\n已闭关" + GameDaysText(elapsed, "载"));
     DongFuProduceItem& canwuRow = *dongfuProduceItems.back();
     const DictPlayerDongfuCanwuModel* row = cave.model;
     if (cave.canwuType == "canwu") {
