@@ -57,6 +57,16 @@ public:
         return true;
     }
 
+    /// Answers the request in flight with a failure without posting it, as a dropped connection does once the
+    /// network layer has shown its box.
+    bool Fail() {
+        if (!pending_) return false;
+        const std::unique_ptr<Request> request = std::move(pending_);
+        ++refused;
+        request->handler(PELQ::Packet(PELQ::OpDefine::ErrorMessage, nullptr), false);
+        return true;
+    }
+
     int sent = 0;
     int refused = 0;
     /// Requests fail as with the network cut.
