@@ -169,6 +169,7 @@ void RegisterScreenComponents() {
         Class<GetFromChannelPage>("GetFromChannelPage");
         Class<GetFromBossCopyPage>("GetFromBossCopyPage");
         Class<ZhaoMuPage>("ZhaoMuPage");
+        // Towers, tianyuan and the collection copies.
         Class<ChapterTianYuanPage>("ChapterTianYuanPage");
         Class<ChpaterTianYuanItem>("ChpaterTianYuanItem");
         Class<ChapterPataDiffPage>("ChapterPataDiffPage");
@@ -181,11 +182,6 @@ void RegisterScreenComponents() {
         Class<ChapterHeroCollectionPart>("ChapterHeroCollectionPart");
         Class<ChapterGirlCollectionPage>("ChapterGirlCollectionPage");
         Class<ChapterHarryPage>("ChapterHarryPage");
-        // Copy pages.
-        Class<ChapterBossCopyPage>("ChapterBossCopyPage");
-        Class<ChapterBossCopyItem>("ChapterBossCopyItem");
-        // The cave dwelling and the sect.
-        Class<DongFuProduceItem>("DongFuProduceItem");
         // Adventures.
         Class<PlaySimpleGamePage>("PlaySimpleGamePage");
         Class<QuestionGameSubCtrl>("QuestionGameSubCtrl");
