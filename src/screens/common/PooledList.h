@@ -37,12 +37,20 @@ public:
         }
     }
 
+    /// The next row of the pool, named by its place in the list ("0", "1", …), so that a script can address it.
+    template <class T>
+    static T& NextRow(UIItemPoolCtrl<T>& pool, engine::GameObject& parent, const T& prefab) {
+        T& row = pool.GetTaskItem(parent, prefab);
+        NameByPlace(pool, row);
+        return row;
+    }
+
     /// Hides every row, then fills one row per entry in order and sizes the grid. Gives the number of rows.
     template <class T, class Entries, class FillRow>
     static int Fill(UIItemPoolCtrl<T>& pool, engine::Grid& grid, const T& prefab, const Entries& entries,
                     FillRow fill) {
         pool.Hide();
-        for (const auto& entry : entries) fill(pool.GetTaskItem(grid.Owner(), prefab), entry);
+        for (const auto& entry : entries) fill(NextRow(pool, grid.Owner(), prefab), entry);
         SizeGrid(grid, pool.Count());
         return pool.Count();
     }
@@ -56,7 +64,7 @@ public:
         for (const Entry& entry : entries) {
             if (!keep(entry)) continue;
             if (!grid || !prefab) co_return;
-            fill(pool.GetTaskItem(grid->Owner(), *prefab), entry);
+            fill(NextRow(pool, grid->Owner(), *prefab), entry);
             co_await engine::NextFrame();
         }
         if (grid) SizeGrid(*grid, pool.Count());

@@ -72,6 +72,13 @@ std::int64_t CopyRules::SweepPrice(std::string_view chapterId) {
     return price;
 }
 
+const DictChapterCopyModel* CopyRules::FindCopy(std::string_view copyId) {
+    const auto* rows = DictDataManager::Instance().dictChapterCopy->Dict();
+    if (!rows) return nullptr;
+    const auto found = rows->Find(copyId);
+    return found ? *found : nullptr;
+}
+
 const DictChapterEnemyModel* CopyRules::Boss(const DictChapterCopyModel& copy) {
     if (copy.enemy_id.empty()) return nullptr;
     return DictDataManager::Instance().dictChapterEnemy->GetModel(copy.enemy_id.front()).Get();

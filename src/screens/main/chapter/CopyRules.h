@@ -44,6 +44,9 @@ public:
     static std::int64_t SweepPrice(std::string_view chapterId);
     /// The hero of the copy's first enemy; null when the copy has no enemy or the rows are missing.
     static const DictHeroHeroModel* BossHero(const DictChapterCopyModel& copy);
+    /// The copy of that id; null, silently, for an id that the table does not know (a stored id may outlive a table
+    /// download).
+    static const DictChapterCopyModel* FindCopy(std::string_view copyId);
     /// The copy's first enemy; null when it has none.
     static const DictChapterEnemyModel* Boss(const DictChapterCopyModel& copy);
     /// The boss of the copy, its first enemy: the full picture of its hero, its name and description, and the name
