@@ -114,6 +114,8 @@ const PlantedFault kPlantedFaults[] = {
      "spriteNameOrTexPath\n1\tNetMask\tUIKit\tatlas\tspiner\tspinner", "the template NetMask has no child spiner"},
     {"IdleDropsNamedAsASource", "dict_good", "\tzhaomu&&shop_hero", "\tzhaomu&&normal_copy_get",
      "fromIds names normal_copy_get"},
+    {"BossSourceNamedByNoChapter", "dict_good", "玄铁矿，炼器与炼丹常用的材料。\t0\t\t\t\t0\t\n",
+     "玄铁矿，炼器与炼丹常用的材料。\t0\t\t\t\t0\tboss_copy_get\n", "no normal chapter's drop text names 玄铁矿"},
     {"ShownPropWithoutName", "dict_player_prop", "\tcoin\t铜钱\t", "\tcoin\tcoin\t", "no name of its own"},
     {"ShownPropWithoutIcon", "dict_player_prop", "\truby\t灵石\truby\t", "\truby\t灵石\t\t", "which has no icon"},
     {"NormalOrderGap", "dict_chapter_chapter", "\t2\tnormal\t", "\t7\tnormal\t", "the next normal order is 2"},
@@ -325,6 +327,8 @@ TEST_F(LintTest, PictureBoundToATemplateThatAppliesItIsClean) {
 }
 
 TEST_F(LintTest, PageThatIsNotBuiltYetIsListedWithoutFailing) {
+    // A page of the game whose template is taken away stands for one that is not written yet.
+    ASSERT_TRUE(fs::remove(Templates() / "pages/PlayerRankPage.xml"));
     Plant("dict_reward_task", "\topen_ui\tShopPage", "\topen_ui\tPlayerRankPage");
     const LintReport report = Run();
     EXPECT_TRUE(report.Clean()) << AllFaults(report);
