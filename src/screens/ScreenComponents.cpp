@@ -50,6 +50,10 @@
 #include "screens/main/pvp/PvpPage.h"
 #include "screens/main/pvp/PvpRewardPage.h"
 #include "screens/main/rank/PlayerRankPage.h"
+#include "screens/main/sect/MenPaiBossDamageRewardPage.h"
+#include "screens/main/sect/MenPaiBossRankPage.h"
+#include "screens/main/sect/MenPaiBossRewardPage.h"
+#include "screens/main/sect/MenPaiZhangMenBossPage.h"
 #include "screens/main/story/StoryPage.h"
 #include "screens/main/timereward/TimeRewardPage.h"
 #include "screens/main/widgets/HookItem.h"
@@ -185,6 +189,12 @@ void RegisterScreenComponents() {
         Class<PlayerRankComponent>("PlayerRankComponent");
         Class<ChatCtrl>("ChatCtrl");
         Class<ChatItemUI>("ChatItemUI");
+        Class<MenPaiZhangMenBossPage>("MenPaiZhangMenBossPage");
+        Class<MenPaiBossDamageRewardPage>("MenPaiBossDamageRewardPage");
+        Class<MenPaiBossDamageRewardItem>("MenPaiBossDamageRewardItem");
+        Class<MenPaiBossRankPage>("MenPaiBossRankPage");
+        Class<MenPaiBossRankItem>("MenPaiBossRankItem");
+        Class<MenPaiBossRewardPage>("MenPaiBossRewardPage");
     });
 }
 

@@ -273,6 +273,18 @@ const PlantedFault kPlantedFaults[] = {
     {"NegativeWareId", "dict_shop_normal", "\n1\tgood\t\t1\t5\t", "\n-1\tgood\t\t1\t5\t", "a ware's id is 0 or more"},
     {"SettingMissing", "dict_system_config", "\nmax_question_count\t", "\nmax_questions\t",
      "the game needs the setting max_question_count"},
+    // The sect boss, the ladder and their rewards.
+    {"SectBossSlotPastMidnight", "dict_menpaiboss", "\n2\t1200\t1320\t", "\n2\t1200\t1500\t",
+     "0 <= beginTime < endTime <= 1440"},
+    {"SectBossSlotsOverlap", "dict_menpaiboss", "\n2\t1200\t1320\t", "\n2\t800\t1320\t",
+     "the slot overlaps slot 1 of the same days"},
+    {"SectBossCopyWithoutEnemy", "dict_menpaiboss", "\t1016002\tenemy-11", "\t1016003\tenemy-11",
+     "the slot's copy needs its chapter"},
+    {"SectBossShareAsPercentage", "dict_menpaiboss_damage_reward", "\n5\t0.2\t", "\n5\t20\t",
+     "dmgPercent is a share of the boss's hit points"},
+    {"LadderRangesOverlap", "dict_reward_pvp", "\n3\t6\t20\t", "\n3\t5\t20\t", "rank ranges ascend without overlap"},
+    {"SectBossCopyPays", "dict_chapter_copy", "\n1016002\t1016\t九尾灵狐\t2\t\t1016002-1\t0\t",
+     "\n1016002\t1016\t九尾灵狐\t2\t\t1016002-1\t50\t", "the sect boss's fights give no rewards"},
 };
 
 // Faults that take edits in more than one place.

@@ -106,7 +106,8 @@ void ChatCtrl::OnFrame() {
 
 void ChatCtrl::Poll(int chatType) {
     HttpChannel* channel = ChatOrderTick::Channel();
-    if (!channel) return;
+    // One chat request at a time: another one meanwhile is dropped without a word.
+    if (!channel || channel->sending()) return;
     NetChatUtil::UpdateChat(*channel, chatType,
                             engine::Tied(*this, [this](std::int32_t type, const std::vector<pb::ChatListItem>& list) {
                                 OnUpdateChatItem(type, list);
@@ -115,7 +116,7 @@ void ChatCtrl::Poll(int chatType) {
 
 void ChatCtrl::Send() {
     HttpChannel* channel = ChatOrderTick::Channel();
-    if (!channel) return;
+    if (!channel || channel->sending()) return;
     NetChatUtil::SendChatItem(*channel, CurrentTab(), cahtContent->Value(), privateChatTargetPid, privateChatTargetName,
                               engine::Tied(*this, [this](std::int32_t type, const std::vector<pb::ChatListItem>& list) {
                                   OnUpdateChatItem(type, list);
@@ -127,17 +128,13 @@ void ChatCtrl::OnUpdateChatItem(std::int32_t chatType, const std::vector<pb::Cha
     if (chatType < kWorld || chatType > kSect) return;
     const Channel channel = Channels()[static_cast<std::size_t>(chatType)];
     const int before = channel.pool->Count();
-    const auto made = static_cast<int>(channel.pool->items.size());
     channel.pool->Hide();
     for (const pb::ChatListItem& line : list) {
         ChatItemUI& item = channel.pool->GetTaskItem(channel.grid->Owner(), *chatItem);
         item.Init(
             line, [](ChatItemUI&) {}, [this](ChatItemUI& head) { OnHeadClick(head); });
     }
-    // New lines are named by their place, so that the guide can find them.
-    for (int i = made; i < static_cast<int>(channel.pool->items.size()); ++i) {
-        channel.pool->items[static_cast<std::size_t>(i)]->Owner().SetName(std::to_string(i));
-    }
+    PooledList::NameByPlace(*channel.pool);
     // The grid grows with the list and never shrinks.
     if (channel.pool->Count() > before) PooledList::SizeGrid(*channel.grid, channel.pool->Count());
 }

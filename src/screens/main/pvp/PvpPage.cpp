@@ -54,6 +54,7 @@ void PvpPage::ShowList(const pb::SCGetPvpRank& answer) {
     PooledList::Fill(pool, *grid, *itemTemplate, rows, [&answer](PvpPlayerItem& item, int i) {
         item.Init(answer.custominstplayers(i), answer.ranknums(i));
     });
+    PooledList::NameByPlace(pool);
     GrowFun::Ins().currentPvpRank = answer.playerrank();
     playerRank->SetText("当前排名：" + std::to_string(answer.playerrank()));
 }
