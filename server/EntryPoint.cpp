@@ -55,7 +55,7 @@ EntryReply EntryPoint::Refuse(int opcode, std::int64_t player, std::string_view 
     return {200, ReplyFrame::Build(OpDefine::ErrorMessage, error)};
 }
 
-EntryReply EntryPoint::Post(std::string_view clearance, ByteView body) {
+EntryReply EntryPoint::Post(std::string_view clearance, ByteView body, std::string_view peer) {
     if (clearance != settings_.clearance) {
         base::LogWarning("refused a post without the right clearance");
         return {403, {}};
@@ -73,7 +73,7 @@ EntryReply EntryPoint::Post(std::string_view clearance, ByteView body) {
     if (!handlers_.Find(frame.opcode)) {
         return Refuse(frame.opcode, frame.playerId, "bad_request", "服务器不处理此请求");
     }
-    Job job{&frame};
+    Job job{&frame, peer};
     std::unique_lock lock(mutex_);
     waiting_.push_back(&job);
     // Whoever finds nobody running takes the waiting requests, its own among them, and runs them.
@@ -144,7 +144,7 @@ void EntryPoint::FoldLog(std::unique_lock<std::mutex>& lock) {
 bool EntryPoint::RunBatch(const std::vector<Job*>& batch) {
     try {
         Transaction transaction(store_.Db());
-        for (auto* job : batch) job->reply = RunOne(*job->frame);
+        for (auto* job : batch) job->reply = RunOne(*job);
         transaction.Commit();
         return true;
     } catch (const std::exception& error) {
@@ -171,10 +171,11 @@ void EntryPoint::RefuseAll(const std::vector<Job*>& batch) {
     }
 }
 
-EntryReply EntryPoint::RunOne(const RequestFrame& frame) {
+EntryReply EntryPoint::RunOne(const Job& job) {
+    const auto& frame = *job.frame;
     try {
         Savepoint savepoint(store_.Db());
-        const Answer answer = Run(frame);
+        const Answer answer = Run(job);
         EntryReply reply{200, ReplyFrame::Build(answer.opcode, *answer.message)};
         savepoint.Keep();
         return reply;
@@ -188,8 +189,10 @@ EntryReply EntryPoint::RunOne(const RequestFrame& frame) {
     }
 }
 
-Answer EntryPoint::Run(const RequestFrame& frame) {
+Answer EntryPoint::Run(const Job& job) {
+    const auto& frame = *job.frame;
     RequestContext context(store_, settings_, rules_, clock_, frame, baseAddress_);
+    context.peer = job.peer;
     if (frame.headerSize == PacketBundle::fullHeaderSize) {
         CheckSession(context);
         if (frame.opcode != OpDefine::CSLastInteration) NoteSeen(context);

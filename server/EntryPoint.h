@@ -39,7 +39,8 @@ public:
     /// This server's base address, announced in the zone list.
     void SetBaseAddress(std::string address) { baseAddress_ = std::move(address); }
 
-    EntryReply Post(std::string_view clearance, ByteView body);
+    /// Answers one post from `peer`, the sender's address as the front saw it (empty for a post made in process).
+    EntryReply Post(std::string_view clearance, ByteView body, std::string_view peer = {});
 
     /// The most requests that one commit answers.
     static constexpr std::size_t batchSize = 64;
@@ -52,6 +53,7 @@ public:
 private:
     struct Job {
         const RequestFrame* frame = nullptr;
+        std::string_view peer;
         EntryReply reply;
         /// In a batch that runs or waits for the disk.
         bool taken = false;
@@ -71,8 +73,8 @@ private:
     void FoldLog(std::unique_lock<std::mutex>& lock);
     /// The quiet folder's thread: folds the log whenever requests leave the writer idle with a long log.
     void FoldWhenQuiet();
-    EntryReply RunOne(const RequestFrame& frame);
-    Answer Run(const RequestFrame& frame);
+    EntryReply RunOne(const Job& job);
+    Answer Run(const Job& job);
     void CheckSession(RequestContext& context);
     static void NoteSeen(RequestContext& context);
     EntryReply Refuse(int opcode, std::int64_t player, std::string_view code, std::string_view text);

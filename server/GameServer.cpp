@@ -55,7 +55,7 @@ void GameServer::Route() {
     http_->Post("/entry/?", [this](const httplib::Request& request, httplib::Response& response) {
         const auto& body = request.body;
         const ByteView bytes(reinterpret_cast<const std::uint8_t*>(body.data()), body.size());
-        auto reply = entry_.Post(request.get_header_value("CLEARANCE"), bytes);
+        auto reply = entry_.Post(request.get_header_value("CLEARANCE"), bytes, request.remote_addr);
         response.status = reply.status;
         response.set_content(std::string(reply.body.begin(), reply.body.end()), "application/octet-stream");
     });

@@ -70,6 +70,8 @@ CREATE TABLE IF NOT EXISTS delivered(
     change INTEGER NOT NULL,
     equip_id TEXT NOT NULL);
 CREATE INDEX IF NOT EXISTS delivered_by_change ON delivered(player, change);
+CREATE TABLE IF NOT EXISTS last_syncs(player INTEGER PRIMARY KEY, digest BLOB NOT NULL, answer BLOB NOT NULL);
+CREATE TABLE IF NOT EXISTS login_peers(account INTEGER PRIMARY KEY, peer TEXT NOT NULL);
 )";
 
 }  // namespace
@@ -126,10 +128,21 @@ std::int64_t GameStore::CreateAccount(std::string_view name, std::int64_t now) {
     return s.LastInsertId();
 }
 
-void GameStore::SaveLogin(std::int64_t account, std::string_view loginKey, int zone, std::int64_t now) {
+void GameStore::SaveLogin(std::int64_t account, std::string_view loginKey, int zone, std::int64_t now,
+                          std::string_view peer) {
     db_.Prepare("UPDATE accounts SET login_key = ?, login_zone = ?, login_time = ?, begin_pending = 1 WHERE id = ?")
         .Bind(loginKey, zone, now, account)
         .Run();
+    db_.Prepare(
+           "INSERT INTO login_peers(account, peer) VALUES(?, ?) ON CONFLICT(account) DO UPDATE SET peer = "
+           "excluded.peer")
+        .Bind(account, peer)
+        .Run();
+}
+
+std::string GameStore::LoginPeer(std::int64_t account) {
+    auto& s = db_.Prepare("SELECT peer FROM login_peers WHERE account = ?").Bind(account);
+    return s.Step() ? s.Text(0) : std::string();
 }
 
 void GameStore::EndBeginPending(std::int64_t account) {
@@ -312,6 +325,20 @@ void GameStore::ForgetOldChanges(std::int64_t player) {
     db_.Prepare("DELETE FROM replaced WHERE player = ? AND change < ?").Bind(player, keepFrom).Run();
     db_.Prepare("DELETE FROM delivered WHERE player = ? AND change < ?").Bind(player, keepFrom).Run();
     db_.Prepare("DELETE FROM changes WHERE player = ? AND id < ?").Bind(player, keepFrom).Run();
+}
+
+std::optional<std::string> GameStore::LastSyncAnswer(std::int64_t player, std::string_view digest) {
+    auto& s = db_.Prepare("SELECT answer FROM last_syncs WHERE player = ? AND digest = ?").Bind(player, digest);
+    if (!s.Step()) return std::nullopt;
+    return s.Text(0);
+}
+
+void GameStore::SaveLastSync(std::int64_t player, std::string_view digest, std::string_view answer) {
+    db_.Prepare(
+           "INSERT INTO last_syncs(player, digest, answer) VALUES(?, ?, ?) "
+           "ON CONFLICT(player) DO UPDATE SET digest = excluded.digest, answer = excluded.answer")
+        .Bind(player, digest, answer)
+        .Run();
 }
 
 std::int64_t GameStore::CreateOrder(std::int64_t player, std::string_view item, std::int64_t now) {

@@ -52,8 +52,11 @@ public:
     std::optional<AccountRow> FindAccount(std::int64_t id);
     std::optional<AccountRow> FindAccountByName(std::string_view name);
     std::int64_t CreateAccount(std::string_view name, std::int64_t now);
-    void SaveLogin(std::int64_t account, std::string_view loginKey, int zone, std::int64_t now);
+    /// Notes a login, from the peer address that sent it, as the one whose begin-game is pending.
+    void SaveLogin(std::int64_t account, std::string_view loginKey, int zone, std::int64_t now, std::string_view peer);
     void EndBeginPending(std::int64_t account);
+    /// The peer address of the account's last login.
+    std::string LoginPeer(std::int64_t account);
 
     std::optional<PlayerRow> FindPlayer(std::int64_t id);
     std::optional<PlayerRow> FindPlayerOf(std::int64_t account, int zone);
@@ -163,6 +166,10 @@ public:
     void NoteDelivered(std::int64_t player, std::int64_t change, std::int64_t equip, std::string_view equipId);
     /// Forgets the bookkeeping of all but the player's latest changes.
     void ForgetOldChanges(std::int64_t player);
+    /// The answer to the player's last applied sync, when that sync's body had this digest; and noting a sync as
+    /// the last applied one.
+    std::optional<std::string> LastSyncAnswer(std::int64_t player, std::string_view digest);
+    void SaveLastSync(std::int64_t player, std::string_view digest, std::string_view answer);
 
 private:
     void CreateSchema();

@@ -1,7 +1,9 @@
+#include <array>
 #include <map>
 #include <set>
 
 #include <fmt/format.h>
+#include <openssl/evp.h>
 
 #include "base/Numbers.h"
 #include "protocol/OpDefine.h"
@@ -387,9 +389,32 @@ private:
     std::set<std::int64_t> unseen_;
 };
 
+/// The digest of a sync body. The same parsed request always encodes to the same bytes.
+std::string BodyDigest(const pb::CSSyncInstData& request) {
+    const auto body = request.SerializeAsString();
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int size = 0;
+    if (EVP_Digest(body.data(), body.size(), digest.data(), &size, EVP_sha256(), nullptr) != 1) {
+        throw std::runtime_error("the digest of a sync body failed");
+    }
+    return std::string(reinterpret_cast<const char*>(digest.data()), size);
+}
+
+/// A sync whose answer was lost comes again with the same bytes, since the resender builds it afresh from a model
+/// that the lost answer never changed, while two intended changes always differ in the absolute values they send.
+/// The same body as the player's last applied sync is therefore answered as it was then, and applied no second
+/// time, for every kind of action and across restarts.
 Answer Sync(RequestContext& context) {
     auto [answer, reply] = Answer::Of<pb::SCSyncInstData>(OpDefine::SCSyncInstData);
-    SyncRequest(context, context.Request<pb::CSSyncInstData>(), *reply).Run();
+    const auto& request = context.Request<pb::CSSyncInstData>();
+    const auto player = context.player->id;
+    const auto digest = BodyDigest(request);
+    if (const auto stored = context.store.LastSyncAnswer(player, digest)) {
+        if (!reply->ParseFromString(*stored)) throw std::runtime_error("a stored sync answer does not decode");
+        return answer;
+    }
+    SyncRequest(context, request, *reply).Run();
+    context.store.SaveLastSync(player, digest, reply->SerializeAsString());
     return answer;
 }
 

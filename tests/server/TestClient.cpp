@@ -31,7 +31,7 @@ Bytes TestClient::Frame(int opcode, const google::protobuf::MessageLite& message
 }
 
 bool TestClient::Post(int opcode, const google::protobuf::MessageLite& message, google::protobuf::MessageLite& reply) {
-    const auto answer = entry_.Post(clearance_, Frame(opcode, message));
+    const auto answer = entry_.Post(clearance_, Frame(opcode, message), peer);
     if (answer.status != 200) throw std::runtime_error("HTTP status " + std::to_string(answer.status));
     int replyOpcode = 0;
     std::shared_ptr<google::protobuf::MessageLite> body;

@@ -39,13 +39,15 @@ public:
 
     /// The frame of a request under this client's keys.
     PELQ::Bytes Frame(int opcode, const google::protobuf::MessageLite& message) const;
-    PELQ::EntryReply PostBytes(PELQ::ByteView frame) { return entry_.Post(clearance_, frame); }
+    PELQ::EntryReply PostBytes(PELQ::ByteView frame) { return entry_.Post(clearance_, frame, peer); }
 
     std::int64_t playerId = 0;
     std::int64_t accountId = 0;
     int serverId = 0;
     std::string playerKey;
     std::string accountKey;
+    /// The address that the server sees this device post from.
+    std::string peer = "127.0.0.1";
 
 private:
     bool Post(int opcode, const google::protobuf::MessageLite& message, google::protobuf::MessageLite& reply);
