@@ -127,6 +127,8 @@ public:
     bool FoldLog();
 
 private:
+    /// Sets the connection up once it is open.
+    void Configure();
     /// Ends every read left open, so that the transaction ends with nothing of it held.
     void FinishReads();
 

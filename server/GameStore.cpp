@@ -70,6 +70,14 @@ CREATE TABLE IF NOT EXISTS delivered(
     change INTEGER NOT NULL,
     equip_id TEXT NOT NULL);
 CREATE INDEX IF NOT EXISTS delivered_by_change ON delivered(player, change);
+CREATE TABLE IF NOT EXISTS record_counts(player INTEGER PRIMARY KEY, count INTEGER NOT NULL);
+CREATE TRIGGER IF NOT EXISTS records_counted_in AFTER INSERT ON records BEGIN
+    INSERT INTO record_counts(player, count) VALUES(new.player, 1)
+        ON CONFLICT(player) DO UPDATE SET count = count + 1;
+END;
+CREATE TRIGGER IF NOT EXISTS records_counted_out AFTER DELETE ON records BEGIN
+    UPDATE record_counts SET count = count - 1 WHERE player = old.player;
+END;
 CREATE TABLE IF NOT EXISTS last_syncs(player INTEGER PRIMARY KEY, digest BLOB NOT NULL, answer BLOB NOT NULL);
 CREATE TABLE IF NOT EXISTS login_peers(account INTEGER PRIMARY KEY, peer TEXT NOT NULL);
 )";
@@ -85,6 +93,20 @@ GameStore::GameStore(const std::filesystem::path& file) : db_(file), folder_(fil
 void GameStore::CreateSchema() {
     db_.Execute(schema);
     SectBossStore::CreateSchema(db_);
+    // A store from before the counts were kept is counted once.
+    if (!Meta("records_counted")) {
+        Transaction transaction(db_);
+        db_.Execute(
+            "INSERT OR REPLACE INTO record_counts(player, count) SELECT player, COUNT(*) FROM records GROUP BY "
+            "player;");
+        SetMeta("records_counted", "1");
+        transaction.Commit();
+    }
+}
+
+std::int64_t GameStore::RecordCount(std::int64_t player) {
+    auto& s = db_.Prepare("SELECT count FROM record_counts WHERE player = ?").Bind(player);
+    return s.Step() ? s.Int(0) : 0;
 }
 
 std::optional<std::string> GameStore::Meta(std::string_view key) {

@@ -37,9 +37,9 @@ struct PlayerRow {
 };
 
 /// The server's lasting state in one SQLite file: accounts, players and their records, and the bookkeeping that lets
-/// a resent request be told from a new one. Every record is stored whole, as encoded, so that fields the server does
-/// not know survive; the columns beside it only file it for look-ups. Record ids come from one sequence that never
-/// gives an id twice, so an id always names one record of one player. All calls run inside the caller's transaction.
+/// a resent request be told from a new one. Every record is stored whole, as encoded; the columns beside it only file
+/// it for look-ups. Record ids come from one sequence that never gives an id twice, so an id always names one record of
+/// one player. All calls run inside the caller's transaction.
 class GameStore {
 public:
     explicit GameStore(const std::filesystem::path& file);
@@ -70,6 +70,8 @@ public:
     /// A new change number. Every record written by one request carries its request's number as its version.
     std::int64_t NewChange(std::int64_t player, std::int64_t now);
 
+    /// The records that a player holds.
+    std::int64_t RecordCount(std::int64_t player);
     /// The player that owns a record, or nothing when no record has that id.
     std::optional<std::int64_t> OwnerOfRecord(std::int64_t recordId);
 

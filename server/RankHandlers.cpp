@@ -39,12 +39,12 @@ Answer TopLevel(RequestContext& context) {
 }
 
 Answer OtherPlayer(RequestContext& context) {
-    const auto id = base::TryParse<std::int64_t>(context.Request<pb::CSGetOtherPlayerData>().playerid());
+    const auto id = base::TryParseExact<std::int64_t>(context.Request<pb::CSGetOtherPlayerData>().playerid());
     const auto player = id ? context.store.FindPlayer(*id) : std::nullopt;
     if (!player) throw Refusal("player_unknown", "找不到这名玩家");
     auto [answer, reply] = Answer::Of<pb::SCGetOtherPlayerData>(OpDefine::SCGetOtherPlayerData);
     *reply->mutable_instplayer() = PlayerSummary::PublicRecord(player->record);
-    FillPlayerLists(context.store, player->id, *reply, false);
+    FillPlayerLists(context.store, player->id, *reply, PlayerLists::Profile);
     return answer;
 }
 
