@@ -73,7 +73,39 @@ EntryReply EntryPoint::Post(std::string_view clearance, ByteView body, std::stri
     if (!handlers_.Find(frame.opcode)) {
         return Refuse(frame.opcode, frame.playerId, "bad_request", "服务器不处理此请求");
     }
-    Job job{&frame, peer};
+    Job job{&frame};
+    job.peer = peer;
+    Queue(job);
+    return std::move(job.reply);
+}
+
+void EntryPoint::RunFor(std::int64_t player, const std::function<void(PlayerRequests&)>& work) {
+    RequestFrame frame;
+    frame.playerId = player;
+    Job job{&frame};
+    job.work = &work;
+    Queue(job);
+    if (job.failure) std::rethrow_exception(job.failure);
+    // A batch whose store failed answers every request of it with the error reply.
+    if (!job.reply.body.empty()) throw std::runtime_error("the store could not keep the change");
+}
+
+Answer EntryPoint::PlayerRequests::Send(int opcode, std::shared_ptr<google::protobuf::MessageLite> body) {
+    const auto* handler = entry_.handlers_.Find(opcode);
+    if (!handler) throw std::invalid_argument(fmt::format("the server does not answer {}", OpName(opcode)));
+    RequestFrame frame;
+    frame.opcode = opcode;
+    frame.playerId = player_;
+    frame.body = std::move(body);
+    RequestContext context(entry_.store_, entry_.settings_, entry_.rules_, entry_.clock_, frame, entry_.baseAddress_);
+    context.player = entry_.store_.FindPlayer(player_);
+    if (!context.player) throw Refusal("bad_request", fmt::format("没有角色 {}", player_));
+    Answer answer = (*handler)(context);
+    context.SaveChangedPlayer();
+    return answer;
+}
+
+void EntryPoint::Queue(Job& job) {
     std::unique_lock lock(mutex_);
     waiting_.push_back(&job);
     // Whoever finds nobody running takes the waiting requests, its own among them, and runs them.
@@ -104,7 +136,6 @@ EntryReply EntryPoint::Post(std::string_view clearance, ByteView body, std::stri
             done->wake.notify_one();
         }
     }
-    return std::move(job.reply);
 }
 
 void EntryPoint::HandOver() {
@@ -144,7 +175,7 @@ void EntryPoint::FoldLog(std::unique_lock<std::mutex>& lock) {
 bool EntryPoint::RunBatch(const std::vector<Job*>& batch) {
     try {
         Transaction transaction(store_.Db());
-        for (auto* job : batch) job->reply = RunOne(*job);
+        for (auto* job : batch) job->reply = job->work ? RunWork(*job) : RunOne(*job);
         transaction.Commit();
         return true;
     } catch (const std::exception& error) {
@@ -187,6 +218,19 @@ EntryReply EntryPoint::RunOne(const Job& job) {
         base::LogError(fmt::format("{} of player {} failed: {}", OpName(frame.opcode), frame.playerId, error.what()));
         return Refuse(frame.opcode, frame.playerId, "server_error", "服务器繁忙，请稍后再试");
     }
+}
+
+EntryReply EntryPoint::RunWork(Job& job) {
+    try {
+        Savepoint savepoint(store_.Db());
+        PlayerRequests requests(*this, job.frame->playerId);
+        (*job.work)(requests);
+        savepoint.Keep();
+    } catch (const std::exception&) {
+        if (!store_.Db().InTransaction()) throw;
+        job.failure = std::current_exception();
+    }
+    return {};
 }
 
 Answer EntryPoint::Run(const Job& job) {

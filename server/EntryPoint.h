@@ -3,6 +3,8 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <exception>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -42,6 +44,24 @@ public:
     /// Answers one post from `peer`, the sender's address as the front saw it (empty for a post made in process).
     EntryReply Post(std::string_view clearance, ByteView body, std::string_view peer = {});
 
+    /// Requests of this process for one player, made as though the player had sent them in its session, but never
+    /// on the wire: the test driver's way to write a player's records as the server makes them.
+    class PlayerRequests {
+    public:
+        PlayerRequests(EntryPoint& entry, std::int64_t player) : entry_(entry), player_(player) {}
+        /// Runs the opcode's handler for the player on `body`, a message of the opcode's request class.
+        Answer Send(int opcode, std::shared_ptr<google::protobuf::MessageLite> body);
+        GameStore& Store() { return entry_.store_; }
+        std::int64_t NowMillis() const { return entry_.clock_.UnixMillis(); }
+
+    private:
+        EntryPoint& entry_;
+        std::int64_t player_;
+    };
+    /// Runs `work` in the writer's turn, among the posted requests, in a savepoint of its own, and waits until it is
+    /// on disk. A refusal or fault in it keeps nothing of it and is thrown here.
+    void RunFor(std::int64_t player, const std::function<void(PlayerRequests&)>& work);
+
     /// The most requests that one commit answers.
     static constexpr std::size_t batchSize = 64;
     /// The store's log is folded back into its file when nothing waits and the log holds this many pages, so that
@@ -60,7 +80,13 @@ private:
         bool done = false;
         /// Woken when the request is answered, or when it is the first to wait as the writer's turn comes free.
         std::condition_variable wake;
+        /// Set for work of this process, which runs in place of a handler, and what it threw.
+        const std::function<void(PlayerRequests&)>* work = nullptr;
+        std::exception_ptr failure;
     };
+
+    /// Waits for the writer's turn, runs the waiting requests and this one, and returns once it is answered.
+    void Queue(Job& job);
 
     /// Runs the batch in one transaction and commits it; false when nothing of it could be kept.
     bool RunBatch(const std::vector<Job*>& batch);
@@ -74,6 +100,8 @@ private:
     /// The quiet folder's thread: folds the log whenever requests leave the writer idle with a long log.
     void FoldWhenQuiet();
     EntryReply RunOne(const Job& job);
+    /// Runs the work of a job of this process; an empty reply when it is kept.
+    EntryReply RunWork(Job& job);
     Answer Run(const Job& job);
     void CheckSession(RequestContext& context);
     static void NoteSeen(RequestContext& context);

@@ -66,4 +66,9 @@ std::string ToString(float value) {
     return PrintSignificant(value, 7);
 }
 
+std::string ToFixed(double value, int decimals) {
+    // fmt never reads the locale unless asked to.
+    return fmt::format("{:.{}f}", value, decimals);
+}
+
 }  // namespace base

@@ -39,6 +39,8 @@ Number Parse(std::string_view text) {
 std::string ToString(double value);
 /// The same with at most 7.
 std::string ToString(float value);
+/// Fixed-point with exactly `decimals` digits after the point: "12.00", "-0.50", "5.00".
+std::string ToFixed(double value, int decimals);
 template <std::integral Integer>
 std::string ToString(Integer value) {
     return std::to_string(value);

@@ -1,9 +1,8 @@
 #include "model/CommonDataUtil.h"
 
-#include <fmt/format.h>
-
 #include "app/events/NotificationCenter.h"
 #include "app/util/RichTextUtil.h"
+#include "base/Numbers.h"
 #include "data/DictDataManager.h"
 #include "data/EquipTables.h"
 #include "data/GoodTables.h"
@@ -120,8 +119,7 @@ std::string CommonDataUtil::NormalAttributeToSB(const NormalAttributeData& atr) 
         const double value = atr.*member;
         if (value == 0) return;
         const bool gain = value > 0;
-        const std::string line =
-            (gain ? "增加" : "降低") + LanguageUtil::Get(name) + ":" + fmt::format("{:.2f}", value);
+        const std::string line = (gain ? "增加" : "降低") + LanguageUtil::Get(name) + ":" + base::ToFixed(value, 2);
         sb += RichTextUtil::AddColor(line, gain ? "00FF00" : "FF0000") + "\n";
     });
     return sb;

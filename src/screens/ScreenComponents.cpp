@@ -5,13 +5,38 @@
 #include "battle/view/BattleComponents.h"
 #include "engine/scene/ComponentTypes.h"
 #include "screens/common/CoverTexture.h"
+#include "screens/heroes/attributes/HeroAttributeCtrl.h"
+#include "screens/heroes/attributes/HeroAttributeItem.h"
+#include "screens/heroes/equipment/EquipItemDetailComponent.h"
+#include "screens/heroes/equipment/GrowEquipItemDetailComponent.h"
 #include "screens/heroes/items/CommonModelComponent.h"
+#include "screens/heroes/items/GoodItemDetailComponent.h"
+#include "screens/heroes/items/ItemDetailComponent.h"
+#include "screens/heroes/items/ItemDetailPage.h"
+#include "screens/heroes/items/PlayerItemDetailComponent.h"
 #include "screens/heroes/items/RechargeItemDetailComponent.h"
 #include "screens/heroes/items/RewardItemComponent.h"
 #include "screens/heroes/items/RewardPage.h"
 #include "screens/heroes/items/RewardSubComponent.h"
+#include "screens/heroes/items/SkillItemDetailComponent.h"
+#include "screens/heroes/preview/HeroItemDetailComponent.h"
+#include "screens/heroes/preview/PreViewHeroAttributeSubNode.h"
+#include "screens/heroes/preview/PreViewHeroBaseSubNode.h"
+#include "screens/heroes/preview/PreViewHeroPage.h"
+#include "screens/heroes/preview/PreViewHeroSkillSubNode.h"
+#include "screens/heroes/recruit/ZhaoMuPage.h"
+#include "screens/heroes/sources/GetFromChannelPage.h"
 #include "screens/main/battle/MainBattleSubPage.h"
 #include "screens/main/battle/MainMiJingSubPage.h"
+#include "screens/main/cave/DongFuProduceItem.h"
+#include "screens/main/chapter/ChapterBossCopyItem.h"
+#include "screens/main/chapter/ChapterBossCopyPage.h"
+#include "screens/main/chapter/ChapterGirlCollectionPage.h"
+#include "screens/main/chapter/ChapterHarryPage.h"
+#include "screens/main/chapter/ChapterHeroCollectionPage.h"
+#include "screens/main/chapter/ChapterLayerPage.h"
+#include "screens/main/chapter/ChapterPataDiffPage.h"
+#include "screens/main/chapter/ChapterTianYuanPage.h"
 #include "screens/main/chapter/ExchangeNormalChapterPage.h"
 #include "screens/main/chapter/ExchangeNormalScenePage.h"
 #include "screens/main/fun/MainFunSubPage.h"
@@ -62,6 +87,45 @@ void RegisterScreenComponents() {
         Class<ExchangeNormalSceneItem>("ExchangeNormalSceneItem");
         Class<ExchangeNormalChapterPage>("ExchangeNormalChapterPage");
         Class<ExchangeNormalChapterItem>("ExchangeNormalChapterItem");
+        // Copy pages.
+        Class<ChapterBossCopyPage>("ChapterBossCopyPage");
+        Class<ChapterBossCopyItem>("ChapterBossCopyItem");
+        // The cave dwelling and the sect.
+        Class<DongFuProduceItem>("DongFuProduceItem");
+        // Item details, hero attributes, the hero preview, where to get and recruitment.
+        Class<HeroAttributeItem>("HeroAttributeItem");
+        Class<HeroAttributeCtrl>("HeroAttributeCtrl");
+        Class<HeroAttributeKangxingCtrl>("HeroAttributeKangxingCtrl");
+        Class<EquipItemDetailComponent>("EquipItemDetailComponent");
+        Class<GrowEquipItemDetailComponent>("GrowEquipItemDetailComponent");
+        Class<GoodItemDetailComponent>("GoodItemDetailComponent");
+        Class<SkillItemDetailComponent>("SkillItemDetailComponent");
+        Class<PlayerItemDetailComponent>("PlayerItemDetailComponent");
+        Class<HeroItemDetailComponent>("HeroItemDetailComponent");
+        Class<ItemDetailComponent>("ItemDetailComponent");
+        Class<ItemDetailPage>("ItemDetailPage");
+        Class<PreViewHeroAttributeSubNode>("PreViewHeroAttributeSubNode");
+        Class<PreViewHeroStorySubNode>("PreViewHeroStorySubNode");
+        Class<PreViewHeroProduceSubNode>("PreViewHeroProduceSubNode");
+        Class<PreViewHeroBaseSubNode>("PreViewHeroBaseSubNode");
+        Class<PreHeroSkillItem>("PreHeroSkillItem");
+        Class<PreViewHeroSkillSubNode>("PreViewHeroSkillSubNode");
+        Class<PreViewHeroPage>("PreViewHeroPage");
+        Class<GetFromItem>("GetFromItem");
+        Class<GetFromChannelPage>("GetFromChannelPage");
+        Class<ZhaoMuPage>("ZhaoMuPage");
+        Class<ChapterTianYuanPage>("ChapterTianYuanPage");
+        Class<ChpaterTianYuanItem>("ChpaterTianYuanItem");
+        Class<ChapterPataDiffPage>("ChapterPataDiffPage");
+        Class<ChapterPataDiffItem>("ChapterPataDiffItem");
+        Class<ChapterLayerPage>("ChapterLayerPage");
+        Class<ChapterLayerView>("ChapterLayerView");
+        Class<ChapterHeroCollectionPage>("ChapterHeroCollectionPage");
+        Class<ChapterHeroCollectionSelectPart>("ChapterHeroCollectionSelectPart");
+        Class<ChapterHeroCollectionSelectItem>("ChapterHeroCollectionSelectItem");
+        Class<ChapterHeroCollectionPart>("ChapterHeroCollectionPart");
+        Class<ChapterGirlCollectionPage>("ChapterGirlCollectionPage");
+        Class<ChapterHarryPage>("ChapterHarryPage");
     });
 }
 

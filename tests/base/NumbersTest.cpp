@@ -29,6 +29,13 @@ TEST(Numbers, PrintingHidesBinaryNoise) {
     EXPECT_EQ(ToString(-0.0), "0");
 }
 
+TEST(Numbers, FixedPointKeepsItsDecimals) {
+    EXPECT_EQ(ToFixed(12, 2), "12.00");
+    EXPECT_EQ(ToFixed(0.1234 * 100, 2), "12.34");
+    EXPECT_EQ(ToFixed(-0.5, 2), "-0.50");
+    EXPECT_EQ(ToFixed(1234567.0, 2), "1234567.00") << "no grouping of thousands";
+}
+
 TEST(Numbers, ConversionSaturates) {
     EXPECT_EQ(Saturate<int>(-2.9), -2);
     EXPECT_EQ(Saturate<int>(3e9f), INT32_MAX);

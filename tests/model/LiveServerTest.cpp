@@ -682,7 +682,7 @@ TEST_F(LiveServerTest, EachSpecialFightIsRefusedAtItsLimitWithItsTextAndOtherwis
     auto boss = [&] { NetBattleUtil::StartWorldBossBattle(*chapters.GetModel("1011"), "1011001"); };
     auto tianyuan = [&] { NetBattleUtil::StartTianyuanBattle(*chapters.GetModel("1001")); };
     const std::vector<Case> cases{
-        {"trial floor cleared", "1013", 0, 1, trial, "已经通关，请重置后挑战", nullptr, 0},
+        {"trial floor cleared", "1013", 0, 10, trial, "已经通关，请重置后挑战", nullptr, 0},
         {"trial floor", "1013", 0, 0, trial, nullptr, "1013001", 0},
         {"hero collection spent", "1006", 5, 0, heroes, "次数不足", nullptr, 5},
         {"hero collection", "1006", 4, 0, heroes, nullptr, "1006002", 5},

@@ -41,7 +41,7 @@ public:
     explicit BenchClient(FrameTap::TextureListener* mirror = nullptr, ServerPlace place = ServerPlace::ThisProcess);
     ~BenchClient() override;
 
-    engine::Application& App() { return client_->App(); }
+    engine::Application& App() override { return client_->App(); }
     FrameTap& Tap() { return *tap_; }
     const engine::PackedAssetStore& Assets() const { return assets_; }
 

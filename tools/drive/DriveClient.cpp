@@ -1,5 +1,6 @@
 #include "tools/drive/DriveClient.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -14,6 +15,7 @@
 #include "data/DictFileReader.h"
 #include "data/DictFileWriter.h"
 #include "data/RechargeTables.h"
+#include "engine/device/DeviceInfo.h"
 #include "engine/frame/Application.h"
 #include "model/GrowFun.h"
 #include "net/NetManager.h"
@@ -24,6 +26,7 @@
 #include "protocol/PacketBundle.h"
 #include "protocol/schema/Payment.pb.h"
 #include "startup/stages/StageMgr.h"
+#include "tools/drive/grants/ServerGrants.h"
 #include "ui/logic/UILogicTool.h"
 
 namespace {
@@ -60,27 +63,18 @@ DriveClient::DriveClient(const Options& options)
       }) {
     // Client and server read one clock, which moves only with the steps of the script and its clock command.
     clock_.Stop();
-    if (options.profile.empty()) {
-        profile_ = ownProfile_.emplace().Path();
-    } else {
-        profile_ = options.profile;
-    }
-    std::string server = options.server;
-    if (server.empty()) {
+    upstream_ = options.server;
+    if (upstream_.empty()) {
         serverFolder_.emplace();
         rules_ = std::make_unique<PELQ::TableRules>(base::AssetFolder());
         StartServer();
-        server = server_->BaseAddress();
+        upstream_ = server_->BaseAddress();
     }
-    if (server.starts_with("http://")) {
-        proxy_ = std::make_unique<NetFaultProxy>(server);
-        server = proxy_->Address();
-    }
-    if (!server.ends_with('/')) server += '/';
-    if (server_ && proxy_) {
+    OpenSeat(seats_[0], options.profile);
+    if (server_ && seats_[0].proxy) {
         // The server tells the client where its zone is; it must name the proxy, or the network faults would end at
         // the login.
-        announcedAddress_ = server;
+        announcedAddress_ = seats_[0].address;
         RestartServer();
     }
     engine::WindowOptions windowOptions;
@@ -89,7 +83,6 @@ DriveClient::DriveClient(const Options& options)
     windowOptions.headless = true;
     window_ = engine::Window::Open(windowOptions);
     fonts_ = engine::FreeTypeTextEngine::Open();
-    serverAddress_ = server;
     PELQ::SystemBrowser::Plug(&browser_);
     client_ = MakeClient();
 }
@@ -98,6 +91,17 @@ DriveClient::~DriveClient() {
     client_.reset();
     PELQ::SystemBrowser::Plug(nullptr);
     if (server_) server_->Stop();
+}
+
+void DriveClient::OpenSeat(Seat& seat, const std::filesystem::path& profile) {
+    seat.profile = profile.empty() ? seat.ownProfile.emplace().Path() : profile;
+    std::string address = upstream_;
+    if (address.starts_with("http://")) {
+        seat.proxy = std::make_unique<NetFaultProxy>(address);
+        address = seat.proxy->Address();
+    }
+    if (!address.ends_with('/')) address += '/';
+    seat.address = address;
 }
 
 void DriveClient::StartServer() {
@@ -122,8 +126,16 @@ void DriveClient::RestartServer() {
 std::unique_ptr<PELQ::GameClient> DriveClient::MakeClient() {
     auto client = std::make_unique<PELQ::GameClient>(
         PELQ::ClientDevices{window_.get(), &window_->GetRenderer(), fonts_.get(), &assets_, &clock_},
-        PELQ::ClientOptions{
-            .profile = profile_, .server = serverAddress_, .audioDriver = "dummy", .webWaitSeconds = kWebWaitSeconds});
+        PELQ::ClientOptions{.profile = seats_[seat_].profile,
+                            .server = seats_[seat_].address,
+                            .audioDriver = "dummy",
+                            .webWaitSeconds = kWebWaitSeconds});
+    // The first client logs in under the machine's own account name; the second one under a name of its own, which
+    // its profile then keeps. The login page takes 32 characters of it.
+    if (seat_ == 1 && !client->Prefs().Has("login_id")) {
+        client->Prefs().SetString("login_id",
+                                  "second-" + engine::DeviceInfo::OfThisMachine().uniqueIdentifier.substr(0, 16));
+    }
     // The first frame starts the client: the login stage and its page.
     client->App().Step();
     return client;
@@ -132,8 +144,66 @@ std::unique_ptr<PELQ::GameClient> DriveClient::MakeClient() {
 engine::Application& DriveClient::Restart() {
     RememberSecrets();
     client_.reset();
+    unseenGrant_.reset();
     client_ = MakeClient();
     return client_->App();
+}
+
+void DriveClient::SwitchClient(std::string_view which) {
+    if (which != "first" && which != "second") throw std::runtime_error("client takes first or second");
+    const std::size_t seat = which == "first" ? 0 : 1;
+    if (seat == seat_) return;
+    if (!server_) throw std::runtime_error("a second client needs the local server");
+    NoteLogin();
+    RememberSecrets();
+    client_.reset();
+    unseenGrant_.reset();
+    seat_ = seat;
+    if (seats_[seat_].address.empty()) OpenSeat(seats_[seat_], {});
+    // The zone that the server announces is the one behind this client's proxy.
+    announcedAddress_ = seats_[seat_].address;
+    RestartServer();
+    client_ = MakeClient();
+}
+
+std::optional<std::int64_t> DriveClient::LoggedInPlayer() const {
+    const PELQ::GrowFun& model = PELQ::GrowFun::Ins();
+    if (!model.HasSelf()) return std::nullopt;
+    return model.selfPid();
+}
+
+void DriveClient::NoteLogin() {
+    if (const auto player = LoggedInPlayer()) lastPlayer_ = player;
+}
+
+void DriveClient::BeforeCommand(std::string_view command) {
+    NoteLogin();
+    if (!unseenGrant_) return;
+    // What neither steps the client nor reads its screen may come between a grant and the new login.
+    static constexpr std::string_view kBlind[] = {"server", "clock",          "net",     "allow-error",
+                                                  "answer", "include",        "restart", "client",
+                                                  "store",  "refute-secrets", "opened",  "return-to-login"};
+    if (std::ranges::find(kBlind, command) != std::end(kBlind)) return;
+    throw std::runtime_error("the logged-in client does not see \"" + *unseenGrant_ +
+                             "\" until a new login: restart or return-to-login first");
+}
+
+void DriveClient::Grant(std::string_view argument) {
+    if (!server_) throw std::runtime_error("grants need the local server");
+    std::vector<std::string> words = base::Split(argument, " ", base::EmptyParts::Drop);
+    ServerGrants grants(server_->Entry());
+    std::optional<std::int64_t> player = lastPlayer_;
+    if (const auto named = std::ranges::find(words, "--player"); named != words.end()) {
+        if (named + 1 == words.end()) throw std::runtime_error("--player takes the name of a player");
+        player = grants.FindPlayer(*(named + 1));
+        if (!player) throw std::runtime_error("the server has no player " + *(named + 1));
+        words.erase(named, named + 2);
+    } else if (!player) {
+        throw std::runtime_error("nobody has logged in yet: name the player with --player NAME");
+    }
+    std::string grant;
+    for (const std::string& word : words) grant += (grant.empty() ? "" : " ") + word;
+    if (grants.Grant(*player, grant) && LoggedInPlayer() == player) unseenGrant_ = "server grant " + grant;
 }
 
 void DriveClient::MoveCalendar(double seconds) {
@@ -142,11 +212,12 @@ void DriveClient::MoveCalendar(double seconds) {
 }
 
 void DriveClient::SetNet(NetFault fault) {
-    if (!proxy_) throw std::runtime_error("network faults need a server with an http address");
+    NetFaultProxy* proxy = seats_[seat_].proxy.get();
+    if (!proxy) throw std::runtime_error("network faults need a server with an http address");
     switch (fault) {
-        case NetFault::Down: proxy_->SetDown(true); break;
-        case NetFault::Up: proxy_->SetDown(false); break;
-        case NetFault::LoseReply: proxy_->LoseNextReply(); break;
+        case NetFault::Down: proxy->SetDown(true); break;
+        case NetFault::Up: proxy->SetDown(false); break;
+        case NetFault::LoseReply: proxy->LoseNextReply(); break;
     }
 }
 
@@ -158,8 +229,10 @@ bool DriveClient::Run(std::string_view command, std::string_view argument) {
             SetServerSetting(base::Trim(argument.substr(4)));
         } else if (argument.starts_with("publish ")) {
             PublishTable(base::Trim(argument.substr(8)));
+        } else if (argument.starts_with("grant ")) {
+            Grant(base::Trim(argument.substr(6)));
         } else {
-            throw std::runtime_error("server takes restart, set NAME VALUE or publish TABLE KEY VALUE");
+            throw std::runtime_error("server takes restart, set NAME VALUE, publish TABLE KEY VALUE or grant WHAT ...");
         }
     } else if (command == "store") {
         const auto answer = PELQ::DesktopPlugin::ParsePayAnswer(argument);
@@ -173,6 +246,9 @@ bool DriveClient::Run(std::string_view command, std::string_view argument) {
         RefuteSecrets();
     } else if (command == "return-to-login") {
         PELQ::StageMgr::Inst().ReturnLogin();
+        unseenGrant_.reset();
+    } else if (command == "client") {
+        SwitchClient(argument);
     } else if (command == "opened") {
         if (browser_.opened.empty()) throw std::runtime_error("the client opened no address");
         if (browser_.opened.back() != argument)
@@ -360,8 +436,11 @@ void DriveClient::RefuteSecrets() {
     logSecrets.insert(logSecrets.end(), receipts_.begin(), receipts_.end());
     for (const std::string& line : lines) refute(line, logSecrets, "the log line \"" + line + "\"");
     // Pending orders keep the store's answer, receipt included, for the server to check; keys never.
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(profile_)) {
-        if (!entry.is_regular_file()) continue;
-        if (const auto text = base::ReadFile(entry.path())) refute(*text, secrets_, entry.path().string());
+    for (const Seat& seat : seats_) {
+        if (seat.profile.empty()) continue;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(seat.profile)) {
+            if (!entry.is_regular_file()) continue;
+            if (const auto text = base::ReadFile(entry.path())) refute(*text, secrets_, entry.path().string());
+        }
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -42,7 +44,13 @@
 /// - `opened URL`: the last address that the client asked the system browser to open was URL. No browser starts;
 /// - `action TYPE PARAM...`: runs a jump-to action as a table row names it (`action battle_chapter 1006` queues that
 ///   chapter's first fight in the secret realm, as a task's or a module's prompt does), so that a script reaches what
-///   the pages of later features would.
+///   the pages of later features would;
+/// - `server grant [--player NAME] WHAT ...`: writes a grant into the local server's store (the kinds are those of
+///   `ServerGrants`) for the player that the script last logged in, or the one named. A logged-in client sees it only
+///   at a new login, mails aside: until a `restart` or `return-to-login`, a command that reads the screen fails;
+/// - `client first|second`: which of two clients, each with its own profile, proxy and player, the commands drive.
+///   One runs at a time, on the one clock against the one server: the one left stops as at a `restart`, and the one
+///   taken starts again on its profile at the login page.
 class DriveClient final : public engine::ClientControl {
 public:
     struct Options {
@@ -57,15 +65,32 @@ public:
     explicit DriveClient(const Options& options);
     ~DriveClient() override;
 
-    engine::Application& App() { return client_->App(); }
-    const std::filesystem::path& Profile() const { return profile_; }
+    engine::Application& App() override { return client_->App(); }
+    const std::filesystem::path& Profile() const { return seats_[seat_].profile; }
 
     engine::Application& Restart() override;
     void MoveCalendar(double seconds) override;
     void SetNet(NetFault fault) override;
+    void BeforeCommand(std::string_view command) override;
     bool Run(std::string_view command, std::string_view argument) override;
 
 private:
+    /// One of the script's clients: where its profile lies and the proxy it reaches the server through.
+    struct Seat {
+        std::optional<base::TemporaryFolder> ownProfile;
+        std::filesystem::path profile;
+        std::unique_ptr<NetFaultProxy> proxy;
+        /// The server's address as the client is given it, ending in "/".
+        std::string address;
+    };
+
+    /// Gives the seat its profile (a fresh one when `profile` is empty) and its proxy to the upstream server.
+    void OpenSeat(Seat& seat, const std::filesystem::path& profile);
+    void SwitchClient(std::string_view which);
+    void Grant(std::string_view argument);
+    /// The player whom the current client is logged in as, and the last one that the script logged in.
+    std::optional<std::int64_t> LoggedInPlayer() const;
+    void NoteLogin();
     std::unique_ptr<PELQ::GameClient> MakeClient();
     void StartServer();
     void RestartServer();
@@ -81,19 +106,22 @@ private:
     void StepUntil(const std::function<bool()>& done, std::string_view what);
 
     base::Clock& clock_;
-    std::optional<base::TemporaryFolder> ownProfile_;
-    std::filesystem::path profile_;
+    std::array<Seat, 2> seats_;
+    std::size_t seat_ = 0;
+    /// The server that the seats' proxies forward to.
+    std::string upstream_;
+    std::optional<std::int64_t> lastPlayer_;
+    /// A grant that the logged-in client has not seen.
+    std::optional<std::string> unseenGrant_;
     std::optional<base::TemporaryFolder> serverFolder_;
     std::unique_ptr<PELQ::TableRules> rules_;
     std::unique_ptr<PELQ::GameServer> server_;
-    std::unique_ptr<NetFaultProxy> proxy_;
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::FreeTypeTextEngine> fonts_;
     engine::PackedAssetStore assets_;
-    std::string serverAddress_;
     std::unique_ptr<PELQ::GameClient> client_;
     int serverPort_ = 0;
-    /// The proxy's address, which the local server announces as its zone's.
+    /// The current seat's proxy address, which the local server announces as its zone's.
     std::string announcedAddress_;
     /// Every line logged in this run, and the secrets that it must not show, for `refute-secrets`.
     std::vector<std::string> logged_;

@@ -43,6 +43,38 @@ struct Options {
     int height = 1136;
 };
 
+/// The script's commands, one a line, for --help.
+constexpr const char* kCommands = R"(A script has one command a line; a target is a visible text or a /node/path.
+  tap T, drag T1 T2, type TEXT, key NAME      touch and type on the screen
+  wait S, until T, expect T, refute T         step S seconds, step until T shows, check T now
+  shot FILE, tree                             a picture of the screen, the visible paths and texts
+  include FILE, allow-error TEXT              run another script, expect error lines holding TEXT
+  answer PROMPT with BUTTON                   tap BUTTON whenever PROMPT shows before a touch
+  restart                                     start the current client again on its profile
+  clock +S                                    move the calendar of client and server S seconds on
+  clock at HH:MM                              move it on to the next local time of day HH:MM
+  net down|up|lose-reply                      cut the current client's network, or lose its next reply
+  client first|second                         drive the other client, which starts again at its login page
+                                              (one runs at a time; the one left stops as at a restart)
+  server restart, server set NAME VALUE       start the local server again, with a setting changed
+  server publish TABLE KEY VALUE              offer a changed data table for download
+  server grant [--player NAME] WHAT ...       write a grant into the server's store for the player last logged
+                                              in, or NAME; a logged-in client sees all but a mail (which its tick
+                                              pull brings) only at its next login, and until a restart or
+                                              return-to-login a command that reads the screen fails:
+    server grant prop ID COUNT                the total of a player prop (coin, ruby, menpai_id, ...)
+    server grant level N                      the player level, with no experience towards the next
+    server grant good ID COUNT                the count of a stack of goods
+    server grant equip ID [COUNT]             new pieces of equipment, with their skills
+    server grant hero ID [LEVEL [STAR]]       a new hero with its skills, or the one held raised
+    server grant vip N                        the donation total of VIP level N
+    server grant mail TITLE REWARDS           a mail, rewards as class,prop,object,count joined by #
+  store paid|failed|canceled|silent           how the desktop store answers the next purchases
+  pay ID, await-grant                         buy recharge item ID, step until a verified grant is on its way
+  return-to-login                             tear the current client down to a fresh login
+  opened URL, refute-secrets                  the last address opened; no secret in the log or profiles
+  action TYPE PARAM...                        run a jump-to action as a table row names it)";
+
 std::string ReadScript(const std::string& script) {
     if (script == "-") return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
     const auto text = base::ReadFile(script);
@@ -121,6 +153,7 @@ int RunSoak(const Options& options) {
 int main(int argc, char** argv) {
     CLI::App cli("Runs a script of taps, drags, typing and checks against the client, without a window.",
                  "cloudstair-drive");
+    cli.footer(kCommands);
     Options options;
     auto* script = cli.add_option("SCRIPT", options.script, "The script, or - for standard input");
     auto* soak = cli.add_option("--soak", options.soakSteps,

@@ -1,5 +1,6 @@
 #include <map>
 #include <set>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -94,6 +95,24 @@ void CheckChapters(const ContentTables& tables) {
         if (!days.contains(day))
             tables.Fault(r.dictChapterPataGroup->GetFileName(), "",
                          fmt::format("no tower group opens on weekday {}", day));
+    }
+    // Prices of the copy pages: a chapter whose page sells paid resets, and a copy that a page sweeps for 灵石,
+    // must cost something, or the page gives them away.
+    for (const auto* c : RowsOf(r.dictChapterChapter)) {
+        const bool sellsResets = c->chapter_type == "normal" || c->chapter_type == "shilian" ||
+                                 c->chapter_type == "normal_pata" || c->chapter_type == "tianyuan";
+        if (sellsResets && c->reset_cost_ruby <= 0) {
+            tables.Fault(chapters, c->id, "the page sells paid resets of this chapter, so reset_cost_ruby is above 0");
+        }
+        const auto list = r.dictChapterCopy->GetModels(c->id);
+        std::vector<const DictChapterCopyModel*> swept;
+        if (c->chapter_type == "normal" && !list.empty()) swept.push_back(list.back());
+        if (c->chapter_type == "normal_pata" || c->chapter_type == "tianyuan") swept.assign(list.begin(), list.end());
+        for (const auto* copy : swept) {
+            if (copy->cost_ruby <= 0) {
+                tables.Fault(copies, copy->id, "a page sweeps this copy for 灵石, so cost_ruby is above 0");
+            }
+        }
     }
     std::set<int> parities;
     for (const auto* b : RowsOf(r.dictMenpaiboss)) parities.insert(b->open_day);

@@ -86,6 +86,15 @@ public:
     void Rows(const TablePtr& table, const StringList& ids, std::string_view what) const {
         for (const std::string& id : ids) Row(table, id, what);
     }
+    /// An item's own sources. The idle drops close every list by themselves, so an item that names them shows them
+    /// twice.
+    void Sources(const DictDataManager& r, const StringList& ids) const {
+        Rows(r.dictSystemGetItemFrom, ids, "fromIds");
+        if (std::ranges::find(ids, DictSystemGetItemFrom::kEveryItem) != ids.end()) {
+            Fault(
+                fmt::format("fromIds names {}, which every item lists at its end", DictSystemGetItemFrom::kEveryItem));
+        }
+    }
     void Sprite(std::string_view atlas, std::string_view name, std::string_view what, bool allowEmpty = false) const {
         if (name.empty()) {
             if (!allowEmpty) Fault(fmt::format("{} is empty", what));
@@ -259,7 +268,7 @@ void CheckReferences(const ContentTables& tables, const Assets& assets, ContentT
         ref.Rows(r.dictHeroSkill, h.default_skill, "default_skill");
         if (h.hero_class != 0) ref.Row(r.dictGood, h.star_up_good_id, "star_up_good_id");
         if (h.menpai > 0) ref.Row(r.dictMenpaiMenpaiData, h.menpai, "menpai");
-        ref.Rows(r.dictSystemGetItemFrom, h.fromIds, "fromIds");
+        ref.Sources(r, h.fromIds);
         for (const std::string& w : h.weapon_type) {
             if (!OneOf(kWeapons, w)) ref.Fault(fmt::format("weapon_type names no weapon type: {}", w));
         }
@@ -345,7 +354,7 @@ void CheckReferences(const ContentTables& tables, const Assets& assets, ContentT
         }
         if (e.equip_type == "weapon" && e.equip_sub_type.empty()) ref.Fault("a weapon needs its weapon type");
         ref.Sprite(e.equip_type == "magic_key_right" ? "SkillIcon" : "EquipIcon", e.equip_icon, "equip_icon");
-        ref.Rows(r.dictSystemGetItemFrom, e.fromIds, "fromIds");
+        ref.Sources(r, e.fromIds);
         if (e.from < 0 || e.from > 7) ref.Fault(fmt::format("from {} is no source kind", e.from));
         if (!e.suit_equip_type.empty()) ref.Fault("suit bonuses are never applied: ship no suits");
     });
@@ -377,7 +386,7 @@ void CheckReferences(const ContentTables& tables, const Assets& assets, ContentT
             ref.Row(r.dictGood, g.suit_hero_id, "suit_hero_id", true);
             ref.Row(r.dictAbility, g.abilityId, "abilityId");
         }
-        ref.Rows(r.dictSystemGetItemFrom, g.fromIds, "fromIds");
+        ref.Sources(r, g.fromIds);
     });
     each(r.dictGoodBaoxiang, [&](const auto& b) {
         ref.Row(r.dictGood, b.good_id, "good_id");
@@ -385,7 +394,7 @@ void CheckReferences(const ContentTables& tables, const Assets& assets, ContentT
     });
     each(r.dictPlayerProp, [&](const auto& p) {
         ref.Sprite("PlayerIcon", p.icon, "icon", true);
-        ref.Rows(r.dictSystemGetItemFrom, p.fromIds, "fromIds");
+        ref.Sources(r, p.fromIds);
     });
     each(r.dictPlayerXiuweiLev, [&](const auto& x) {
         ref.Sprite("jingjie_lev", x.spriteName, "spriteName");

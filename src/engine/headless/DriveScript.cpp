@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "base/Clock.h"
 #include "base/Files.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
@@ -179,6 +180,7 @@ void DriveScript::Execute(std::string_view command, std::string_view argument, c
         if (!value || *value < 0) throw Failure{"\"" + std::string(text) + "\" is not a number of seconds"};
         return *value;
     };
+    if (client_) client_->BeforeCommand(command);
     if (command == "tap" || command == "drag" || command == "type" || command == "key") AnswerPrompts();
     if (command == "tap") {
         Tap(PressPoint(argument));
@@ -264,8 +266,13 @@ void DriveScript::Execute(std::string_view command, std::string_view argument, c
         if (command == "restart") {
             app_ = &client_->Restart();
         } else if (command == "clock") {
-            if (!argument.starts_with("+")) throw Failure{"clock takes +SECONDS"};
-            client_->MoveCalendar(seconds(argument.substr(1)));
+            if (argument.starts_with("at ")) {
+                client_->MoveCalendar(SecondsUntil(base::Trim(argument.substr(3))));
+            } else if (argument.starts_with("+")) {
+                client_->MoveCalendar(seconds(argument.substr(1)));
+            } else {
+                throw Failure{"clock takes +SECONDS or at HH:MM"};
+            }
         } else if (argument == "down") {
             client_->SetNet(ClientControl::NetFault::Down);
         } else if (argument == "up") {
@@ -277,7 +284,24 @@ void DriveScript::Execute(std::string_view command, std::string_view argument, c
         }
     } else if (!client_ || !client_->Run(command, argument)) {
         throw Failure{"unknown command"};
+    } else {
+        app_ = &client_->App();
     }
+}
+
+double DriveScript::SecondsUntil(std::string_view timeOfDay) const {
+    const std::size_t colon = timeOfDay.find(':');
+    const auto hour = base::TryParse<int>(timeOfDay.substr(0, colon));
+    const auto minute =
+        colon == std::string_view::npos ? std::nullopt : base::TryParse<int>(timeOfDay.substr(colon + 1));
+    if (!hour || !minute || *hour < 0 || *hour > 23 || *minute < 0 || *minute > 59 || colon + 3 != timeOfDay.size()) {
+        throw Failure{"\"" + std::string(timeOfDay) + "\" is not a time of day HH:MM"};
+    }
+    // On the local calendar, so that the day, the weekday and the month move on as the game reads them.
+    const base::DateTime now = app_->Clock().LocalNow();
+    base::DateTime next = now.Date() + std::chrono::hours(*hour) + std::chrono::minutes(*minute);
+    if (next <= now) next = next + std::chrono::hours(24);
+    return base::TotalSeconds(next.ToUtc() - now.ToUtc());
 }
 
 void DriveScript::Tap(Vec2 point) {

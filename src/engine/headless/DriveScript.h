@@ -22,10 +22,15 @@ public:
     enum class NetFault { Down, Up, LoseReply };
 
     virtual ~ClientControl() = default;
+    /// The application of the client that the script drives: after one of the client's own commands it may be
+    /// another.
+    virtual Application& App() = 0;
     /// Starts the client again on the same profile and returns its new application.
     virtual Application& Restart() = 0;
     virtual void MoveCalendar(double seconds) = 0;
     virtual void SetNet(NetFault fault) = 0;
+    /// Called before every command with its name; throws std::runtime_error to refuse it.
+    virtual void BeforeCommand(std::string_view /*command*/) {}
     /// Runs a command of the client's own, such as one that works its server or its store; false when it has no
     /// command of that name. Throws std::runtime_error when the command fails.
     virtual bool Run(std::string_view command, std::string_view argument) = 0;
@@ -43,9 +48,10 @@ struct DriveResult {
 /// text or a `/node/path`. Commands: `tap T`, `drag T1 T2`, `type TEXT`, `key NAME`, `wait S`, `until T`, `expect T`,
 /// `refute T`, `shot FILE`, `tree`, `include FILE`, `allow-error TEXT` (an error line containing TEXT is expected),
 /// `answer PROMPT with BUTTON` (when the text PROMPT shows before a tap, a drag, typing or a key, BUTTON is tapped
-/// first, for a prompt that may or may not come), and, with a client, `restart`, `clock +S`, `net down|up|lose-reply`
-/// and the client's own commands. A failed command, an exception or an error line that the script did not allow ends
-/// the run with its file and line, and a picture when one is asked for.
+/// first, for a prompt that may or may not come), and, with a client, `restart`, `clock +S`, `clock at HH:MM` (on to
+/// the next such local time of day), `net down|up|lose-reply` and the client's own commands. A failed command, an
+/// exception or an error line that the script did not allow ends the run with its file and line, and a picture when one
+/// is asked for.
 class DriveScript {
 public:
     DriveScript(Application& app, ClientControl* client, std::ostream& out);
@@ -70,6 +76,8 @@ private:
     DriveResult RunLines(std::string_view script, const std::string& file, int depth);
     void Execute(std::string_view command, std::string_view argument, const std::string& file, int depth);
     void Step(int frames);
+    /// Seconds from now on to the next local time of day `HH:MM`; throws Failure when it is no such time.
+    double SecondsUntil(std::string_view timeOfDay) const;
     /// A press and a release at `point`, in window pixels.
     void Tap(Vec2 point);
     /// Taps the answer of each prompt given to `answer` that shows.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -21,12 +22,35 @@ public:
     /// empty list is one row high in a grid of several columns and flat in a grid of one. The width is kept.
     static void SizeGrid(engine::Grid& grid, int count);
 
+    /// Names the row last handed out after its place in the list ("0", "1", …), so that scripts and the tutorial can
+    /// address the buttons of a given row.
+    template <class T>
+    static void NameByPlace(UIItemPoolCtrl<T>& pool, T& row) {
+        row.Owner().SetName(std::to_string(pool.Count() - 1));
+    }
+
+    /// Calls `visit` with each row handed out since the last `Hide`, in order.
+    template <class T, class Visit>
+    static void EachShown(UIItemPoolCtrl<T>& pool, Visit visit) {
+        for (int i = 0; i < pool.Count(); ++i) {
+            if (const auto& row = pool.items[static_cast<std::size_t>(i)]) visit(*row);
+        }
+    }
+
+    /// The next row of the pool, named by its place in the list ("0", "1", …), so that a script can address it.
+    template <class T>
+    static T& NextRow(UIItemPoolCtrl<T>& pool, engine::GameObject& parent, const T& prefab) {
+        T& row = pool.GetTaskItem(parent, prefab);
+        NameByPlace(pool, row);
+        return row;
+    }
+
     /// Hides every row, then fills one row per entry in order and sizes the grid. Gives the number of rows.
     template <class T, class Entries, class FillRow>
     static int Fill(UIItemPoolCtrl<T>& pool, engine::Grid& grid, const T& prefab, const Entries& entries,
                     FillRow fill) {
         pool.Hide();
-        for (const auto& entry : entries) fill(pool.GetTaskItem(grid.Owner(), prefab), entry);
+        for (const auto& entry : entries) fill(NextRow(pool, grid.Owner(), prefab), entry);
         SizeGrid(grid, pool.Count());
         return pool.Count();
     }
@@ -40,7 +64,7 @@ public:
         for (const Entry& entry : entries) {
             if (!keep(entry)) continue;
             if (!grid || !prefab) co_return;
-            fill(pool.GetTaskItem(grid->Owner(), *prefab), entry);
+            fill(NextRow(pool, grid->Owner(), *prefab), entry);
             co_await engine::NextFrame();
         }
         if (grid) SizeGrid(*grid, pool.Count());

@@ -70,13 +70,13 @@ void UILogicTool::ForceBattle(const std::string& copyId) {
     queue->ShowBattlePage();
 }
 
-void UILogicTool::CheckModuleOpen(int before, int after) {
+void UILogicTool::CheckModuleOpen(int before, int after, const ModuleFilter& offerable) {
     if (before == after) return;
     const auto* rows = DictDataManager::Instance().dictSystemModule->getList();
     if (!rows) return;
     const DictSystemModuleModel* offered = nullptr;
     for (const auto* row : *rows) {
-        if (before < row->open_lev && row->open_lev <= after) offered = row;
+        if (before < row->open_lev && row->open_lev <= after && (!offerable || offerable(*row))) offered = row;
     }
     if (!offered) return;
     const std::string actionType = offered->action_type;

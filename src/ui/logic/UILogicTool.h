@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace PELQ {
+
+struct DictSystemModuleModel;
 
 /// The battle area of special copies on the main stage, which jump-to actions can send into a fight. The main-stage
 /// manager implements it.
@@ -33,8 +36,10 @@ public:
                          std::string_view option);
     static void DoAction(std::string_view actionType, const std::vector<std::string>& actionParams,
                          std::string_view option);
-    /// Offers the last module in table order that opens in (before, after].
-    static void CheckModuleOpen(int before, int after);
+    /// Whether a module may be offered now.
+    using ModuleFilter = std::function<bool(const DictSystemModuleModel& module)>;
+    /// Offers the last module in table order that opens in (before, after] and that `offerable` lets through.
+    static void CheckModuleOpen(int before, int after, const ModuleFilter& offerable = {});
     static void ShowDebugInfo(bool show);
 
     /// The option text "open_ui" gives its page.

@@ -98,3 +98,51 @@ TEST_F(DriveScriptTest, IncludesReportTheirOwnFileAndTreeListsWhatIsVisible) {
 }
 
 }  // namespace
+
+/// A client that only keeps the calendar and the commands that it was asked before, refusing "tap" when told to.
+class CalendarClient final : public engine::ClientControl {
+public:
+    CalendarClient(engine::Application& app, base::Clock& clock) : app_(app), clock_(clock) {}
+    engine::Application& App() override { return app_; }
+    engine::Application& Restart() override { return app_; }
+    void MoveCalendar(double seconds) override { clock_.ShiftCalendar(base::FromSeconds(seconds)); }
+    void SetNet(NetFault) override {}
+    void BeforeCommand(std::string_view command) override {
+        asked.emplace_back(command);
+        if (refuseTaps && command == "tap") throw std::runtime_error("not now");
+    }
+    bool Run(std::string_view, std::string_view) override { return false; }
+
+    std::vector<std::string> asked;
+    bool refuseTaps = false;
+
+private:
+    engine::Application& app_;
+    base::Clock& clock_;
+};
+
+TEST_F(DriveScriptTest, TheClockMovesOnToTheNextTimeOfDayAndTheClientMayRefuseACommand) {
+    clock.SetUtcNow(base::DateTime(2024, 2, 28, 9, 30).ToUtc());
+    CalendarClient client(App(), clock);
+    engine::DriveScript driver(App(), &client, out);
+    const auto local = [this] { return clock.LocalNow().Format("yyyy-MM-dd HH:mm:ss"); };
+    // Forward to noon the same day, then to the next day's noon, across the end of the month.
+    ASSERT_TRUE(driver.Run("clock at 12:00", "journey.drive").ok);
+    EXPECT_EQ(local(), "2024-02-28 12:00:00");
+    ASSERT_TRUE(driver.Run("clock at 12:00\nclock at 12:00", "journey.drive").ok);
+    EXPECT_EQ(local(), "2024-03-01 12:00:00");
+    ASSERT_TRUE(driver.Run("clock at 00:05", "journey.drive").ok);
+    EXPECT_EQ(local(), "2024-03-02 00:05:00");
+    for (const char* bad : {"clock at 24:00", "clock at 12:5", "clock at noon", "clock at 12:00:00", "clock 12:00"}) {
+        const auto result = driver.Run(bad, "journey.drive");
+        EXPECT_FALSE(result.ok) << bad;
+        EXPECT_EQ(local(), "2024-03-02 00:05:00") << bad;
+    }
+
+    client.refuseTaps = true;
+    const auto refused = driver.Run("expect 开始\ntap 开始", "journey.drive");
+    EXPECT_EQ(refused.line, 2);
+    EXPECT_THAT(refused.message, HasSubstr("not now"));
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(client.asked.back(), "tap");
+}

@@ -4,6 +4,7 @@
 #include "engine/widgets/SpriteImage.h"
 #include "engine/widgets/Text.h"
 #include "screens/common/PooledList.h"
+#include "screens/heroes/items/ItemDetailPage.h"
 #include "screens/heroes/items/RewardItemComponent.h"
 #include "screens/heroes/items/RewardPage.h"
 #include "screens/heroes/items/RewardSubComponent.h"
@@ -96,10 +97,9 @@ TEST_F(ItemWidgetsTest, CellsSlideInOneAfterAnotherAndATapOpensTheDetailPageFirs
     engine::PointerEvent event;
     Cell(page, 2).OnPointerClick(event);
     EXPECT_THAT(heard, ElementsAre("click 3"));
-    const auto lines = log.Messages();
-    EXPECT_TRUE(std::ranges::any_of(lines, [](const std::string& line) {
-        return line.find("ItemDetailPage") != std::string::npos;
-    })) << "the detail page is asked for even with a callback";
+    const auto* detail = dynamic_cast<ItemDetailPage*>(Pages().CurPage());
+    ASSERT_NE(detail, nullptr) << "the detail page opens even with a callback";
+    EXPECT_EQ(detail->objId, "3");
 }
 
 }  // namespace

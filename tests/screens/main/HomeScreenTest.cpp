@@ -77,6 +77,26 @@ TEST_F(HomeScreenTest, OpensOnTheFunctionMenuWithTheBattlePagesMadeAndTheDotsHid
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
+TEST_F(HomeScreenTest, TheMenuMarksTheButtonOfTheSubPageInFrontAndOnlyThat) {
+    MainPage& home = OpenHome(false);
+    const auto marked = [&home] {
+        std::vector<std::string> names;
+        for (const auto* button : {&home.funBtn, &home.bagBtn, &home.mijingBtn, &home.battleBtn, &home.heroBtn,
+                                   &home.hougongBtn, &home.dongfuBtn}) {
+            if ((*button)->Owner().Find(MainPage::kShownMark)->ActiveSelf()) names.push_back((*button)->Owner().Name());
+        }
+        return names;
+    };
+    EXPECT_THAT(marked(), ::testing::ElementsAre("funBtn"));
+    home.ShowBatleSub();
+    EXPECT_THAT(marked(), ::testing::ElementsAre("battleBtn"));
+    // A sub-page that is not in this build brings nothing to the front, so the mark stays where it was.
+    home.ShowBagSub();
+    EXPECT_THAT(marked(), ::testing::ElementsAre("battleBtn"));
+    home.ShowMiJingSub();
+    EXPECT_THAT(marked(), ::testing::ElementsAre("mijingBtn"));
+}
+
 TEST_F(HomeScreenTest, TheFirstTickShowsARollingTipAndPushesWaitWhileItRuns) {
     MainPage& home = OpenHome(false);
     EXPECT_TRUE(UIBoxManager::Instance().IsShowTip()) << "the timer starts full";

@@ -146,6 +146,22 @@ TEST_F(UILogicToolTest, LevelChangeOffersTheLastModuleInTableOrderThatItOpens) {
     EXPECT_THAT(Keys(), ElementsAre("MainPage", "ShopPage"));
 }
 
+TEST_F(UILogicToolTest, AModuleThatMayNotBeOfferedGivesWayToTheOneBeforeIt) {
+    Fill(*PELQ::DictDataManager::Instance().dictSystemModule,
+         "id\tname\tdesc\topen_lev\topen_vip_lev\topen_tasks\taction_type\taction_params\n"
+         "a\t甲\t开启甲\t12\t0\t\topen_ui\tBagPage\n"
+         "b\t乙\t开启乙\t10\t0\t\topen_ui\tShopPage\n");
+    const auto notTheShop = [](const PELQ::DictSystemModuleModel& module) { return module.id != "b"; };
+    UILogicTool::CheckModuleOpen(9, 12, notTheShop);
+    auto* box = dynamic_cast<PELQ::YesAndNoBox*>(Pages().CurPage());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->m_Content->GetText(), "开启甲");
+    box->Close();
+    Step(12);
+    UILogicTool::CheckModuleOpen(11, 12, [](const PELQ::DictSystemModuleModel&) { return false; });
+    EXPECT_THAT(Keys(), ElementsAre("MainPage")) << "nothing is offered when every module waits";
+}
+
 TEST_F(UILogicToolTest, FrameRateCounterIsMadeOnceAndSwitched) {
     UILogicTool::ShowDebugInfo(true);
     UILogicTool::ShowDebugInfo(true);

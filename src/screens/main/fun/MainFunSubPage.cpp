@@ -9,6 +9,7 @@
 #include "model/GrowMenPai.h"
 #include "model/GrowNet.h"
 #include "model/HttpChannel.h"
+#include "model/RecruitmentSwitch.h"
 #include "resources/sound/SoundManager.h"
 #include "screens/common/ScreenPages.h"
 #include "screens/main/fun/GameCalendar.h"
@@ -44,11 +45,6 @@ void MainFunSubPage::Describe(engine::Fields& fields) {
     fields.Link("xiuZhenTime", xiuZhenTime);
 }
 
-bool MainFunSubPage::RecruitmentOpen() {
-    const auto config = GrowFun::Ins().zoneConfigs.Find("open_zhaomu");
-    return config && config->instConfig.info() == "open";
-}
-
 void MainFunSubPage::DoLoad() {
     UISubPage::DoLoad();
     for (const auto* button : {&tianyuanCopyBtn, &pataDiffBtn, &zhuxianBtn, &zhaomuBtn, &costEquipBtn, &signBtn,
@@ -75,10 +71,10 @@ void MainFunSubPage::DoLoad() {
     zhaomuBtn->Owner().SetActive(RecruitmentOpen());
     ScreenPages::OnTap(zhaomuBtn->Owner(), [](engine::GameObject& tapped) {
         if (!RecruitmentOpen()) {
-            UIBoxManager::Instance().CreatePopMessage("暂未开放招募功能,详情请即使查询官方公告!");
+            UIBoxManager::Instance().CreatePopMessage(kRecruitmentClosedText);
             return;
         }
-        ScreenPages::OpenFrom(tapped, "ZhaoMuPage");
+        ScreenPages::OpenFrom(tapped, kRecruitmentPage);
     });
 
     NotificationCenter::Default().AddObserver(

@@ -53,7 +53,6 @@ protected:
     void OnDestroyed() override;
 
 private:
-    static bool RecruitmentOpen();
     void FreshRedTips();
 };
 

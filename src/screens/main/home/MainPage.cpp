@@ -37,6 +37,19 @@ constexpr NamedShow kShows[] = {
     {"ShowDongFuSub", &MainPage::ShowDongFuSub},
 };
 
+struct MenuEntry {
+    const char* subPage;
+    engine::Ref<RedTipBtn> MainPage::*button;
+};
+
+// The bottom button of each sub-page, which is marked while its sub-page is in front.
+constexpr MenuEntry kMenu[] = {
+    {"MainFunSubPage", &MainPage::funBtn},       {"MainBagSubPage", &MainPage::bagBtn},
+    {"MainMiJingSubPage", &MainPage::mijingBtn}, {"MainBattleSubPage", &MainPage::battleBtn},
+    {"MainHeroSubPage", &MainPage::heroBtn},     {"MainGirlSubPage", &MainPage::hougongBtn},
+    {"MainDongFuSubPage", &MainPage::dongfuBtn},
+};
+
 }  // namespace
 
 void MainPage::Describe(engine::Fields& fields) {
@@ -121,6 +134,14 @@ void MainPage::ShowSub(std::string_view className, std::string_view options) {
         made->Open();
     }
     MoveInSubPage<T>(false, options);
+    MarkShownSub(className);
+}
+
+void MainPage::MarkShownSub(std::string_view className) {
+    for (const MenuEntry& entry : kMenu) {
+        const engine::Ref<engine::GameObject> mark = (this->*entry.button)->Owner().Find(kShownMark);
+        if (mark) mark->SetActive(className == entry.subPage);
+    }
 }
 
 void MainPage::ShowMissingSub(std::string_view className) {

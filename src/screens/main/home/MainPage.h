@@ -22,6 +22,8 @@ class RedTipBtn;
 class MainPage : public UIPage {
 public:
     static constexpr const char* kSubPageFolder = "ui/subpages/main/";
+    /// The child of a bottom button that shows while its sub-page is in front.
+    static constexpr const char* kShownMark = "shownMark";
 
     void Describe(engine::Fields& fields) override;
 
@@ -63,6 +65,7 @@ private:
     void ShowSub(std::string_view className, std::string_view options);
     /// A sub-page that comes with a later feature: its button only says so in the log.
     static void ShowMissingSub(std::string_view className);
+    void MarkShownSub(std::string_view className);
     void FreshRedTips();
     void BindMenu(bool bind);
     std::vector<engine::Ref<RedTipBtn>*> MenuButtons();

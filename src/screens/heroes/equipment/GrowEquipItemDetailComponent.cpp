@@ -1,0 +1,116 @@
+#include "screens/heroes/equipment/GrowEquipItemDetailComponent.h"
+
+#include <string>
+
+#include "engine/scene/Fields.h"
+#include "engine/widgets/Grid.h"
+#include "engine/widgets/Text.h"
+#include "model/GrowEquip.h"
+#include "model/GrowFullPlayer.h"
+#include "model/GrowFun.h"
+#include "screens/heroes/equipment/EquipItemDetailComponent.h"
+#include "ui/pool/ListItems.h"
+
+namespace PELQ {
+
+using Form = AttributeLines::Form;
+
+namespace {
+
+void SetIfPresent(const engine::Ref<engine::Text>& text, std::string value) {
+    if (text) text->SetText(std::move(value));
+}
+
+}  // namespace
+
+void GrowEquipItemDetailComponent::Describe(engine::Fields& fields) {
+    CommonModelComponent::Describe(fields);
+    fields.Link("baoshiCount", baoshiCount, engine::Need::Optional);
+    fields.Link("gongmingLev", gongmingLev, engine::Need::Optional);
+    fields.Link("equiptypeName", equiptypeName);
+    fields.Link("equipDetailInfo", equipDetailInfo);
+    fields.Link("atributeGrid", atributeGrid);
+    fields.Link("drop", drop, engine::Need::Optional);
+    fields.Link("storyDetail", storyDetail, engine::Need::Optional);
+    fields.Link("starComponent", starComponent);
+    fields.Link("attributeItem", attributeItem, engine::Need::Optional);
+}
+
+void GrowEquipItemDetailComponent::OnCreated() {
+    lines.Prepare(attributeItem, *atributeGrid);
+}
+
+const GrowEquip* GrowEquipItemDetailComponent::growEquip() const {
+    const auto player = GrowFun::Ins().players.Find(playerUid);
+    if (!player || !*player) return nullptr;
+    return (*player)->GetGrowEquipByUid(equipUid).get();
+}
+
+void GrowEquipItemDetailComponent::FreshUI(const GrowEquip& ge) {
+    playerUid = ge.instEquip.playeruid();
+    equipUid = ge.instEquip.id();
+    const DictEquipEquipModel* row = ge.modelData();
+    if (!row) {
+        CLearUI();
+        return;
+    }
+    SetOut(*row);
+    equiptypeName->SetText(EquipDetailTexts::TypeLine(*row));
+    equipDetailInfo->SetText(EquipDetailTexts::ColouredName(*row));
+    FreshAttribute();
+    starComponent->FreshStars(ge.instEquip.starlev());
+    if (baoshiCount) {
+        baoshiCount->SetText("+" + std::to_string(ge.GetBaoshiLevs()));
+        baoshiCount->SetColor(engine::Color{});
+    }
+    if (gongmingLev) {
+        gongmingLev->SetText("");
+        gongmingLev->SetColor(engine::Color{});
+    }
+    SetIfPresent(drop, row->drop);
+    SetIfPresent(storyDetail, row->story);
+}
+
+void GrowEquipItemDetailComponent::FreshAttribute() {
+    lines.Begin(*atributeGrid, *attributeItem);
+    if (const GrowEquip* ge = growEquip()) {
+        const NormalAttributeData& a = ge->normalAttribute;
+        auto add = [&](const char* key, double value, Form form = Form::Plain) {
+            if (value > 0) lines.Add(key, value, form);
+        };
+        add("attack", ge->attack());
+        add("defence", ge->defence());
+        add("hp", ge->hp());
+        add("mp", ge->mp());
+        add("shenfa", a.shenfa);
+        add("jingu", a.jinggu);
+        add("neili", a.neili);
+        add("weaponFactor", a.weaponFactor);
+        add("attack_speed", a.attack_speed);
+        add("xixue_factor", a.xixue_factor, Form::Percent);
+        add("miss_radio", a.miss_radio, Form::Percent);
+        add("crit_radio", a.crit_radio, Form::Percent);
+        add("crit_dmg_percent", a.crit_dmg_percent, Form::Percent);
+        add("unxuanyun", a.unxuanyun);
+        add("unjinggu", a.unjinggu);
+        add("unhunshui", a.unhunshui);
+        add("unfengyin", a.unfengyin);
+        add("unjinfa", a.unjinfa);
+        add("unmeihuo", a.unmeihuo);
+    }
+    lines.Finish();
+}
+
+void GrowEquipItemDetailComponent::CLearUI() {
+    lines.Clear();
+    starComponent->ClearStars();
+    SetIfPresent(drop, "");
+    SetIfPresent(storyDetail, "");
+    SetIfPresent(baoshiCount, "");
+    SetIfPresent(gongmingLev, "");
+    // A piece that is gone shows nothing at all, not its last name.
+    equiptypeName->SetText("");
+    equipDetailInfo->SetText("");
+}
+
+}  // namespace PELQ
