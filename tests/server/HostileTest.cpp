@@ -19,6 +19,7 @@
 #include "protocol/OpDefine.h"
 #include "protocol/schema/Social.pb.h"
 #include "protocol/schema/Sync.pb.h"
+#include "tests/server/KilledServer.h"
 #include "tests/server/TestWorld.h"
 
 // The server as a client that does not play by the rules sees it: over loopback, through the real HTTP front.
@@ -293,44 +294,6 @@ TEST(HostileTest, AFolderThatCannotBeWrittenStopsTheStartWithALineNamingIt) {
     EXPECT_THAT(line, testing::HasSubstr(folder.Path().string()));
     EXPECT_EQ(line.find('\n'), std::string::npos);
 }
-
-/// A server process that the test kills without warning, and starts again on the same folder.
-class KilledServer {
-public:
-    explicit KilledServer(const std::filesystem::path& folder) : folder_(folder) {}
-    ~KilledServer() { Kill(); }
-
-    std::string Start() {
-        int ends[2];
-        if (pipe(ends) != 0) return {};
-        child_ = fork();
-        if (child_ == 0) {
-            close(ends[0]);
-            const FixtureRules rules;
-            PELQ::GameServer server({folder_}, rules, base::Clock::Default());
-            const std::string address = server.Start() + "\n";
-            if (write(ends[1], address.data(), address.size()) < 0) _exit(1);
-            for (;;) pause();
-        }
-        close(ends[1]);
-        std::string address;
-        char c = 0;
-        while (read(ends[0], &c, 1) == 1 && c != '\n') address += c;
-        close(ends[0]);
-        return address;
-    }
-    void Kill() {
-        if (child_ <= 0) return;
-        kill(child_, SIGKILL);
-        int status = 0;
-        waitpid(child_, &status, 0);
-        child_ = -1;
-    }
-
-private:
-    std::filesystem::path folder_;
-    pid_t child_ = -1;
-};
 
 /// The answer of a grant is lost with the server; the resender sends the same bytes to the server that starts
 /// again. Whether the grant quotes a stored record or not, each piece exists once.
