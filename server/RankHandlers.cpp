@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "base/Numbers.h"
+#include "base/Strings.h"
 #include "protocol/OpDefine.h"
 #include "protocol/schema/Social.pb.h"
 #include "server/HandlerTable.h"
-#include "server/PlayerLists.h"
 #include "server/PlayerSummary.h"
 #include "server/Refusal.h"
 
@@ -14,6 +16,8 @@ namespace PELQ {
 namespace {
 
 constexpr int boardLength = 50;
+/// The slots of a formation.
+constexpr std::size_t formationSlots = 6;
 
 Answer TopLevel(RequestContext& context) {
     const auto& type = context.Request<pb::CSGetTopLevel>().topleveltype();
@@ -38,13 +42,46 @@ Answer TopLevel(RequestContext& context) {
     return answer;
 }
 
+/// The hero ids of a player's main hero and formation, in that order and each once. A slot holds a hero id, or the
+/// number of one.
+std::vector<std::string> LineupOf(const pb::PBInstPlayer& record) {
+    std::vector<std::string> heroes;
+    const auto add = [&heroes](std::string heroId) {
+        if (!heroId.empty() && std::ranges::find(heroes, heroId) == heroes.end()) heroes.push_back(std::move(heroId));
+    };
+    add(record.mainheroid());
+    const auto slots = base::Split(record.heroarray(), "&");
+    for (std::size_t slot = 0; slot < slots.size() && slot < formationSlots; ++slot) {
+        const auto number = base::TryParse<int>(slots[slot]);
+        add(number ? "hero-" + std::to_string(*number) : slots[slot]);
+    }
+    return heroes;
+}
+
+/// Another player's profile holds what it shows and fights with: the formation's heroes with the pieces they wear
+/// and the skills of both, and the props of the tables. However much the player has made, the answer stays small.
 Answer OtherPlayer(RequestContext& context) {
     const auto id = base::TryParseExact<std::int64_t>(context.Request<pb::CSGetOtherPlayerData>().playerid());
     const auto player = id ? context.store.FindPlayer(*id) : std::nullopt;
     if (!player) throw Refusal("player_unknown", "找不到这名玩家");
     auto [answer, reply] = Answer::Of<pb::SCGetOtherPlayerData>(OpDefine::SCGetOtherPlayerData);
     *reply->mutable_instplayer() = PlayerSummary::PublicRecord(player->record);
-    FillPlayerLists(context.store, player->id, *reply, PlayerLists::Profile);
+    auto& store = context.store;
+    for (const auto& heroId : LineupOf(player->record)) {
+        auto hero = store.FindByKey<pb::PBInstHero>(player->id, heroId);
+        if (!hero) continue;
+        for (auto& skill : store.ByOwner<pb::PBInstSkill>(player->id, hero->id())) *reply->add_instskills() = skill;
+        for (auto& piece : store.ByOwner<pb::PBInstEquip>(player->id, hero->id())) {
+            for (auto& skill : store.ByOwner<pb::PBInstSkill>(player->id, piece.id())) *reply->add_instskills() = skill;
+            *reply->add_instequips() = std::move(piece);
+        }
+        *reply->add_instheros() = std::move(*hero);
+    }
+    for (const auto& key : context.rules.PropIds()) {
+        if (auto prop = store.FindByKey<pb::PBInstPlayerProp>(player->id, key)) {
+            *reply->add_instplayerprops() = std::move(*prop);
+        }
+    }
     return answer;
 }
 

@@ -117,7 +117,7 @@ Answer BeginGame(RequestContext& context) {
     auto [answer, reply] = Answer::Of<pb::SCBeginGame>(OpDefine::SCBeginGame);
     *reply->mutable_instplayer() = context.player->record;
     reply->set_playerkey(key);
-    FillPlayerLists(store, context.player->id, *reply, PlayerLists::Own);
+    FillPlayerLists(store, context.player->id, *reply);
     PlayerSetup::AddZoneConfig(context, *reply);
     PlayerSetup::AddGlobalConfig(context, *reply->mutable_configdata());
     SectMembers::Fill(context, *reply->mutable_custommenpaiinfo());

@@ -190,6 +190,11 @@ TEST(HostileTest, KeysAndUnknownFieldsAreNeitherStoredNorServed) {
 
     pb::CSSyncInstData make;
     make.add_addheros("hero-1");
+    make.add_addheros("hero-2");
+    make.add_addgoods()->set_goodid("good-1");
+    make.mutable_addgoods(0)->set_num(3);
+    *make.mutable_updateinstplayer() = sender.game.instplayer();
+    make.mutable_updateinstplayer()->set_heroarray("&hero-1&&&&");
     auto hero = Sync(sender.client, make).addinstheros(0);
     // Field 900 is no field of a hero; a client may send it all the same.
     std::string bytes = hero.SerializeAsString();
@@ -218,8 +223,12 @@ TEST(HostileTest, KeysAndUnknownFieldsAreNeitherStoredNorServed) {
     pb::CSGetOtherPlayerData profile;
     profile.set_playerid(std::to_string(sender.client.playerId));
     const auto shown = reader.client.Send<pb::SCGetOtherPlayerData>(OpDefine::CSGetOtherPlayerData, profile);
+    // It holds what the profile shows: the formation's hero and its skills, not the bench or the goods.
     ASSERT_THAT(shown.instheros(), SizeIs(1));
+    EXPECT_EQ(shown.instheros(0).heroid(), "hero-1");
     EXPECT_LT(shown.instheros(0).ByteSizeLong(), 200u);
+    EXPECT_THAT(shown.instskills(), SizeIs(3));
+    EXPECT_THAT(shown.instgoods(), SizeIs(0));
     for (const auto& loose : {" " + profile.playerid(), "+" + profile.playerid(), profile.playerid() + " "}) {
         pb::CSGetOtherPlayerData bad;
         bad.set_playerid(loose);
