@@ -23,8 +23,9 @@ bool SameKey(std::string_view stored, std::string_view sent) {
 
 }  // namespace
 
-EntryPoint::EntryPoint(GameStore& store, const ServerSettings& settings, const ServerRules& rules, base::Clock& clock)
-    : store_(store), settings_(settings), rules_(rules), clock_(clock) {
+EntryPoint::EntryPoint(GameStore& store, const ServerSettings& settings, const ServerRules& rules, base::Clock& clock,
+                       GameStore* reader)
+    : store_(store), reader_(reader), settings_(settings), rules_(rules), clock_(clock) {
     AddSessionHandlers(handlers_);
     AddSyncHandler(handlers_);
     AddDailyHandlers(handlers_);
@@ -73,6 +74,7 @@ EntryReply EntryPoint::Post(std::string_view clearance, ByteView body, std::stri
     if (!handlers_.Find(frame.opcode)) {
         return Refuse(frame.opcode, frame.playerId, "bad_request", "服务器不处理此请求");
     }
+    if (reader_ && handlers_.IsReader(frame.opcode)) return RunReading(frame, peer);
     Job job{&frame};
     job.peer = peer;
     Queue(job);
@@ -246,13 +248,34 @@ Answer EntryPoint::Run(const Job& job) {
     return answer;
 }
 
+EntryReply EntryPoint::RunReading(const RequestFrame& frame, std::string_view peer) {
+    const std::lock_guard lock(readerMutex_);
+    struct ReadsEnd {
+        Database& db;
+        ~ReadsEnd() { db.FinishReads(); }
+    } readsEnd{reader_->Db()};
+    try {
+        RequestContext context(*reader_, settings_, rules_, clock_, frame, baseAddress_);
+        context.peer = peer;
+        if (frame.headerSize == PacketBundle::fullHeaderSize) CheckSession(context);
+        const Answer answer = (*handlers_.Find(frame.opcode))(context);
+        return {200, ReplyFrame::Build(answer.opcode, *answer.message)};
+    } catch (const Refusal& refusal) {
+        return Refuse(frame.opcode, frame.playerId, refusal.Code(), refusal.what());
+    } catch (const std::exception& error) {
+        base::LogError(fmt::format("{} of player {} failed: {}", OpName(frame.opcode), frame.playerId, error.what()));
+        return Refuse(frame.opcode, frame.playerId, "server_error", "服务器繁忙，请稍后再试");
+    }
+}
+
 void EntryPoint::CheckSession(RequestContext& context) {
     const auto& frame = context.frame;
-    auto player = store_.FindPlayer(frame.playerId);
+    auto& store = context.store;
+    auto player = store.FindPlayer(frame.playerId);
     if (!player || player->zone != frame.serverId || !SameKey(player->playerKey, frame.playerKey)) {
         throw Refusal("", sessionText);
     }
-    const auto account = store_.FindAccount(player->account);
+    const auto account = store.FindAccount(player->account);
     if (!account || !SameKey(account->loginKey, frame.accountLoginKey)) throw Refusal("", sessionText);
     context.player = std::move(player);
 }

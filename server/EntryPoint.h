@@ -33,7 +33,9 @@ struct EntryReply {
 /// all. While a batch waits for the disk, the next one already runs.
 class EntryPoint {
 public:
-    EntryPoint(GameStore& store, const ServerSettings& settings, const ServerRules& rules, base::Clock& clock);
+    /// Reading handlers are answered from `reader` when there is one, and like the others when not.
+    EntryPoint(GameStore& store, const ServerSettings& settings, const ServerRules& rules, base::Clock& clock,
+               GameStore* reader = nullptr);
     ~EntryPoint();
     EntryPoint(const EntryPoint&) = delete;
     EntryPoint& operator=(const EntryPoint&) = delete;
@@ -103,6 +105,9 @@ private:
     /// Runs the work of a job of this process; an empty reply when it is kept.
     EntryReply RunWork(Job& job);
     Answer Run(const Job& job);
+    /// Answers a reading request on the reading connection, outside the writer's turn. It notes no activity of the
+    /// sender, which would be a write.
+    EntryReply RunReading(const RequestFrame& frame, std::string_view peer);
     void CheckSession(RequestContext& context);
     static void NoteSeen(RequestContext& context);
     EntryReply Refuse(int opcode, std::int64_t player, std::string_view code, std::string_view text);
@@ -113,6 +118,9 @@ private:
     std::deque<Job*> waiting_;
     bool running_ = false;
     GameStore& store_;
+    GameStore* reader_;
+    /// The reading connection serves one request at a time.
+    std::mutex readerMutex_;
     const ServerSettings& settings_;
     const ServerRules& rules_;
     base::Clock& clock_;

@@ -32,7 +32,8 @@ std::string Page(std::string_view title, std::string_view text) {
 GameServer::GameServer(GameServerOptions options, const ServerRules& rules, base::Clock& clock)
     : settings_(ServerSettings::LoadOrCreate(Prepared(options.dataFolder) / "server.conf")),
       store_(options.dataFolder / "game.db"),
-      entry_(store_, settings_, rules, clock),
+      reader_(options.dataFolder / "game.db", GameStore::Access::Read),
+      entry_(store_, settings_, rules, clock, &reader_),
       downloads_(settings_.downloadFolder.empty() ? base::AssetFolder()
                                                   : std::filesystem::path(settings_.downloadFolder)),
       port_(options.port),

@@ -65,6 +65,7 @@ private:
 
     ServerSettings settings_;
     GameStore store_;
+    GameStore reader_;
     EntryPoint entry_;
     DownloadStore downloads_;
     int port_;

@@ -84,9 +84,14 @@ CREATE TABLE IF NOT EXISTS login_peers(account INTEGER PRIMARY KEY, peer TEXT NO
 
 }  // namespace
 
-GameStore::GameStore(const std::filesystem::path& file) : db_(file), folder_(file) {
-    // The folder folds the log every tenth of a second; the entry point folds what is left between requests.
+GameStore::GameStore(const std::filesystem::path& file, Access access) : db_(file) {
     db_.Execute("PRAGMA cache_size=-65536;");
+    if (access == Access::Read) {
+        db_.Execute("PRAGMA query_only=1;");
+        return;
+    }
+    // The folder folds the log every tenth of a second; the entry point folds what is left between requests.
+    folder_.emplace(file);
     CreateSchema();
 }
 

@@ -42,7 +42,9 @@ struct PlayerRow {
 /// one player. All calls run inside the caller's transaction.
 class GameStore {
 public:
-    explicit GameStore(const std::filesystem::path& file);
+    /// A store that reads only, on a connection of its own, answers beside the one writer without waiting for it.
+    enum class Access { Write, Read };
+    explicit GameStore(const std::filesystem::path& file, Access access = Access::Write);
 
     Database& Db() { return db_; }
 
@@ -203,7 +205,7 @@ private:
     }
 
     Database db_;
-    LogFolder folder_;
+    std::optional<LogFolder> folder_;
     /// The highest record id given so far, read from the store at the first new record.
     std::optional<std::int64_t> lastRecordId_;
 };

@@ -88,8 +88,8 @@ Answer OtherPlayer(RequestContext& context) {
 }  // namespace
 
 void AddRankHandlers(HandlerTable& table) {
-    table.Add(OpDefine::CSGetTopLevel, TopLevel);
-    table.Add(OpDefine::CSGetOtherPlayerData, OtherPlayer);
+    table.AddReader(OpDefine::CSGetTopLevel, TopLevel);
+    table.AddReader(OpDefine::CSGetOtherPlayerData, OtherPlayer);
 }
 
 }  // namespace PELQ

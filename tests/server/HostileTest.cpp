@@ -1,7 +1,9 @@
+#include <condition_variable>
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -234,6 +236,48 @@ TEST(HostileTest, KeysAndUnknownFieldsAreNeitherStoredNorServed) {
         bad.set_playerid(loose);
         EXPECT_EQ(reader.client.Refusal(OpDefine::CSGetOtherPlayerData, bad), "player_unknown") << loose;
     }
+}
+
+/// Profiles and leaderboards are read beside the one writer: a long write of anybody's holds none of them up.
+TEST(HostileTest, AnswersAboutOtherPlayersDoNotWaitForTheWriter) {
+    TestWorld world;
+    const auto address = world.server->Start();
+    Player writer(world, address, "writer");
+    Player reader(world, address, "reader");
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool holding = false;
+    bool released = false;
+    std::thread hold([&] {
+        world.server->Entry().RunFor(writer.client.playerId, [&](auto&) {
+            std::unique_lock lock(mutex);
+            holding = true;
+            changed.notify_all();
+            changed.wait_for(lock, std::chrono::seconds(5), [&] { return released; });
+            holding = false;
+        });
+    });
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return holding; });
+    }
+    pb::CSGetOtherPlayerData profile;
+    profile.set_playerid(std::to_string(writer.client.playerId));
+    const auto shown = reader.client.Send<pb::SCGetOtherPlayerData>(OpDefine::CSGetOtherPlayerData, profile);
+    pb::CSGetTopLevel board;
+    board.set_topleveltype("coin");
+    reader.client.Send<pb::SCGetTopLevel>(OpDefine::CSGetTopLevel, board);
+    bool answeredWhileHeld = false;
+    {
+        const std::lock_guard lock(mutex);
+        answeredWhileHeld = holding;
+        released = true;
+    }
+    changed.notify_all();
+    hold.join();
+    EXPECT_TRUE(answeredWhileHeld);
+    EXPECT_EQ(shown.instplayer().id(), writer.client.playerId);
 }
 
 TEST(HostileTest, APlayerHoldsNoMoreRecordsThanTheBound) {
