@@ -104,6 +104,8 @@ private:
     EntryReply RunOne(const Job& job);
     /// Runs the work of a job of this process; an empty reply when it is kept.
     EntryReply RunWork(Job& job);
+    /// Settles the day before once a new day has begun, ahead of the request.
+    void SettleDay();
     Answer Run(const Job& job);
     /// Answers a reading request on the reading connection, outside the writer's turn. It notes no activity of the
     /// sender, which would be a write.
