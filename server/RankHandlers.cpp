@@ -1,9 +1,6 @@
 #include <algorithm>
-#include <string>
-#include <vector>
 
 #include "base/Numbers.h"
-#include "base/Strings.h"
 #include "protocol/OpDefine.h"
 #include "protocol/schema/Social.pb.h"
 #include "server/HandlerTable.h"
@@ -16,8 +13,6 @@ namespace PELQ {
 namespace {
 
 constexpr int boardLength = 50;
-/// The slots of a formation.
-constexpr std::size_t formationSlots = 6;
 
 Answer TopLevel(RequestContext& context) {
     const auto& type = context.Request<pb::CSGetTopLevel>().topleveltype();
@@ -42,24 +37,8 @@ Answer TopLevel(RequestContext& context) {
     return answer;
 }
 
-/// The hero ids of a player's main hero and formation, in that order and each once. A slot holds a hero id, or the
-/// number of one.
-std::vector<std::string> LineupOf(const pb::PBInstPlayer& record) {
-    std::vector<std::string> heroes;
-    const auto add = [&heroes](std::string heroId) {
-        if (!heroId.empty() && std::ranges::find(heroes, heroId) == heroes.end()) heroes.push_back(std::move(heroId));
-    };
-    add(record.mainheroid());
-    const auto slots = base::Split(record.heroarray(), "&");
-    for (std::size_t slot = 0; slot < slots.size() && slot < formationSlots; ++slot) {
-        const auto number = base::TryParse<int>(slots[slot]);
-        add(number ? "hero-" + std::to_string(*number) : slots[slot]);
-    }
-    return heroes;
-}
-
-/// Another player's profile holds what it shows and fights with: the formation's heroes with the pieces they wear
-/// and the skills of both, and the props of the tables. However much the player has made, the answer stays small.
+/// Another player's profile holds what it shows and fights with: the heroes, their pieces and skills, and the
+/// props. Goods, tasks, chapters and shops stay with their owner.
 Answer OtherPlayer(RequestContext& context) {
     const auto id = base::TryParseExact<std::int64_t>(context.Request<pb::CSGetOtherPlayerData>().playerid());
     const auto player = id ? context.store.FindPlayer(*id) : std::nullopt;
@@ -67,21 +46,10 @@ Answer OtherPlayer(RequestContext& context) {
     auto [answer, reply] = Answer::Of<pb::SCGetOtherPlayerData>(OpDefine::SCGetOtherPlayerData);
     *reply->mutable_instplayer() = PlayerSummary::PublicRecord(player->record);
     auto& store = context.store;
-    for (const auto& heroId : LineupOf(player->record)) {
-        auto hero = store.FindByKey<pb::PBInstHero>(player->id, heroId);
-        if (!hero) continue;
-        for (auto& skill : store.ByOwner<pb::PBInstSkill>(player->id, hero->id())) *reply->add_instskills() = skill;
-        for (auto& piece : store.ByOwner<pb::PBInstEquip>(player->id, hero->id())) {
-            for (auto& skill : store.ByOwner<pb::PBInstSkill>(player->id, piece.id())) *reply->add_instskills() = skill;
-            *reply->add_instequips() = std::move(piece);
-        }
-        *reply->add_instheros() = std::move(*hero);
-    }
-    for (const auto& key : context.rules.PropIds()) {
-        if (auto prop = store.FindByKey<pb::PBInstPlayerProp>(player->id, key)) {
-            *reply->add_instplayerprops() = std::move(*prop);
-        }
-    }
+    for (auto& r : store.All<pb::PBInstHero>(player->id)) *reply->add_instheros() = std::move(r);
+    for (auto& r : store.All<pb::PBInstEquip>(player->id)) *reply->add_instequips() = std::move(r);
+    for (auto& r : store.All<pb::PBInstSkill>(player->id)) *reply->add_instskills() = std::move(r);
+    for (auto& r : store.All<pb::PBInstPlayerProp>(player->id)) *reply->add_instplayerprops() = std::move(r);
     return answer;
 }
 

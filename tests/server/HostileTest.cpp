@@ -225,11 +225,10 @@ TEST(HostileTest, KeysAndUnknownFieldsAreNeitherStoredNorServed) {
     pb::CSGetOtherPlayerData profile;
     profile.set_playerid(std::to_string(sender.client.playerId));
     const auto shown = reader.client.Send<pb::SCGetOtherPlayerData>(OpDefine::CSGetOtherPlayerData, profile);
-    // It holds what the profile shows: the formation's hero and its skills, not the bench or the goods.
-    ASSERT_THAT(shown.instheros(), SizeIs(1));
-    EXPECT_EQ(shown.instheros(0).heroid(), "hero-1");
-    EXPECT_LT(shown.instheros(0).ByteSizeLong(), 200u);
-    EXPECT_THAT(shown.instskills(), SizeIs(3));
+    // It holds what the profile shows: the heroes and their skills, not the goods.
+    ASSERT_THAT(shown.instheros(), SizeIs(2));
+    for (const auto& shownHero : shown.instheros()) EXPECT_LT(shownHero.ByteSizeLong(), 200u);
+    EXPECT_THAT(shown.instskills(), SizeIs(4));
     EXPECT_THAT(shown.instgoods(), SizeIs(0));
     for (const auto& loose : {" " + profile.playerid(), "+" + profile.playerid(), profile.playerid() + " "}) {
         pb::CSGetOtherPlayerData bad;
