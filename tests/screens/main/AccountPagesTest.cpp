@@ -406,7 +406,7 @@ TEST_F(AccountPagesTest, ALevelPastTheTableShowsAFullBar) {
     ASSERT_GT(Player().exp(), 0) << "and keeps the experience beyond it";
     auto* page = Open<SettingPage>("SettingPage");
     EXPECT_EQ(page->palyerInfoUI->playerExp->Value(), 1);
-    EXPECT_EQ(page->palyerInfoUI->exp->PlainText(), std::to_string(Player().exp()));
+    EXPECT_THAT(page->palyerInfoUI->exp->PlainText(), testing::StartsWith(std::to_string(Player().exp()) + "/"));
 }
 
 TEST_F(AccountPagesTest, AGiftCodeAnswerIsShownAsItsText) {
