@@ -10,6 +10,7 @@
 #include "engine/widgets/Text.h"
 #include "ui/boxes/UIBoxManager.h"
 #include "ui/pages/UIPageManager.h"
+#include "ui/root/UIManager.h"
 #include "ui/tools/UITools.h"
 
 namespace PELQ {
@@ -91,7 +92,16 @@ void UILogicTool::ShowDebugInfo(bool show) {
     engine::FrameRateCounter* counter = scene.FindComponent<engine::FrameRateCounter>(engine::Inactive::Include).Get();
     if (!counter) {
         engine::GameObject& object = scene.Create("FrameRateCounter");
-        object.Add<engine::Text>();
+        // Drawn above every page, in the top left corner, when the interface is there to carry it.
+        if (UIManager::Exists() && UIManager::Instance().rootPlatform) {
+            object.SetParent(UIManager::Instance().rootPlatform.Get());
+            object.SetAnchors({0, 1});
+            object.SetPivot({0, 1});
+            object.SetAnchoredPosition({8, -100});
+            object.SetSize({160, 32});
+        }
+        auto& text = object.Add<engine::Text>();
+        text.SetStyle({.fontSize = 22, .color = {0.37F, 0.78F, 0.45F, 1}, .bold = true, .richText = false});
         counter = &object.Add<engine::FrameRateCounter>();
     }
     counter->Owner().SetActive(show);

@@ -379,6 +379,7 @@ TEST_F(AccountPagesTest, ThePanelListsTheSectRankOnlyInASectAndLeavesNoGapAfterL
     panel.Fill();
     EXPECT_EQ(panel.pool.Count(), 7 + 14);
     EXPECT_EQ(panel.pool.items[6]->itemName->PlainText(), "门派地位:");
+    EXPECT_EQ(panel.pool.items[6]->produceNum->PlainText(), "") << "a rank without its row shows nothing";
     UpdateData leave;
     leave.AddPlayerPropVal("menpai_id", -1);
     Apply(leave);

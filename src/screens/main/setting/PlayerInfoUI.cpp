@@ -63,8 +63,11 @@ std::vector<std::pair<std::string, std::string>> PlayerInfoUI::Rows() {
     rows.emplace_back("阅历等级:", yueli ? yueli->name : "");
     rows.emplace_back("Vip等级:", std::to_string(VipPage::ShownPlayerLevel()));
     if (player.growMenPai->menpaiId() > 0) {
-        const DictMenpaiMenpaiDiweiDataModel* rank = player.growMenPai->menpai_diwei_model();
-        rows.emplace_back("门派地位:", rank ? rank->name : "");
+        // A member whose rank has no row shows an empty rank rather than an error.
+        const auto& ranks = DictDataManager::Instance().dictMenpaiMenpaiDiweiData;
+        const auto rank =
+            ranks->Dict() ? ranks->Dict()->Find(static_cast<int>(player.growMenPai->menpai_diwei())) : nullptr;
+        rows.emplace_back("门派地位:", rank ? (*rank)->name : "");
     }
     const DictPlayerProp& props = *DictDataManager::Instance().dictPlayerProp;
     for (const std::string_view prop : ShownProps()) {
