@@ -99,6 +99,17 @@ Database::Database(const std::filesystem::path& file) : logFile_(file.string() +
         sqlite3_close(db_);
         throw StoreError(fmt::format("cannot open the store {}: {}", file.string(), why));
     }
+    try {
+        Configure();
+    } catch (const StoreError& error) {
+        // The statements made so far are finalised by their own destructors after this; the handle waits for them.
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw StoreError(fmt::format("cannot open the store {}: {}", file.string(), error.what()));
+    }
+}
+
+void Database::Configure() {
     sqlite3_busy_timeout(db_, 5000);
     // A transaction changes a few rows in many places; small pages keep the log that it writes small.
     Execute("PRAGMA page_size=1024; PRAGMA foreign_keys=ON;");

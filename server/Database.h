@@ -126,9 +126,13 @@ public:
     /// Folds what the log holds back into the file and syncs it; false when another connection is folding.
     bool FoldLog();
 
-private:
-    /// Ends every read left open, so that the transaction ends with nothing of it held.
+    /// Ends every read left open, so that a transaction ends with nothing of it held, and a reading connection
+    /// keeps no snapshot that would stop the log from being folded.
     void FinishReads();
+
+private:
+    /// Sets the connection up once it is open.
+    void Configure();
 
     sqlite3* db_ = nullptr;
     std::unordered_map<std::string, std::unique_ptr<Statement>> statements_;

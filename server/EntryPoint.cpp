@@ -24,8 +24,9 @@ bool SameKey(std::string_view stored, std::string_view sent) {
 
 }  // namespace
 
-EntryPoint::EntryPoint(GameStore& store, const ServerSettings& settings, const ServerRules& rules, base::Clock& clock)
-    : store_(store), settings_(settings), rules_(rules), clock_(clock) {
+EntryPoint::EntryPoint(GameStore& store, const ServerSettings& settings, const ServerRules& rules, base::Clock& clock,
+                       GameStore* reader)
+    : store_(store), reader_(reader), settings_(settings), rules_(rules), clock_(clock) {
     AddSessionHandlers(handlers_);
     AddSyncHandler(handlers_);
     AddDailyHandlers(handlers_);
@@ -56,7 +57,7 @@ EntryReply EntryPoint::Refuse(int opcode, std::int64_t player, std::string_view 
     return {200, ReplyFrame::Build(OpDefine::ErrorMessage, error)};
 }
 
-EntryReply EntryPoint::Post(std::string_view clearance, ByteView body) {
+EntryReply EntryPoint::Post(std::string_view clearance, ByteView body, std::string_view peer) {
     if (clearance != settings_.clearance) {
         base::LogWarning("refused a post without the right clearance");
         return {403, {}};
@@ -74,7 +75,9 @@ EntryReply EntryPoint::Post(std::string_view clearance, ByteView body) {
     if (!handlers_.Find(frame.opcode)) {
         return Refuse(frame.opcode, frame.playerId, "bad_request", "服务器不处理此请求");
     }
+    if (reader_ && handlers_.IsReader(frame.opcode)) return RunReading(frame, peer);
     Job job{&frame};
+    job.peer = peer;
     Queue(job);
     return std::move(job.reply);
 }
@@ -175,7 +178,7 @@ void EntryPoint::FoldLog(std::unique_lock<std::mutex>& lock) {
 bool EntryPoint::RunBatch(const std::vector<Job*>& batch) {
     try {
         Transaction transaction(store_.Db());
-        for (auto* job : batch) job->reply = job->work ? RunWork(*job) : RunOne(*job->frame);
+        for (auto* job : batch) job->reply = job->work ? RunWork(*job) : RunOne(*job);
         transaction.Commit();
         return true;
     } catch (const std::exception& error) {
@@ -202,11 +205,12 @@ void EntryPoint::RefuseAll(const std::vector<Job*>& batch) {
     }
 }
 
-EntryReply EntryPoint::RunOne(const RequestFrame& frame) {
+EntryReply EntryPoint::RunOne(const Job& job) {
+    const auto& frame = *job.frame;
     try {
         SettleDay();
         Savepoint savepoint(store_.Db());
-        const Answer answer = Run(frame);
+        const Answer answer = Run(job);
         EntryReply reply{200, ReplyFrame::Build(answer.opcode, *answer.message)};
         savepoint.Keep();
         return reply;
@@ -240,8 +244,10 @@ void EntryPoint::SettleDay() {
     settling.Keep();
 }
 
-Answer EntryPoint::Run(const RequestFrame& frame) {
+Answer EntryPoint::Run(const Job& job) {
+    const auto& frame = *job.frame;
     RequestContext context(store_, settings_, rules_, clock_, frame, baseAddress_);
+    context.peer = job.peer;
     if (frame.headerSize == PacketBundle::fullHeaderSize) {
         CheckSession(context);
         if (frame.opcode != OpDefine::CSLastInteration) NoteSeen(context);
@@ -251,13 +257,34 @@ Answer EntryPoint::Run(const RequestFrame& frame) {
     return answer;
 }
 
+EntryReply EntryPoint::RunReading(const RequestFrame& frame, std::string_view peer) {
+    const std::lock_guard lock(readerMutex_);
+    struct ReadsEnd {
+        Database& db;
+        ~ReadsEnd() { db.FinishReads(); }
+    } readsEnd{reader_->Db()};
+    try {
+        RequestContext context(*reader_, settings_, rules_, clock_, frame, baseAddress_);
+        context.peer = peer;
+        if (frame.headerSize == PacketBundle::fullHeaderSize) CheckSession(context);
+        const Answer answer = (*handlers_.Find(frame.opcode))(context);
+        return {200, ReplyFrame::Build(answer.opcode, *answer.message)};
+    } catch (const Refusal& refusal) {
+        return Refuse(frame.opcode, frame.playerId, refusal.Code(), refusal.what());
+    } catch (const std::exception& error) {
+        base::LogError(fmt::format("{} of player {} failed: {}", OpName(frame.opcode), frame.playerId, error.what()));
+        return Refuse(frame.opcode, frame.playerId, "server_error", "服务器繁忙，请稍后再试");
+    }
+}
+
 void EntryPoint::CheckSession(RequestContext& context) {
     const auto& frame = context.frame;
-    auto player = store_.FindPlayer(frame.playerId);
+    auto& store = context.store;
+    auto player = store.FindPlayer(frame.playerId);
     if (!player || player->zone != frame.serverId || !SameKey(player->playerKey, frame.playerKey)) {
         throw Refusal("", sessionText);
     }
-    const auto account = store_.FindAccount(player->account);
+    const auto account = store.FindAccount(player->account);
     if (!account || !SameKey(account->loginKey, frame.accountLoginKey)) throw Refusal("", sessionText);
     context.player = std::move(player);
 }

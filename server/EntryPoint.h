@@ -33,7 +33,9 @@ struct EntryReply {
 /// all. While a batch waits for the disk, the next one already runs.
 class EntryPoint {
 public:
-    EntryPoint(GameStore& store, const ServerSettings& settings, const ServerRules& rules, base::Clock& clock);
+    /// Reading handlers are answered from `reader` when there is one, and like the others when not.
+    EntryPoint(GameStore& store, const ServerSettings& settings, const ServerRules& rules, base::Clock& clock,
+               GameStore* reader = nullptr);
     ~EntryPoint();
     EntryPoint(const EntryPoint&) = delete;
     EntryPoint& operator=(const EntryPoint&) = delete;
@@ -41,7 +43,8 @@ public:
     /// This server's base address, announced in the zone list.
     void SetBaseAddress(std::string address) { baseAddress_ = std::move(address); }
 
-    EntryReply Post(std::string_view clearance, ByteView body);
+    /// Answers one post from `peer`, the sender's address as the front saw it (empty for a post made in process).
+    EntryReply Post(std::string_view clearance, ByteView body, std::string_view peer = {});
 
     /// Requests of this process for one player, made as though the player had sent them in its session, but never
     /// on the wire: the test driver's way to write a player's records as the server makes them.
@@ -72,6 +75,7 @@ public:
 private:
     struct Job {
         const RequestFrame* frame = nullptr;
+        std::string_view peer;
         EntryReply reply;
         /// In a batch that runs or waits for the disk.
         bool taken = false;
@@ -97,12 +101,15 @@ private:
     void FoldLog(std::unique_lock<std::mutex>& lock);
     /// The quiet folder's thread: folds the log whenever requests leave the writer idle with a long log.
     void FoldWhenQuiet();
-    EntryReply RunOne(const RequestFrame& frame);
+    EntryReply RunOne(const Job& job);
     /// Runs the work of a job of this process; an empty reply when it is kept.
     EntryReply RunWork(Job& job);
     /// Settles the day before once a new day has begun, ahead of the request.
     void SettleDay();
-    Answer Run(const RequestFrame& frame);
+    Answer Run(const Job& job);
+    /// Answers a reading request on the reading connection, outside the writer's turn. It notes no activity of the
+    /// sender, which would be a write.
+    EntryReply RunReading(const RequestFrame& frame, std::string_view peer);
     void CheckSession(RequestContext& context);
     static void NoteSeen(RequestContext& context);
     EntryReply Refuse(int opcode, std::int64_t player, std::string_view code, std::string_view text);
@@ -113,6 +120,9 @@ private:
     std::deque<Job*> waiting_;
     bool running_ = false;
     GameStore& store_;
+    GameStore* reader_;
+    /// The reading connection serves one request at a time.
+    std::mutex readerMutex_;
     const ServerSettings& settings_;
     const ServerRules& rules_;
     base::Clock& clock_;

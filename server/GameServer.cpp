@@ -9,6 +9,7 @@
 #include "base/DateTime.h"
 #include "base/Files.h"
 #include "base/Log.h"
+#include "server/ConnectionThreads.h"
 #include "server/Opponents.h"
 
 namespace PELQ {
@@ -31,20 +32,30 @@ std::string Page(std::string_view title, std::string_view text) {
 GameServer::GameServer(GameServerOptions options, const ServerRules& rules, base::Clock& clock)
     : settings_(ServerSettings::LoadOrCreate(Prepared(options.dataFolder) / "server.conf")),
       store_(options.dataFolder / "game.db"),
-      entry_(store_, settings_, rules, clock),
+      reader_(options.dataFolder / "game.db", GameStore::Access::Read),
+      entry_(store_, settings_, rules, clock, &reader_),
       downloads_(settings_.downloadFolder.empty() ? base::AssetFolder()
                                                   : std::filesystem::path(settings_.downloadFolder)),
       port_(options.port),
       announcedAddress_(std::move(options.announcedAddress)) {
     if (options.clearance) settings_.clearance = *options.clearance;
-    Transaction transaction(store_.Db());
-    if (!store_.Meta("created_day")) {
-        store_.SetMeta("created_day", clock.LocalNow().Format("yyyy#M#d"));
+    // Every start writes the store once and syncs it, so that a folder that cannot be written stops the server with
+    // one line here, instead of a server that answers every request as busy.
+    try {
+        Transaction transaction(store_.Db());
+        if (!store_.Meta("created_day")) {
+            store_.SetMeta("created_day", clock.LocalNow().Format("yyyy#M#d"));
+        }
+        store_.SetMeta("started", std::to_string(clock.UnixMillis()));
+        for (const auto& zone : settings_.zones) {
+            if (zone.address.empty()) Opponents::Seed(store_, rules, zone.id, clock.UnixMillis());
+        }
+        transaction.Commit();
+        store_.Db().SyncCommits();
+    } catch (const StoreError& error) {
+        throw std::runtime_error(
+            fmt::format("the data folder {} cannot be written: {}", options.dataFolder.string(), error.what()));
     }
-    for (const auto& zone : settings_.zones) {
-        if (zone.address.empty()) Opponents::Seed(store_, rules, zone.id, clock.UnixMillis());
-    }
-    transaction.Commit();
 }
 
 GameServer::~GameServer() {
@@ -55,7 +66,7 @@ void GameServer::Route() {
     http_->Post("/entry/?", [this](const httplib::Request& request, httplib::Response& response) {
         const auto& body = request.body;
         const ByteView bytes(reinterpret_cast<const std::uint8_t*>(body.data()), body.size());
-        auto reply = entry_.Post(request.get_header_value("CLEARANCE"), bytes);
+        auto reply = entry_.Post(request.get_header_value("CLEARANCE"), bytes, request.remote_addr);
         response.status = reply.status;
         response.set_content(std::string(reply.body.begin(), reply.body.end()), "application/octet-stream");
     });
@@ -63,7 +74,8 @@ void GameServer::Route() {
         if (auto bytes = downloads_.Read(kind, fileName)) {
             response.set_content(std::move(*bytes), "application/octet-stream");
         } else {
-            base::LogWarning(fmt::format("refused the download of \"{}\" of kind {}", fileName, kind));
+            // The name is the sender's: escaped, it cannot end the line and forge another.
+            base::LogWarning(fmt::format("refused the download of {:?} of kind {}", fileName, kind));
             response.status = 404;
         }
     };
@@ -85,7 +97,7 @@ std::string GameServer::Start() {
     http_ = std::make_unique<httplib::Server>();
     // Every open connection holds a thread, and so does every request that waits for the store; a thread each lets
     // all that wait be written together.
-    http_->new_task_queue = [] { return new httplib::ThreadPool(requestThreads); };
+    http_->new_task_queue = [] { return new ConnectionThreads(mostConnections); };
     // The library listens with a queue of five, which drops connections of a burst of logins for a second; its
     // socket is noted as it is made, so that the queue can be raised once it listens.
     int listening = -1;
@@ -96,7 +108,8 @@ std::string GameServer::Start() {
     // Without it every answer on a kept-alive connection waits for the peer's delayed acknowledgement.
     http_->set_tcp_nodelay(true);
     http_->set_payload_max_length(static_cast<std::size_t>(settings_.maxBodyBytes) + 1);
-    http_->set_keep_alive_max_count(100000);
+    http_->set_keep_alive_max_count(requestsPerConnection);
+    http_->set_keep_alive_timeout(idleSeconds);
     Route();
     const int port = port_ == 0 ? http_->bind_to_any_port(settings_.host) : port_;
     if (port < 0 || (port_ != 0 && !http_->bind_to_port(settings_.host, port_))) {

@@ -42,8 +42,12 @@ public:
     GameServer& operator=(const GameServer&) = delete;
 
     /// Connections served at once: each open connection holds a thread, from its first request until the client
-    /// closes it or leaves it idle, as a kept-alive one of a load-test robot does for the whole run.
-    static constexpr int requestThreads = 256;
+    /// closes it or leaves it idle, so there is room for many more than the players of a local server.
+    static constexpr int mostConnections = 4096;
+    /// A kept-alive connection is closed when it has been idle this long, or has carried this many requests, so
+    /// that no connection holds its thread for good.
+    static constexpr int idleSeconds = 5;
+    static constexpr int requestsPerConnection = 1000;
 
     /// Starts listening and gives the base address, "http://host:port/". Throws std::runtime_error when the port is
     /// taken.
@@ -61,6 +65,7 @@ private:
 
     ServerSettings settings_;
     GameStore store_;
+    GameStore reader_;
     EntryPoint entry_;
     DownloadStore downloads_;
     int port_;

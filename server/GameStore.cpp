@@ -70,19 +70,48 @@ CREATE TABLE IF NOT EXISTS delivered(
     change INTEGER NOT NULL,
     equip_id TEXT NOT NULL);
 CREATE INDEX IF NOT EXISTS delivered_by_change ON delivered(player, change);
+CREATE TABLE IF NOT EXISTS record_counts(player INTEGER PRIMARY KEY, count INTEGER NOT NULL);
+CREATE TRIGGER IF NOT EXISTS records_counted_in AFTER INSERT ON records BEGIN
+    INSERT INTO record_counts(player, count) VALUES(new.player, 1)
+        ON CONFLICT(player) DO UPDATE SET count = count + 1;
+END;
+CREATE TRIGGER IF NOT EXISTS records_counted_out AFTER DELETE ON records BEGIN
+    UPDATE record_counts SET count = count - 1 WHERE player = old.player;
+END;
+CREATE TABLE IF NOT EXISTS last_syncs(player INTEGER PRIMARY KEY, digest BLOB NOT NULL, answer BLOB NOT NULL);
+CREATE TABLE IF NOT EXISTS login_peers(account INTEGER PRIMARY KEY, peer TEXT NOT NULL);
 )";
 
 }  // namespace
 
-GameStore::GameStore(const std::filesystem::path& file) : db_(file), folder_(file) {
-    // The folder folds the log every tenth of a second; the entry point folds what is left between requests.
+GameStore::GameStore(const std::filesystem::path& file, Access access) : db_(file) {
     db_.Execute("PRAGMA cache_size=-65536;");
+    if (access == Access::Read) {
+        db_.Execute("PRAGMA query_only=1;");
+        return;
+    }
+    // The folder folds the log every tenth of a second; the entry point folds what is left between requests.
+    folder_.emplace(file);
     CreateSchema();
 }
 
 void GameStore::CreateSchema() {
     db_.Execute(schema);
     SectBossStore::CreateSchema(db_);
+    // A store from before the counts were kept is counted once.
+    if (!Meta("records_counted")) {
+        Transaction transaction(db_);
+        db_.Execute(
+            "INSERT OR REPLACE INTO record_counts(player, count) SELECT player, COUNT(*) FROM records GROUP BY "
+            "player;");
+        SetMeta("records_counted", "1");
+        transaction.Commit();
+    }
+}
+
+std::int64_t GameStore::RecordCount(std::int64_t player) {
+    auto& s = db_.Prepare("SELECT count FROM record_counts WHERE player = ?").Bind(player);
+    return s.Step() ? s.Int(0) : 0;
 }
 
 std::optional<std::string> GameStore::Meta(std::string_view key) {
@@ -126,10 +155,21 @@ std::int64_t GameStore::CreateAccount(std::string_view name, std::int64_t now) {
     return s.LastInsertId();
 }
 
-void GameStore::SaveLogin(std::int64_t account, std::string_view loginKey, int zone, std::int64_t now) {
+void GameStore::SaveLogin(std::int64_t account, std::string_view loginKey, int zone, std::int64_t now,
+                          std::string_view peer) {
     db_.Prepare("UPDATE accounts SET login_key = ?, login_zone = ?, login_time = ?, begin_pending = 1 WHERE id = ?")
         .Bind(loginKey, zone, now, account)
         .Run();
+    db_.Prepare(
+           "INSERT INTO login_peers(account, peer) VALUES(?, ?) ON CONFLICT(account) DO UPDATE SET peer = "
+           "excluded.peer")
+        .Bind(account, peer)
+        .Run();
+}
+
+std::string GameStore::LoginPeer(std::int64_t account) {
+    auto& s = db_.Prepare("SELECT peer FROM login_peers WHERE account = ?").Bind(account);
+    return s.Step() ? s.Text(0) : std::string();
 }
 
 void GameStore::EndBeginPending(std::int64_t account) {
@@ -312,6 +352,20 @@ void GameStore::ForgetOldChanges(std::int64_t player) {
     db_.Prepare("DELETE FROM replaced WHERE player = ? AND change < ?").Bind(player, keepFrom).Run();
     db_.Prepare("DELETE FROM delivered WHERE player = ? AND change < ?").Bind(player, keepFrom).Run();
     db_.Prepare("DELETE FROM changes WHERE player = ? AND id < ?").Bind(player, keepFrom).Run();
+}
+
+std::optional<std::string> GameStore::LastSyncAnswer(std::int64_t player, std::string_view digest) {
+    auto& s = db_.Prepare("SELECT answer FROM last_syncs WHERE player = ? AND digest = ?").Bind(player, digest);
+    if (!s.Step()) return std::nullopt;
+    return s.Text(0);
+}
+
+void GameStore::SaveLastSync(std::int64_t player, std::string_view digest, std::string_view answer) {
+    db_.Prepare(
+           "INSERT INTO last_syncs(player, digest, answer) VALUES(?, ?, ?) "
+           "ON CONFLICT(player) DO UPDATE SET digest = excluded.digest, answer = excluded.answer")
+        .Bind(player, digest, answer)
+        .Run();
 }
 
 std::int64_t GameStore::CreateOrder(std::int64_t player, std::string_view item, std::int64_t now) {

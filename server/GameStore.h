@@ -37,12 +37,14 @@ struct PlayerRow {
 };
 
 /// The server's lasting state in one SQLite file: accounts, players and their records, and the bookkeeping that lets
-/// a resent request be told from a new one. Every record is stored whole, as encoded, so that fields the server does
-/// not know survive; the columns beside it only file it for look-ups. Record ids come from one sequence that never
-/// gives an id twice, so an id always names one record of one player. All calls run inside the caller's transaction.
+/// a resent request be told from a new one. Every record is stored whole, as encoded; the columns beside it only file
+/// it for look-ups. Record ids come from one sequence that never gives an id twice, so an id always names one record of
+/// one player. All calls run inside the caller's transaction.
 class GameStore {
 public:
-    explicit GameStore(const std::filesystem::path& file);
+    /// A store that reads only, on a connection of its own, answers beside the one writer without waiting for it.
+    enum class Access { Write, Read };
+    explicit GameStore(const std::filesystem::path& file, Access access = Access::Write);
 
     Database& Db() { return db_; }
 
@@ -52,8 +54,11 @@ public:
     std::optional<AccountRow> FindAccount(std::int64_t id);
     std::optional<AccountRow> FindAccountByName(std::string_view name);
     std::int64_t CreateAccount(std::string_view name, std::int64_t now);
-    void SaveLogin(std::int64_t account, std::string_view loginKey, int zone, std::int64_t now);
+    /// Notes a login, from the peer address that sent it, as the one whose begin-game is pending.
+    void SaveLogin(std::int64_t account, std::string_view loginKey, int zone, std::int64_t now, std::string_view peer);
     void EndBeginPending(std::int64_t account);
+    /// The peer address of the account's last login.
+    std::string LoginPeer(std::int64_t account);
 
     std::optional<PlayerRow> FindPlayer(std::int64_t id);
     std::optional<PlayerRow> FindPlayerOf(std::int64_t account, int zone);
@@ -67,6 +72,8 @@ public:
     /// A new change number. Every record written by one request carries its request's number as its version.
     std::int64_t NewChange(std::int64_t player, std::int64_t now);
 
+    /// The records that a player holds.
+    std::int64_t RecordCount(std::int64_t player);
     /// The player that owns a record, or nothing when no record has that id.
     std::optional<std::int64_t> OwnerOfRecord(std::int64_t recordId);
 
@@ -163,6 +170,10 @@ public:
     void NoteDelivered(std::int64_t player, std::int64_t change, std::int64_t equip, std::string_view equipId);
     /// Forgets the bookkeeping of all but the player's latest changes.
     void ForgetOldChanges(std::int64_t player);
+    /// The answer to the player's last applied sync, when that sync's body had this digest; and noting a sync as
+    /// the last applied one.
+    std::optional<std::string> LastSyncAnswer(std::int64_t player, std::string_view digest);
+    void SaveLastSync(std::int64_t player, std::string_view digest, std::string_view answer);
 
 private:
     void CreateSchema();
@@ -194,7 +205,7 @@ private:
     }
 
     Database db_;
-    LogFolder folder_;
+    std::optional<LogFolder> folder_;
     /// The highest record id given so far, read from the store at the first new record.
     std::optional<std::int64_t> lastRecordId_;
 };

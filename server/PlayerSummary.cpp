@@ -13,11 +13,12 @@ std::int64_t PropTotal(GameStore& store, std::int64_t player, std::string_view k
 }
 
 /// The game days cultivated, as the client counts them: real days times the calendar rate, in single precision,
-/// plus the years bought in the cave.
+/// plus the years bought in the cave. The years are the player's own number, so the sum stops at its limits.
 std::int64_t CultivatedDays(GameStore& store, const PlayerRow& player, std::int64_t now) {
     const float realDays = static_cast<float>(static_cast<double>(now - player.record.createtime()) / 86'400'000.0);
-    const auto days = static_cast<std::int64_t>(std::floor(realDays * 8082.0f));
-    return days + 365 * PropTotal(store, player.id, "dongfu_player_rumeng_year");
+    const auto days = base::Saturate<std::int64_t>(std::floor(realDays * 8082.0f));
+    const auto years = PropTotal(store, player.id, "dongfu_player_rumeng_year");
+    return base::SaturatingAdd(days, base::SaturatingMultiply<std::int64_t>(365, years));
 }
 
 }  // namespace

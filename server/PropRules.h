@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/Numbers.h"
 #include "protocol/schema/Records.pb.h"
 
 namespace PELQ {
@@ -32,16 +33,17 @@ inline bool IsCurrencyProp(std::string_view propId) {
 }
 
 /// The counter rule of player props, the same that the client applies: a change moves the amount, the parts of the
-/// day and the month, and today's gains or losses alike.
+/// day and the month, and today's gains or losses alike. Players set these counters, so each stops at its limits.
 inline void AddPropCount(pb::PBInstPlayerProp& prop, std::int64_t count) {
+    using base::SaturatingAdd;
     if (count > 0) {
-        prop.set_dailyaddcount(prop.dailyaddcount() + count);
+        prop.set_dailyaddcount(SaturatingAdd(prop.dailyaddcount(), count));
     } else {
-        prop.set_dailydescount(prop.dailydescount() + count);
+        prop.set_dailydescount(SaturatingAdd(prop.dailydescount(), count));
     }
-    prop.set_totalcount(prop.totalcount() + count);
-    prop.set_daylicount(prop.daylicount() + count);
-    prop.set_monthcount(prop.monthcount() + count);
+    prop.set_totalcount(SaturatingAdd(prop.totalcount(), count));
+    prop.set_daylicount(SaturatingAdd(prop.daylicount(), count));
+    prop.set_monthcount(SaturatingAdd(prop.monthcount(), count));
 }
 
 }  // namespace PELQ

@@ -4,7 +4,6 @@
 #include "protocol/OpDefine.h"
 #include "protocol/schema/Social.pb.h"
 #include "server/HandlerTable.h"
-#include "server/PlayerLists.h"
 #include "server/PlayerSummary.h"
 #include "server/Refusal.h"
 
@@ -38,21 +37,27 @@ Answer TopLevel(RequestContext& context) {
     return answer;
 }
 
+/// Another player's profile holds what it shows and fights with: the heroes, their pieces and skills, and the
+/// props. Goods, tasks, chapters and shops stay with their owner.
 Answer OtherPlayer(RequestContext& context) {
-    const auto id = base::TryParse<std::int64_t>(context.Request<pb::CSGetOtherPlayerData>().playerid());
+    const auto id = base::TryParseExact<std::int64_t>(context.Request<pb::CSGetOtherPlayerData>().playerid());
     const auto player = id ? context.store.FindPlayer(*id) : std::nullopt;
     if (!player) throw Refusal("player_unknown", "找不到这名玩家");
     auto [answer, reply] = Answer::Of<pb::SCGetOtherPlayerData>(OpDefine::SCGetOtherPlayerData);
     *reply->mutable_instplayer() = PlayerSummary::PublicRecord(player->record);
-    FillPlayerLists(context.store, player->id, *reply, false);
+    auto& store = context.store;
+    for (auto& r : store.All<pb::PBInstHero>(player->id)) *reply->add_instheros() = std::move(r);
+    for (auto& r : store.All<pb::PBInstEquip>(player->id)) *reply->add_instequips() = std::move(r);
+    for (auto& r : store.All<pb::PBInstSkill>(player->id)) *reply->add_instskills() = std::move(r);
+    for (auto& r : store.All<pb::PBInstPlayerProp>(player->id)) *reply->add_instplayerprops() = std::move(r);
     return answer;
 }
 
 }  // namespace
 
 void AddRankHandlers(HandlerTable& table) {
-    table.Add(OpDefine::CSGetTopLevel, TopLevel);
-    table.Add(OpDefine::CSGetOtherPlayerData, OtherPlayer);
+    table.AddReader(OpDefine::CSGetTopLevel, TopLevel);
+    table.AddReader(OpDefine::CSGetOtherPlayerData, OtherPlayer);
 }
 
 }  // namespace PELQ

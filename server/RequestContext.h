@@ -47,6 +47,8 @@ public:
     const RequestFrame& frame;
     /// This server's base address, ending in "/".
     const std::string baseAddress;
+    /// The sender's address as the HTTP front saw it; empty for a post made in process.
+    std::string peer;
     /// The sender, for requests with a full header; checked before the handler runs.
     std::optional<PlayerRow> player;
 

@@ -71,6 +71,9 @@ max_list_entries = 2000
 max_text_bytes = 8192
 max_chat_characters = 100
 chat_lines_kept = 50
+
+# The records (heroes, pieces, goods, skills, tasks, props, mails, chapters, shops) that one player may hold.
+max_records_per_player = 200000
 )";
 
 [[noreturn]] void Fail(std::string_view fileName, int line, std::string_view why) {
@@ -187,6 +190,8 @@ ServerSettings ServerSettings::Parse(std::string_view text, std::string_view fil
             settings.maxChatCharacters = ReadNumber<int>(value, fileName, number, 1);
         } else if (name == "chat_lines_kept") {
             settings.chatLinesKept = ReadNumber<int>(value, fileName, number, 1);
+        } else if (name == "max_records_per_player") {
+            settings.maxRecordsPerPlayer = ReadNumber<int>(value, fileName, number, 100);
         } else {
             Fail(fileName, number, fmt::format("there is no setting \"{}\"", name));
         }

@@ -70,6 +70,8 @@ struct ServerSettings {
     int maxTextBytes = 8192;
     int maxChatCharacters = 100;
     int chatLinesKept = 50;
+    /// The records that one player may hold, so that no player can make every answer about it huge.
+    int maxRecordsPerPlayer = 200000;
 
     /// Reads the file, or writes the defaults there when it does not exist. Throws SettingsError with the line of a
     /// bad entry.

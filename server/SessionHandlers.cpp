@@ -19,8 +19,9 @@
 namespace PELQ {
 namespace {
 
-/// A login must be followed by its begin-game request within this time.
-constexpr std::int64_t beginWindowMillis = 10 * 60 * 1000;
+/// A login must be followed by its begin-game request within this time, which the client sends as soon as the
+/// login is answered. The request names only its account, so the window is kept as narrow as the client allows.
+constexpr std::int64_t beginWindowMillis = 10 * 1000;
 constexpr std::size_t longestAccountName = 64;
 
 Answer CheckVersion(RequestContext& context) {
@@ -66,7 +67,7 @@ Answer Login(RequestContext& context) {
     auto account = store.FindAccountByName(name);
     const std::int64_t accountId = account ? account->id : store.CreateAccount(name, now);
     const std::string key = NewSessionKey();
-    store.SaveLogin(accountId, key, request.zoneid(), now);
+    store.SaveLogin(accountId, key, request.zoneid(), now, context.peer);
 
     auto [answer, reply] = Answer::Of<pb::SCLogin>(OpDefine::SCLogin);
     auto* record = reply->mutable_instaccount();
@@ -86,8 +87,10 @@ Answer BeginGame(RequestContext& context) {
     const auto now = context.NowMillis();
     const auto account = store.FindAccount(request.accountuid());
     const int zone = context.frame.serverId;
-    if (!account || !account->beginPending || account->loginZone != zone ||
-        now - account->loginTime > beginWindowMillis) {
+    // One begin-game a login, soon after it and from the address that sent it: the request carries nothing else
+    // that would tell its sender from somebody who guessed the account's id.
+    if (!account || !account->beginPending || account->loginZone != zone || now < account->loginTime ||
+        now - account->loginTime > beginWindowMillis || store.LoginPeer(account->id) != context.peer) {
         throw Refusal("", "登录已失效，请重新登录");
     }
     store.EndBeginPending(account->id);
@@ -114,7 +117,7 @@ Answer BeginGame(RequestContext& context) {
     auto [answer, reply] = Answer::Of<pb::SCBeginGame>(OpDefine::SCBeginGame);
     *reply->mutable_instplayer() = context.player->record;
     reply->set_playerkey(key);
-    FillPlayerLists(store, context.player->id, *reply, true);
+    FillPlayerLists(store, context.player->id, *reply);
     PlayerSetup::AddZoneConfig(context, *reply);
     PlayerSetup::AddGlobalConfig(context, *reply->mutable_configdata());
     SectMembers::Fill(context, *reply->mutable_custommenpaiinfo());

@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
 #include <fmt/format.h>
+#include <openssl/evp.h>
 
 #include "base/Numbers.h"
 #include "base/Strings.h"
@@ -52,6 +54,7 @@ public:
 
     void Run() {
         CheckBounds();
+        const auto heldBefore = store_.RecordCount(player_);
         if (!mustSucceed_ && !request_.dictversion().empty() &&
             request_.dictversion() != context_.settings.dictVersion) {
             throw Refusal("update_new_dict_version", "游戏数据已更新，请重新登录");
@@ -73,6 +76,7 @@ public:
         DeleteEquips();
         DeleteAll<pb::PBInstGood>(request_.deletegoods(), *answer_.mutable_deletegoods());
         DeleteAll<pb::PBInstMail>(request_.deletemails(), *answer_.mutable_deletemails());
+        CheckRecordCount(heldBefore);
     }
 
 private:
@@ -88,14 +92,44 @@ private:
         if (entries > context_.settings.maxListEntries) {
             throw Refusal("sync_too_large", fmt::format("一次同步的记录过多 ({})", entries));
         }
+        // Every text that may be stored or shown to others, the keys that records are filed under included.
         const auto& p = r.updateinstplayer();
-        for (const auto* text : {&p.name(), &p.heroarray(), &p.mainheroid()}) CheckText(*text);
-        for (const auto& e : r.updateinstequips()) CheckText(e.baoshigoods()), CheckText(e.equipid());
-        for (const auto& e : r.updateinstplayerprops()) CheckText(e.propval()), CheckText(e.daylival());
-        for (const auto& e : r.updateinstplayershops()) CheckText(e.currentitems()), CheckText(e.currentsealeditem());
+        CheckTexts({&p.version(), &p.name(), &p.heroarray(), &p.mainheroid(), &p.createtimestr(), &p.logintimestr(),
+                    &p.guidedata()});
+        for (const auto& e : r.updateinstheros()) CheckTexts({&e.version(), &e.heroid()});
+        for (const auto& e : r.updateinstequips()) CheckTexts({&e.version(), &e.equipid(), &e.baoshigoods()});
+        for (const auto& e : r.updateinstgoods()) CheckTexts({&e.version(), &e.goodid()});
+        for (const auto& e : r.updateinstskills()) CheckTexts({&e.version(), &e.skillid()});
+        for (const auto& e : r.updateinsttasks()) CheckTexts({&e.version(), &e.taskgroup()});
+        for (const auto& e : r.updateinstplayerprops()) {
+            CheckTexts({&e.version(), &e.propid(), &e.propval(), &e.daylival()});
+        }
+        for (const auto& e : r.updateinstmails()) {
+            CheckTexts(
+                {&e.version(), &e.detail(), &e.title(), &e.reward(), &e.mailtype(), &e.sendtime(), &e.deadlinetime()});
+        }
+        for (const auto& e : r.updateinstchapters()) CheckTexts({&e.version(), &e.chapterid()});
+        for (const auto& e : r.updateinstplayershops()) {
+            CheckTexts({&e.version(), &e.currentitems(), &e.currentsealeditem()});
+        }
         for (const auto& id : r.addheros()) CheckText(id);
         for (const auto& id : r.addequips()) CheckText(id);
         for (const auto& good : r.addgoods()) CheckText(good.goodid());
+        CheckText(r.dictversion());
+    }
+
+    /// A sync that leaves the player holding more records than the bound is refused, unless it made none; a player
+    /// at the bound can still delete.
+    void CheckRecordCount(std::int64_t heldBefore) {
+        const auto held = store_.RecordCount(player_);
+        const auto most = context_.settings.maxRecordsPerPlayer;
+        if (held > most && held > heldBefore) {
+            throw Refusal("sync_too_many_records", fmt::format("角色的记录已达上限 ({})", most));
+        }
+    }
+
+    void CheckTexts(std::initializer_list<const std::string*> texts) const {
+        for (const auto* text : texts) CheckText(*text);
     }
 
     void CheckText(const std::string& text) const {
@@ -326,7 +360,7 @@ private:
             CheckNotBelowZero(add.num(), context_.rules.GoodName(add.goodid()));
             if (add.num() <= 0) continue;
             if (auto here = made.find(add.goodid()); here != made.end()) {
-                here->second.set_goodnum(here->second.goodnum() + add.num());
+                here->second.set_goodnum(base::SaturatingAdd(here->second.goodnum(), add.num()));
                 store_.Update(player_, here->second, Change());
                 continue;
             }
@@ -402,9 +436,62 @@ private:
     std::set<std::int64_t> unseen_;
 };
 
+/// The digest of a sync body. The same parsed request always encodes to the same bytes.
+std::string BodyDigest(const pb::CSSyncInstData& request) {
+    const auto body = request.SerializeAsString();
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int size = 0;
+    if (EVP_Digest(body.data(), body.size(), digest.data(), &size, EVP_sha256(), nullptr) != 1) {
+        throw std::runtime_error("the digest of a sync body failed");
+    }
+    return std::string(reinterpret_cast<const char*>(digest.data()), size);
+}
+
+/// A sync whose answer was lost comes again with the same bytes, since the resender builds it afresh from a model
+/// that the lost answer never changed, while two intended changes always differ in the absolute values they send.
+/// The same body as the player's last applied sync is therefore answered as it was then, and applied no second
+/// time, for every kind of action and across restarts.
+/// Lite messages keep the fields that the schema does not know and offer no public way to drop them: the metadata
+/// that holds them is a protected member of the base class, reached here through a member pointer.
+struct UnknownFields : google::protobuf::MessageLite {
+    static void Drop(google::protobuf::MessageLite& message) {
+        (message.*(&UnknownFields::_internal_metadata_)).Clear<std::string>();
+    }
+};
+
+template <class List>
+void DropUnknownFieldsOf(List& records) {
+    for (auto& record : records) UnknownFields::Drop(record);
+}
+
+/// Fields that this server does not know are not kept: nothing checks them, and other players are served them.
+void DropUnknownFields(pb::CSSyncInstData& request) {
+    UnknownFields::Drop(request);
+    if (request.has_updateinstplayer()) UnknownFields::Drop(*request.mutable_updateinstplayer());
+    DropUnknownFieldsOf(*request.mutable_updateinstheros());
+    DropUnknownFieldsOf(*request.mutable_updateinstequips());
+    DropUnknownFieldsOf(*request.mutable_updateinstgoods());
+    DropUnknownFieldsOf(*request.mutable_updateinstskills());
+    DropUnknownFieldsOf(*request.mutable_updateinsttasks());
+    DropUnknownFieldsOf(*request.mutable_updateinstplayerprops());
+    DropUnknownFieldsOf(*request.mutable_updateinstmails());
+    DropUnknownFieldsOf(*request.mutable_updateinstchapters());
+    DropUnknownFieldsOf(*request.mutable_updateinstplayershops());
+    DropUnknownFieldsOf(*request.mutable_addgoods());
+}
+
 Answer Sync(RequestContext& context) {
     auto [answer, reply] = Answer::Of<pb::SCSyncInstData>(OpDefine::SCSyncInstData);
-    SyncRequest(context, context.Request<pb::CSSyncInstData>(), *reply).Run();
+    auto request = context.Request<pb::CSSyncInstData>();
+    const auto player = context.player->id;
+    const auto digest = BodyDigest(request);
+    if (const auto stored = context.store.LastSyncAnswer(player, digest)) {
+        if (!reply->ParseFromString(*stored)) throw std::runtime_error("a stored sync answer does not decode");
+        return answer;
+    }
+    DropUnknownFields(request);
+    SyncRequest(context, request, *reply).Run();
+    context.store.SaveLastSync(player, digest, reply->SerializeAsString());
     return answer;
 }
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "data/ChapterTables.h"
 #include "data/DictDataManager.h"
@@ -76,8 +77,9 @@ int ConfigInt(std::string_view key, int fallback) {
 }  // namespace
 
 TableRules::TableRules(const std::filesystem::path& folder) {
-    FolderTableSource source(folder);
+    FolderTableSource source(folder, false);
     DictDataManager::Instance().Init("Dict", nullptr, source);
+    base::LogInfo(fmt::format("the data tables are read from {}", folder.string()));
     for (const auto* chapter : RowsOf(Tables().dictChapterChapter)) {
         if (chapter->order_reset_daily == 1) dailyResetChapters_.insert(chapter->id);
     }

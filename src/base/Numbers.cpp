@@ -20,9 +20,7 @@ std::optional<Number> ReadWhole(std::string_view text) {
 
 template <class Number>
 std::optional<Number> ReadFloating(std::string_view text) {
-    const std::size_t lastSeparator = text.rfind(',');
-    const bool grouped = lastSeparator < text.find_first_of(".eE") && text.find_first_of("0123456789") < text.find(',');
-    const auto number = grouped ? ReadWhole<Number>(Replace(text, ",", "")) : ReadWhole<Number>(text);
+    const auto number = ReadWhole<Number>(text);
     if (number && !std::isfinite(*number)) return std::nullopt;
     return number;
 }
@@ -47,6 +45,14 @@ std::optional<Number> TryParse(std::string_view text) {
     }
 }
 
+template <class Number>
+std::optional<Number> TryParseExact(std::string_view text) {
+    if (text.empty() || text != Trim(text) || text.starts_with('+')) return std::nullopt;
+    return TryParse<Number>(text);
+}
+
+template std::optional<int> TryParseExact(std::string_view);
+template std::optional<std::int64_t> TryParseExact(std::string_view);
 template std::optional<int> TryParse(std::string_view);
 template std::optional<std::int64_t> TryParse(std::string_view);
 template std::optional<float> TryParse(std::string_view);

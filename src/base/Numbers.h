@@ -20,9 +20,13 @@ public:
 };
 
 /// Reads the whole text as an int, std::int64_t, float or double. White space around it and a sign are allowed; the
-/// floating-point types also take an exponent and "," between the digits of the whole part, and are always finite.
+/// floating-point types also take an exponent, and are always finite. Group separators are not numbers: "1,5" is
+/// refused rather than read as 15.
 template <class Number>
 std::optional<Number> TryParse(std::string_view text);
+/// Reads text that is the number and nothing else, as an id from the network must be: no white space and no "+".
+template <class Number>
+std::optional<Number> TryParseExact(std::string_view text);
 
 /// As TryParse, but throws FormatError.
 template <class Number>
@@ -55,6 +59,20 @@ constexpr Integer Saturate(Number value) {
         if (std::cmp_greater(value, Limits::max())) return Limits::max();
     }
     return static_cast<Integer>(value);
+}
+
+/// Arithmetic on counts that stops at the type's limits instead of overflowing.
+template <std::signed_integral Integer>
+constexpr Integer SaturatingAdd(Integer a, Integer b) {
+    Integer sum{};
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<Integer>::max() : std::numeric_limits<Integer>::min();
+}
+template <std::signed_integral Integer>
+constexpr Integer SaturatingMultiply(Integer a, Integer b) {
+    Integer product{};
+    if (!__builtin_mul_overflow(a, b, &product)) return product;
+    return (a < 0) == (b < 0) ? std::numeric_limits<Integer>::max() : std::numeric_limits<Integer>::min();
 }
 
 /// Two's-complement arithmetic, for the rules that wrap around.

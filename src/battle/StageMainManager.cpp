@@ -89,8 +89,9 @@ void StageMainManager::EndWork() {
     timeEventManager_.Stop();
     tick_ = {};
     every_ = {};
-    // An unconfirmed grant gets no further attempts; one already in flight may still be confirmed.
+    // An unconfirmed grant gets no further attempts, and is dropped with its rewards.
     for (const auto& grant : grants_) grant->must.Stop();
+    grants_.clear();
 }
 
 void StageMainManager::OnFrame() {

@@ -101,7 +101,7 @@ std::optional<std::string> FindFault(std::string_view text) {
 }  // namespace
 
 DictFileReader::DictFileReader(std::string_view filePath, LoadFinishedCallBack callBack, TableFileSource& source)
-    : fileName_(FileNameOf(filePath)) {
+    : fileName_(FileNameOf(filePath)), tracesTunedTable_(source.TracesTunedTable()) {
     const std::optional<std::string> bytes = source.ReadTableFile(filePath);
     if (!bytes) Fail(fmt::format("the file \"{}\" cannot be read", filePath));
     Open(*bytes, std::move(callBack));
@@ -139,7 +139,7 @@ void DictFileReader::Open(std::string_view storedBytes, LoadFinishedCallBack cal
     if (const auto fault = FindFault(text_)) Fail(*fault + ": a wrong scramble key or a damaged file");
 
     // This one table is traced whole, for the designers who tune it.
-    if (fileName_.find("shuangxiu") != std::string::npos) base::LogWarning(text_);
+    if (tracesTunedTable_ && fileName_.find("shuangxiu") != std::string::npos) base::LogWarning(text_);
 
     std::vector<std::string_view> header;
     if (!ReadRow(header)) Fail("the text has no header line");

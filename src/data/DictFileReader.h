@@ -51,6 +51,7 @@ private:
     void Open(std::string_view storedBytes, LoadFinishedCallBack callBack);
 
     std::string fileName_;
+    bool tracesTunedTable_ = true;
     std::string text_;
     std::size_t position_ = 0;
     int lineNumber_ = 0;

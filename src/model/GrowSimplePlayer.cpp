@@ -267,9 +267,15 @@ void GrowSimplePlayer::AddPlayerExp(std::int32_t sourceExp, std::int32_t addExp,
                                     std::int32_t& newLev, std::int32_t& newExp) {
     std::int64_t exp = static_cast<std::int64_t>(sourceExp) + addExp;
     std::int32_t lev = sourceLev;
-    const auto& levels = *DictDataManager::Instance().dictPlayerLevel;
-    while (const auto row = levels.GetModel(lev)) {
-        if (exp < row->exp) break;
+    const auto* levels = DictDataManager::Instance().dictPlayerLevel->Dict();
+    const auto rowOf = [levels](std::int32_t level) -> const DictPlayerLevelModel* {
+        const auto row = levels ? levels->Find(level) : nullptr;
+        return row ? *row : nullptr;
+    };
+    // The level stops at the table's last row, where every screen still finds its row; experience beyond what
+    // that row needs is kept, and shows as a full bar.
+    while (const auto* row = rowOf(lev)) {
+        if (exp < row->exp || !rowOf(lev + 1)) break;
         exp -= row->exp;
         lev += 1;
     }

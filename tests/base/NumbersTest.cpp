@@ -8,10 +8,16 @@ namespace {
 TEST(Numbers, OnlyWholeTextsParse) {
     EXPECT_EQ(TryParse<int>(" +12 "), 12);
     EXPECT_EQ(TryParse<std::int64_t>("2147483648"), 2147483648);
-    EXPECT_EQ(TryParse<double>("-1,234.5e1"), -12345.0);
+    EXPECT_EQ(TryParse<double>("-1234.5e1"), -12345.0);
     EXPECT_EQ(TryParse<float>(".5"), 0.5f);
     for (const char* text : {"", "12x", "1.5", "+-1", "2147483648", "1,000"}) EXPECT_FALSE(TryParse<int>(text)) << text;
-    for (const char* text : {"", ",1", "1.2,3", "nan", "inf", "1e999"}) EXPECT_FALSE(TryParse<double>(text)) << text;
+    for (const char* text : {"", ",1", "1,5", "-1,234.5e1", "1.2,3", "nan", "inf", "1e999"}) {
+        EXPECT_FALSE(TryParse<double>(text)) << text;
+        EXPECT_FALSE(TryParse<float>(text)) << text;
+    }
+    // An id from the network is its digits alone.
+    EXPECT_EQ(TryParseExact<std::int64_t>("-21"), -21);
+    for (const char* text : {" 21", "21 ", "+21", "", "2 1"}) EXPECT_FALSE(TryParseExact<std::int64_t>(text)) << text;
     EXPECT_THROW(Parse<int>("x"), FormatError);
 }
 

@@ -116,6 +116,18 @@ TEST_F(StageMainManagerTest, TheTimeAwayIsGrantedOnceAndShownWhenConfirmed) {
     EXPECT_EQ(40, PlayerCoin());
 }
 
+TEST_F(StageMainManagerTest, EndingTheWorkDropsAnUnconfirmedGrant) {
+    Manager().StartWork();
+    AnswerTimeAway(4);
+    AnswerSync(false);
+    ASSERT_EQ(1, Manager().PendingGrants());
+    Manager().EndWork();
+    EXPECT_EQ(0, Manager().PendingGrants());
+    Step(400);
+    EXPECT_TRUE(channel.sent.empty()) << "nor is it sent again";
+    EXPECT_TRUE(presenter.shown.empty());
+}
+
 TEST_F(StageMainManagerTest, NoFightsOwedGrantsNothingButAppliesThePlayer) {
     Manager().StartWork();
     AnswerTimeAway(0);

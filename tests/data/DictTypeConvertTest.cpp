@@ -45,11 +45,13 @@ TEST(DictTypeConvert, LongsTakeWhatIntsCannot) {
 TEST(DictTypeConvert, FloatingPointCellsParseWithoutTheLocaleAndABadOneThrows) {
     EXPECT_EQ(DictTypeConvert::ParseDouble("1.5e2"), 150.0);
     EXPECT_EQ(DictTypeConvert::ParseDouble(" -0.25 "), -0.25);
-    EXPECT_EQ(DictTypeConvert::ParseDouble("1,234.5"), 1234.5);
     EXPECT_EQ(DictTypeConvert::ParseFloat("0.1"), 0.1f);
     EXPECT_THROW(DictTypeConvert::ParseDouble(""), base::FormatError);
     EXPECT_THROW(DictTypeConvert::ParseDouble("1.5x"), base::FormatError);
     EXPECT_THROW(DictTypeConvert::ParseFloat("nan"), base::FormatError);
+    // A group separator is no decimal point: "1,5" is refused, never read as 15.
+    EXPECT_THROW(DictTypeConvert::ParseDouble("1,5"), base::FormatError);
+    EXPECT_THROW(DictTypeConvert::ParseDouble("1,234.5"), base::FormatError);
 }
 
 TEST(DictTypeConvert, StringsTurnTheirEscapesIntoLineBreaksAndNothingElse) {

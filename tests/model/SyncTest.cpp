@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "app/events/NotificationCenter.h"
+#include "data/DictDataManager.h"
+#include "data/PlayerTables.h"
 #include "model/GrowFullPlayer.h"
 #include "model/GrowNet.h"
 #include "model/GrowSimplePlayer.h"
@@ -65,6 +67,21 @@ TEST_F(SyncTest, DeltaBuildsOneRequestWithShardsOnceAndLevelUps) {
     EXPECT_THAT(drops, ElementsAre(Drop("player", "ruby", "", 5), Drop("good", "", "shard-2", 13),
                                    Drop("good", "", "shard-g", 10), Drop("equip", "", "hat", 2),
                                    Drop("hero", "", "girl-1", 2), Drop("hero", "", "hero-2", 1)));
+}
+
+TEST_F(SyncTest, ThePlayerLevelStopsAtTheLastRowAndKeepsTheExperience) {
+    Start();
+    const auto& rows = *DictDataManager::Instance().dictPlayerLevel->getList();
+    ASSERT_GE(rows.size(), 2u);
+    const int last = rows.back()->id;
+    std::int32_t level = 0;
+    std::int32_t exp = 0;
+    GrowSimplePlayer::AddPlayerExp(0, 2'000'000'000, last - 1, level, exp);
+    EXPECT_EQ(level, last);
+    EXPECT_GT(exp, rows.back()->exp) << "the experience past the last level is kept";
+    GrowSimplePlayer::AddPlayerExp(exp, 5, level, level, exp);
+    EXPECT_EQ(level, last);
+    EXPECT_THAT(log.Errors(), ::testing::Not(::testing::Contains(::testing::HasSubstr("error id"))));
 }
 
 TEST_F(SyncTest, EveryRequestCarriesTheExperienceProp) {

@@ -137,7 +137,7 @@ TEST(SessionTest, BeginGameNeedsAFreshLoginOfThatAccountAndZone) {
     login.set_authcode("a");
     login.set_zoneid(1);
     client.Send<pb::SCLogin>(OpDefine::CSLogin, login);
-    world.clock.Advance(std::chrono::minutes(11));
+    world.clock.Advance(std::chrono::seconds(11));
     EXPECT_EQ(client.Refusal(OpDefine::CSBeginGame, begin), "");
 
     login.set_zoneid(5);
@@ -145,6 +145,30 @@ TEST(SessionTest, BeginGameNeedsAFreshLoginOfThatAccountAndZone) {
     login.set_authcode("");
     login.set_zoneid(1);
     EXPECT_EQ(client.Refusal(OpDefine::CSLogin, login), "login_bad_name");
+}
+
+/// The begin-game request names only an account id, and ids are small consecutive numbers: somebody who polls them
+/// must not take over the login of a player who has just logged in elsewhere.
+TEST(SessionTest, ALoginsBeginGameIsTakenOnlyFromItsOwnAddress) {
+    TestWorld world;
+    auto victim = world.Client("a");
+    victim.peer = "10.0.0.7";
+    victim.Enter();
+    pb::CSLogin login;
+    login.set_authcode("a");
+    login.set_zoneid(1);
+    const auto loggedIn = victim.Send<pb::SCLogin>(OpDefine::CSLogin, login);
+
+    auto thief = world.Client("thief");
+    thief.peer = "10.0.0.9";
+    thief.serverId = 1;
+    pb::CSBeginGame begin;
+    begin.set_accountuid(loggedIn.instaccount().id());
+    EXPECT_EQ(thief.Refusal(OpDefine::CSBeginGame, begin), "");
+    // The victim's own begin-game still opens the game, once.
+    victim.serverId = 1;
+    EXPECT_NO_THROW(victim.Send<pb::SCBeginGame>(OpDefine::CSBeginGame, begin));
+    EXPECT_EQ(victim.Refusal(OpDefine::CSBeginGame, begin), "");
 }
 
 }  // namespace

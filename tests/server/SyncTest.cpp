@@ -427,6 +427,42 @@ TEST(SyncTest, ATwiceLostAnswerIsStillGrantedOnce) {
     EXPECT_THAT(world.server->Store().All<pb::PBInstEquip>(client.playerId), SizeIs(1));
 }
 
+/// A grant that quotes no stored record, or only the player record, carries no version to tell a resend by; the
+/// same bytes again are still the same request, whatever its kind and across a restart.
+TEST(SyncTest, TheSameBodyAgainIsAnsweredAsBeforeAndAppliedOnce) {
+    for (const int kind : {57, mustSucceed}) {
+        for (const bool restart : {false, true}) {
+            for (const bool withPlayer : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "kind " << kind << (restart ? ", restarted" : "")
+                                                << (withPlayer ? ", with the player record" : ""));
+                TestWorld world;
+                auto client = world.Client("a");
+                const auto game = client.Enter();
+                pb::CSSyncInstData grant;
+                grant.add_addequips("equip-1");
+                if (withPlayer) *grant.mutable_updateinstplayer() = game.instplayer();
+                const auto first = Sync(client, grant, kind);
+                if (restart) world.Restart();
+                // The same device, on the server that now runs.
+                auto again = world.Client("a");
+                again.playerId = client.playerId;
+                again.playerKey = client.playerKey;
+                again.accountKey = client.accountKey;
+                again.serverId = client.serverId;
+                const auto second = Sync(again, grant, kind);
+                EXPECT_EQ(second.SerializeAsString(), first.SerializeAsString());
+                auto& store = world.server->Store();
+                EXPECT_THAT(store.All<pb::PBInstEquip>(client.playerId), SizeIs(1));
+                EXPECT_THAT(store.All<pb::PBInstSkill>(client.playerId), SizeIs(1));
+                // Another grant differs in its bytes, and is granted.
+                grant.add_addequips("equip-2");
+                Sync(again, grant, kind);
+                EXPECT_THAT(store.All<pb::PBInstEquip>(client.playerId), SizeIs(3));
+            }
+        }
+    }
+}
+
 TEST(SyncTest, OversizedRequestsAreRefused) {
     TestWorld world;
     auto client = world.Client("a");

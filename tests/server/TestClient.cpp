@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <httplib.h>
+
 #include "protocol/OpDefine.h"
 #include "protocol/PBConvert.h"
 #include "protocol/PacketBundle.h"
@@ -30,8 +32,24 @@ Bytes TestClient::Frame(int opcode, const google::protobuf::MessageLite& message
     return frame;
 }
 
+void TestClient::OverLoopback(const std::string& baseAddress) {
+    http_ = std::make_shared<httplib::Client>(baseAddress.substr(0, baseAddress.size() - 1));
+    http_->set_tcp_nodelay(true);
+    http_->set_read_timeout(10);
+}
+
+PELQ::EntryReply TestClient::PostBytes(PELQ::ByteView frame) {
+    if (!http_) return entry_.Post(clearance_, frame, peer);
+    const auto answer =
+        http_->Post("/entry/", {{"CLEARANCE", clearance_}},
+                    std::string(reinterpret_cast<const char*>(frame.data()), frame.size()), "application/octet-stream");
+    if (!answer) throw std::runtime_error("no answer over loopback: " + httplib::to_string(answer.error()));
+    return {answer->status, PELQ::Bytes(answer->body.begin(), answer->body.end())};
+}
+
 bool TestClient::Post(int opcode, const google::protobuf::MessageLite& message, google::protobuf::MessageLite& reply) {
-    const auto answer = entry_.Post(clearance_, Frame(opcode, message));
+    const auto frame = Frame(opcode, message);
+    const auto answer = PostBytes(frame);
     if (answer.status != 200) throw std::runtime_error("HTTP status " + std::to_string(answer.status));
     int replyOpcode = 0;
     std::shared_ptr<google::protobuf::MessageLite> body;

@@ -12,6 +12,10 @@
 #include "protocol/schema/Session.pb.h"
 #include "server/EntryPoint.h"
 
+namespace httplib {
+class Client;
+}
+
 namespace test {
 
 /// A game client as the server sees it: it frames requests with its own session keys, posts them to the entry point
@@ -37,20 +41,26 @@ public:
     /// The text of the last refusal.
     const std::string& RefusalText() const { return error_.msg(); }
 
+    /// Posts from now on to the real server's HTTP front at this base address, over loopback.
+    void OverLoopback(const std::string& baseAddress);
+
     /// The frame of a request under this client's keys.
     PELQ::Bytes Frame(int opcode, const google::protobuf::MessageLite& message) const;
-    PELQ::EntryReply PostBytes(PELQ::ByteView frame) { return entry_.Post(clearance_, frame); }
+    PELQ::EntryReply PostBytes(PELQ::ByteView frame);
 
     std::int64_t playerId = 0;
     std::int64_t accountId = 0;
     int serverId = 0;
     std::string playerKey;
     std::string accountKey;
+    /// The address that the server sees this device post from.
+    std::string peer = "127.0.0.1";
 
 private:
     bool Post(int opcode, const google::protobuf::MessageLite& message, google::protobuf::MessageLite& reply);
 
     PELQ::EntryPoint& entry_;
+    std::shared_ptr<httplib::Client> http_;
     std::string name_;
     std::string clearance_;
     pb::ErrorMessage error_;

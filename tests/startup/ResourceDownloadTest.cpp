@@ -1,5 +1,6 @@
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -210,6 +211,17 @@ TEST_F(ResourceDownloadTest, ChangedFilesAreFetchedAroundABrokenContentAddressUs
     EXPECT_EQ(server.Hits("txt/dict_good.txt"), 1) << "a file already on disk is not fetched again";
     EXPECT_EQ(server.Hits("cdn atlas/Frame.txt"), 1);
     EXPECT_EQ(server.Hits("atlas/md5.txt"), 2);
+
+    // A saved table that cannot be read ends the load instead of the older built-in copy, and is fetched again.
+    const std::string saved = PathTool::TxtSavePath() + "T2";
+    FileUtils::DeleteFile(saved);
+    std::filesystem::create_directory(saved);
+    EXPECT_EQ(tables.ReadTableFile("Dict/dict_good.txt"), std::nullopt);
+    EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("T2 of dict_good.txt cannot be read")));
+    const int fetched = server.Hits("cdn txt/dict_good.txt") + server.Hits("txt/dict_good.txt");
+    Login();
+    EXPECT_GT(server.Hits("cdn txt/dict_good.txt") + server.Hits("txt/dict_good.txt"), fetched);
+    EXPECT_EQ(tables.ReadTableFile("Dict/dict_good.txt"), "new goods table");
 }
 
 TEST_F(ResourceDownloadTest, TheThreadedTransferResumesAPartialFile) {

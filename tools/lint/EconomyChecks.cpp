@@ -119,8 +119,9 @@ void CheckEconomy(const ContentTables& tables) {
         if (h->summon_cost_good_num <= 0)
             tables.Fault(r.dictHeroHero->GetFileName(), h->id, "summon_cost_good_num is above 0");
     }
-    // Membership points come from recharge alone.
-    // A delivered order is told apart from one still due by the rise of both totals, so each must rise.
+    // Membership points come from recharge alone. A delivered order is told apart from one still due by the rise of
+    // both totals, so each must rise: an item that gives none would be delivered again after a stop between the
+    // store's commit and its answer.
     for (const auto* c : RowsOf(r.dictRecharge)) {
         if (c->huiyuan_val <= 0)
             tables.Fault(r.dictRecharge->GetFileName(), c->id, "every recharge item gives huiyuan_val");

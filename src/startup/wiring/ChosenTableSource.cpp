@@ -2,6 +2,7 @@
 
 #include "app/util/FileUtils.h"
 #include "base/Log.h"
+#include "base/PELQDebug.h"
 #include "resources/manifest/AssetFileToolUtil.h"
 #include "resources/manifest/PathTool.h"
 
@@ -13,9 +14,15 @@ std::optional<std::string> ChosenTableSource::ReadTableFile(std::string_view fil
     bool inner = true;
     const std::string chosen = AssetFileToolUtilManager::Instance().txt.GetRealSettingTxtMd5FileName(name, inner);
     if (!inner) {
-        if (auto bytes = FileUtils::ReadBinary(PathTool::TxtSavePath() + chosen)) return bytes;
+        PELQDebug::LogWarning("use update file:" + std::string(name) + " save:" + chosen);
+        const std::string saved = PathTool::TxtSavePath() + chosen;
+        if (auto bytes = FileUtils::ReadBinary(saved)) return bytes;
+        // The built-in copy is older than the manifest says, so the load ends. The update trusts any saved file of
+        // the listed size and never hashes it again: the broken one goes, and the next login fetches it anew.
+        FileUtils::DeleteFile(saved);
         base::LogError("downloaded file " + chosen + " of " + std::string(name) +
-                       " is missing; the built-in copy is read");
+                       " cannot be read; it is dropped, to be fetched again at the next login");
+        return std::nullopt;
     }
     return ResTools::ReadBytes(store_, filePath);
 }

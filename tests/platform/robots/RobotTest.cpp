@@ -16,6 +16,7 @@
 #include "protocol/schema/Sync.pb.h"
 #include "server/GameServer.h"
 #include "tests/server/FixtureRules.h"
+#include "tests/server/KilledServer.h"
 
 namespace test {
 namespace {
@@ -104,32 +105,14 @@ TEST(RobotTest, RobotsPlayUnderTheirOwnKeysAndCoinUntilStopped) {
 
 TEST(RobotTest, AKilledServerHasEveryAnsweredSyncAndNoHalfOne) {
     base::TemporaryFolder folder;
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // The server's own process, which the test kills without warning.
-        close(pipeEnds[0]);
-        const FixtureRules rules;
-        PELQ::GameServer server({folder.Path()}, rules, base::Clock::Default());
-        const std::string address = server.Start() + "\n";
-        if (write(pipeEnds[1], address.data(), address.size()) < 0) _exit(1);
-        for (;;) pause();
-    }
-    close(pipeEnds[1]);
-    std::string address;
-    char c = 0;
-    while (read(pipeEnds[0], &c, 1) == 1 && c != '\n') address += c;
-    close(pipeEnds[0]);
+    KilledServer server(folder.Path());
+    const std::string address = server.Start();
     ASSERT_THAT(address, testing::StartsWith("http://"));
 
     RobotManager manager(address, 8);
     manager.Start();
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
+    server.Kill();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     manager.Stop();
 

@@ -403,10 +403,11 @@ TEST_F(AccountPagesTest, ALevelPastTheTableShowsAFullBar) {
     UpdateData exp;
     exp.AddPlayerExp(8000000);
     Apply(exp);
-    ASSERT_GT(Player().playerLev(), 100);
+    ASSERT_EQ(Player().playerLev(), 100) << "the level stops at the table's last row";
+    ASSERT_GT(Player().exp(), 0) << "and keeps the experience beyond it";
     auto* page = Open<SettingPage>("SettingPage");
     EXPECT_EQ(page->palyerInfoUI->playerExp->Value(), 1);
-    EXPECT_EQ(page->palyerInfoUI->exp->PlainText(), std::to_string(Player().exp()));
+    EXPECT_THAT(page->palyerInfoUI->exp->PlainText(), testing::StartsWith(std::to_string(Player().exp()) + "/"));
 }
 
 TEST_F(AccountPagesTest, AGiftCodeAnswerIsShownAsItsText) {
