@@ -7,8 +7,14 @@
 #include "screens/common/CoverTexture.h"
 #include "screens/heroes/attributes/HeroAttributeCtrl.h"
 #include "screens/heroes/attributes/HeroAttributeItem.h"
+#include "screens/heroes/bag/BagItemComponent.h"
+#include "screens/heroes/bag/GrowRewardSubComponent.h"
+#include "screens/heroes/equipment/EquipIntelationItem.h"
 #include "screens/heroes/equipment/EquipItemDetailComponent.h"
+#include "screens/heroes/equipment/EquipPage.h"
 #include "screens/heroes/equipment/GrowEquipItemDetailComponent.h"
+#include "screens/heroes/equipment/HeroEquipItem.h"
+#include "screens/heroes/experience/EatExpPage.h"
 #include "screens/heroes/items/CommonModelComponent.h"
 #include "screens/heroes/items/GoodItemDetailComponent.h"
 #include "screens/heroes/items/ItemDetailComponent.h"
@@ -126,6 +132,13 @@ void RegisterScreenComponents() {
         Class<ChapterHeroCollectionPart>("ChapterHeroCollectionPart");
         Class<ChapterGirlCollectionPage>("ChapterGirlCollectionPage");
         Class<ChapterHarryPage>("ChapterHarryPage");
+        // The hero sub-page, its tabs and the pages and cells they open.
+        Class<BagItemComponent>("BagItemComponent");
+        Class<GrowRewardSubComponent>("GrowRewardSubComponent");
+        Class<EatExpPage>("EatExpPage");
+        Class<HeroEquipItem>("HeroEquipItem");
+        Class<EquipIntelationItem>("EquipIntelationItem");
+        Class<EquipPage>("EquipPage");
     });
 }
 
