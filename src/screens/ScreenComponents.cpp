@@ -15,6 +15,13 @@
 #include "screens/heroes/equipment/GrowEquipItemDetailComponent.h"
 #include "screens/heroes/equipment/HeroEquipItem.h"
 #include "screens/heroes/experience/EatExpPage.h"
+#include "screens/heroes/herosub/MainHeroAdvanceSubPage.h"
+#include "screens/heroes/herosub/MainHeroCollectCtrl.h"
+#include "screens/heroes/herosub/MainHeroDetailInterationCtrl.h"
+#include "screens/heroes/herosub/MainHeroDetailSubPage.h"
+#include "screens/heroes/herosub/MainHeroEquipCtrl.h"
+#include "screens/heroes/herosub/MainHeroSubPage.h"
+#include "screens/heroes/herosub/SelectHeroItem.h"
 #include "screens/heroes/items/CommonModelComponent.h"
 #include "screens/heroes/items/GoodItemDetailComponent.h"
 #include "screens/heroes/items/ItemDetailComponent.h"
@@ -139,6 +146,15 @@ void RegisterScreenComponents() {
         Class<HeroEquipItem>("HeroEquipItem");
         Class<EquipIntelationItem>("EquipIntelationItem");
         Class<EquipPage>("EquipPage");
+        Class<SelectHeroItem>("SelectHeroItem");
+        Class<MainHeroCollectCtrl>("MainHeroCollectCtrl");
+        Class<MainHeroSubPage>("MainHeroSubPage");
+        Class<MainHeroDetailInterationCtrl>("MainHeroDetailInterationCtrl");
+        Class<MainHeroEquipCtrl>("MainHeroEquipCtrl");
+        Class<MainHeroDetailSubPage>("MainHeroDetailSubPage");
+        Class<MainHeroLevelUpCtrl>("MainHeroLevelUpCtrl");
+        Class<MainHeroStartUpCtrl>("MainHeroStartUpCtrl");
+        Class<MainHeroAdvanceSubPage>("MainHeroAdvanceSubPage");
     });
 }
 

@@ -14,6 +14,7 @@
 #include "protocol/PBConvert.h"
 #include "screens/common/ScreenPages.h"
 #include "screens/common/ScreenSync.h"
+#include "screens/heroes/attributes/AttributeGain.h"
 #include "screens/heroes/equipment/EquipPage.h"
 #include "ui/boxes/UIBoxManager.h"
 
