@@ -20,6 +20,7 @@
 #include "screens/heroes/herosub/MainHeroDetailInterationCtrl.h"
 #include "screens/heroes/herosub/MainHeroDetailSubPage.h"
 #include "screens/heroes/herosub/MainHeroEquipCtrl.h"
+#include "screens/heroes/herosub/MainHeroSkillSubPage.h"
 #include "screens/heroes/herosub/MainHeroSubPage.h"
 #include "screens/heroes/herosub/SelectHeroItem.h"
 #include "screens/heroes/items/CommonModelComponent.h"
@@ -38,6 +39,7 @@
 #include "screens/heroes/preview/PreViewHeroPage.h"
 #include "screens/heroes/preview/PreViewHeroSkillSubNode.h"
 #include "screens/heroes/recruit/ZhaoMuPage.h"
+#include "screens/heroes/skills/HeroSkillItem.h"
 #include "screens/heroes/sources/GetFromChannelPage.h"
 #include "screens/main/battle/MainBattleSubPage.h"
 #include "screens/main/battle/MainMiJingSubPage.h"
@@ -155,6 +157,8 @@ void RegisterScreenComponents() {
         Class<MainHeroLevelUpCtrl>("MainHeroLevelUpCtrl");
         Class<MainHeroStartUpCtrl>("MainHeroStartUpCtrl");
         Class<MainHeroAdvanceSubPage>("MainHeroAdvanceSubPage");
+        Class<HeroSkillItem>("HeroSkillItem");
+        Class<MainHeroSkillSubPage>("MainHeroSkillSubPage");
     });
 }
 

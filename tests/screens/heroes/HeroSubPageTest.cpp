@@ -1,16 +1,21 @@
 #include <gmock/gmock.h>
 
+#include "data/DictDataManager.h"
+#include "data/SkillTables.h"
 #include "engine/widgets/Text.h"
 #include "model/GrowEquip.h"
 #include "model/GrowHero.h"
 #include "model/GrowSimplePlayer.h"
+#include "model/GrowSkill.h"
 #include "screens/heroes/equipment/HeroEquipItem.h"
 #include "screens/heroes/herosub/MainHeroAdvanceSubPage.h"
 #include "screens/heroes/herosub/MainHeroCollectCtrl.h"
 #include "screens/heroes/herosub/MainHeroDetailInterationCtrl.h"
 #include "screens/heroes/herosub/MainHeroDetailSubPage.h"
 #include "screens/heroes/herosub/MainHeroEquipCtrl.h"
+#include "screens/heroes/herosub/MainHeroSkillSubPage.h"
 #include "screens/heroes/herosub/MainHeroSubPage.h"
+#include "screens/heroes/skills/HeroSkillItem.h"
 #include "screens/main/home/MainPage.h"
 #include "tests/screens/support/ScreenFixture.h"
 #include "tests/ui/support/Taps.h"
@@ -120,6 +125,78 @@ TEST_F(HeroSubPageTest, TheFormationButtonSendsTheLineupAndTheMainHeroStays) {
     test::Tap(*app, *info.selectedBtn);
     Step(6);
     EXPECT_THAT(Toasts(), ::testing::Contains(std::string(MainHeroDetailInterationCtrl::kMainHeroStays)));
+}
+
+}  // namespace
+}  // namespace PELQ
+
+namespace PELQ {
+namespace {
+
+class HeroSkillTabTest : public HeroSubPageTest {
+protected:
+    MainHeroSkillSubPage& SkillTab(MainHeroSubPage& page) {
+        test::Tap(*app, page.toggles.at(2)->Owner());
+        Step(20);
+        return *page.GetSubPageByKay<MainHeroSkillSubPage>();
+    }
+    std::vector<std::int64_t> ShownSkills(const MainHeroSkillSubPage& tab) {
+        std::vector<std::int64_t> ids;
+        for (int i = 0; i < tab.shownCount; ++i) ids.push_back(tab.skillItems.at(static_cast<std::size_t>(i))->gs);
+        return ids;
+    }
+};
+
+TEST_F(HeroSkillTabTest, OneKeyLevelsTheUnlockedSkillsUpToTheHeroAndAMoveUpSwapsTwoRowsOnceStored) {
+    UpdateData gift;
+    gift.AddHero("hero-3", 1);
+    GrantThroughServer(gift);
+    gift = UpdateData();
+    gift.AddHeroExp("hero-3", 2500);
+    gift.AddPlayerPropCount("skill_point", 50);
+    gift.AddPlayerPropCount("coin", 200000);
+    GrantThroughServer(gift);
+    const int heroLevel = Player().GetGrowHero("hero-3")->instHero.level();
+    ASSERT_GT(heroLevel, 2);
+    MainHeroSubPage& page = ShowHeroes("heroId=hero-3");
+    MainHeroSkillSubPage& tab = SkillTab(page);
+    EXPECT_EQ(tab.skillPoint->PlainText(), "当前总技能点数：50") << "shown from the first show on";
+    ASSERT_EQ(MainHeroSubPage::Registered(), &page);
+    ASSERT_EQ(page.currentToggle.Get(), page.toggles.at(2).Get());
+    ASSERT_EQ(page.CurSubPage(), &tab);
+    ASSERT_GE(Player().GetGrowHero("hero-3")->skillGSs.size(), 2U);
+    ASSERT_GE(tab.shownCount, 2);
+    for (int i = 0; i < tab.shownCount; ++i) {
+        const HeroSkillItem& row = *tab.skillItems.at(static_cast<std::size_t>(i));
+        if (!row.skill()->UnLocked()) {
+            EXPECT_THAT(row.skillLev->PlainText(), ::testing::HasSubstr("星解锁技能"));
+            EXPECT_EQ(row.skillUpCostDetail->PlainText(), "") << "a locked row names no price";
+        }
+    }
+    Picture("hero-skill-tab");
+
+    test::Tap(*app, *tab.oneKeyBtn);
+    Step(6);
+    std::int64_t spent = 0;
+    for (int i = 0; i < tab.shownCount; ++i) {
+        const auto skill = tab.skillItems.at(static_cast<std::size_t>(i))->skill();
+        if (!skill->UnLocked()) continue;
+        EXPECT_EQ(skill->instSkill.level(), heroLevel) << "50 points and the coin reach the hero's level";
+        for (int level = 1; level < heroLevel; ++level) {
+            spent += DictDataManager::Instance().dictHeroSkillLev->GetModel(level)->cost_point;
+        }
+    }
+    EXPECT_EQ(Player().skill_point(), 50 - spent);
+    EXPECT_EQ(tab.skillPoint->PlainText(), "当前总技能点数：" + std::to_string(50 - spent));
+
+    const std::vector<std::int64_t> before = ShownSkills(tab);
+    test::Tap(*app, *tab.skillItems.at(1)->moveUpBtn);
+    Step(6);
+    const std::vector<std::int64_t> after = ShownSkills(tab);
+    EXPECT_EQ(after[0], before[1]);
+    EXPECT_EQ(after[1], before[0]);
+    tab.ShowHeroSkills();
+    EXPECT_EQ(ShownSkills(tab), after) << "the model holds the new order";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "screens/heroes/herosub/MainHeroAdvanceSubPage.h"
 #include "screens/heroes/herosub/MainHeroCollectCtrl.h"
 #include "screens/heroes/herosub/MainHeroDetailSubPage.h"
+#include "screens/heroes/herosub/MainHeroSkillSubPage.h"
 #include "screens/main/home/MainPage.h"
 #include "ui/boxes/UIBoxManager.h"
 #include "ui/pages/UIPageManager.h"
@@ -57,6 +58,7 @@ void MainHeroSubPage::DoLoad() {
     if (!toggles.empty()) currentToggle = toggles.front();
     AddSubChild<MainHeroDetailSubPage>(std::string(kTabFolder) + "MainHeroDetailSubPage", *childTrans);
     AddSubChild<MainHeroAdvanceSubPage>(std::string(kTabFolder) + "MainHeroAdvanceSubPage", *childTrans);
+    AddSubChild<MainHeroSkillSubPage>(std::string(kTabFolder) + "MainHeroSkillSubPage", *childTrans);
     NotificationCenter::Default().AddObserver(
         this,
         [this](const Notification&) {
@@ -161,7 +163,7 @@ void MainHeroSubPage::ShowTab(int position) {
             break;
         }
         case 1: MoveInSubPage<MainHeroAdvanceSubPage>(true, ""); break;
-        case 2: base::LogInfo("The hero skill tab is not in this build yet"); break;
+        case 2: MoveInSubPage<MainHeroSkillSubPage>(true, ""); break;
         case 3: base::LogInfo("The hero attribute tab is not in this build yet"); break;
         default: break;
     }
