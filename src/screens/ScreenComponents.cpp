@@ -5,6 +5,7 @@
 #include "battle/view/BattleComponents.h"
 #include "engine/scene/ComponentTypes.h"
 #include "screens/common/CoverTexture.h"
+#include "screens/heroes/attributes/HeroAttributeAddCtrl.h"
 #include "screens/heroes/attributes/HeroAttributeCtrl.h"
 #include "screens/heroes/attributes/HeroAttributeItem.h"
 #include "screens/heroes/bag/BagItemComponent.h"
@@ -16,6 +17,7 @@
 #include "screens/heroes/equipment/HeroEquipItem.h"
 #include "screens/heroes/experience/EatExpPage.h"
 #include "screens/heroes/herosub/MainHeroAdvanceSubPage.h"
+#include "screens/heroes/herosub/MainHeroAttributeSubPage.h"
 #include "screens/heroes/herosub/MainHeroCollectCtrl.h"
 #include "screens/heroes/herosub/MainHeroDetailInterationCtrl.h"
 #include "screens/heroes/herosub/MainHeroDetailSubPage.h"
@@ -159,6 +161,9 @@ void RegisterScreenComponents() {
         Class<MainHeroAdvanceSubPage>("MainHeroAdvanceSubPage");
         Class<HeroSkillItem>("HeroSkillItem");
         Class<MainHeroSkillSubPage>("MainHeroSkillSubPage");
+        Class<AttributeAddItem>("AttributeAddItem");
+        Class<HeroAttributeAddCtrl>("HeroAttributeAddCtrl");
+        Class<MainHeroAttributeSubPage>("MainHeroAttributeSubPage");
     });
 }
 

@@ -7,8 +7,10 @@
 #include "model/GrowHero.h"
 #include "model/GrowSimplePlayer.h"
 #include "model/GrowSkill.h"
+#include "screens/heroes/attributes/HeroAttributeAddCtrl.h"
 #include "screens/heroes/equipment/HeroEquipItem.h"
 #include "screens/heroes/herosub/MainHeroAdvanceSubPage.h"
+#include "screens/heroes/herosub/MainHeroAttributeSubPage.h"
 #include "screens/heroes/herosub/MainHeroCollectCtrl.h"
 #include "screens/heroes/herosub/MainHeroDetailInterationCtrl.h"
 #include "screens/heroes/herosub/MainHeroDetailSubPage.h"
@@ -19,6 +21,8 @@
 #include "screens/main/home/MainPage.h"
 #include "tests/screens/support/ScreenFixture.h"
 #include "tests/ui/support/Taps.h"
+#include "ui/boxes/YesAndNoBox.h"
+#include "ui/tools/WispEventListener.h"
 #include "ui/widgets/ToggleGroupComponents.h"
 
 namespace PELQ {
@@ -197,6 +201,110 @@ TEST_F(HeroSkillTabTest, OneKeyLevelsTheUnlockedSkillsUpToTheHeroAndAMoveUpSwaps
     EXPECT_EQ(after[1], before[0]);
     tab.ShowHeroSkills();
     EXPECT_EQ(ShownSkills(tab), after) << "the model holds the new order";
+}
+
+}  // namespace
+}  // namespace PELQ
+
+namespace PELQ {
+namespace {
+
+TEST(AttributePointRules, TheRecommendedSplitRoundsUpAndTakesTheExcessFromShenfaThenNeili) {
+    struct Case {
+        int points;
+        double shenfa, neili, jingu;
+        HeroAttributeAddCtrl::Split split;
+    };
+    const Case cases[] = {
+        {10, 1, 1, 1, {3, 3, 4}},
+        {8, 2, 1, 1, {4, 2, 2}},
+        {9, 1, 1, 1, {3, 3, 3}},
+    };
+    for (const Case& c : cases) {
+        const auto split = HeroAttributeAddCtrl::Recommend(c.points, c.shenfa, c.neili, c.jingu);
+        EXPECT_EQ(split.shenfa, c.split.shenfa) << c.points;
+        EXPECT_EQ(split.neili, c.split.neili) << c.points;
+        EXPECT_EQ(split.jingu, c.split.jingu) << c.points;
+    }
+}
+
+class AttributeTabTest : public HeroSubPageTest {
+protected:
+    MainHeroAttributeSubPage& AttributeTab(MainHeroSubPage& page) {
+        test::Tap(*app, page.toggles.at(3)->Owner());
+        Step(20);
+        return *page.GetSubPageByKay<MainHeroAttributeSubPage>();
+    }
+    const pb::PBInstHero& Record() { return Player().GetGrowHero("hero-3")->instHero; }
+};
+
+TEST_F(AttributeTabTest, HoldingPlusRepeatsAfterHalfASecondAndAShortTapAddsOne) {
+    UpdateData gift;
+    gift.AddHero("hero-3", 1);
+    GrantThroughServer(gift);
+    MainHeroSubPage& page = ShowHeroes("heroId=hero-3");
+    HeroAttributeAddCtrl& panel = *AttributeTab(page).attributeAddCtrl;
+    int steps = 0;
+    AttributeAddItem& row = *panel.shenfa;
+    row.onAdd = [&steps](AttributeAddItem&) { ++steps; };
+    engine::PointerEvent event;
+    WispEventListener::Get(*row.addBtn).OnPointerDown(event);
+    for (int frame = 0; frame < 29; ++frame) row.HoldFor(1.0F / 30);  // 0.97 s
+    EXPECT_EQ(steps, 4) << "at 0.6, 0.7, 0.8 and 0.9 s";
+    WispEventListener::Get(*row.addBtn).OnPointerUp(event);
+    WispEventListener::Get(*row.addBtn).OnPointerClick(event);
+    EXPECT_EQ(steps, 4) << "no step at the release of a long hold";
+    WispEventListener::Get(*row.addBtn).OnPointerDown(event);
+    row.HoldFor(0.2F);
+    WispEventListener::Get(*row.addBtn).OnPointerUp(event);
+    WispEventListener::Get(*row.addBtn).OnPointerClick(event);
+    EXPECT_EQ(steps, 5) << "a short tap is one step";
+}
+
+TEST_F(AttributeTabTest, TheRecommendedSplitIsStoredAndAResetIsPaidOnlyWithTheRubyAtHand) {
+    UpdateData gift;
+    gift.AddHero("hero-3", 1);
+    gift.AddPlayerExp(500);
+    GrantThroughServer(gift);
+    gift = UpdateData();
+    gift.AddHeroExp("hero-3", 150);
+    GrantThroughServer(gift);
+    ASSERT_EQ(Record().savepoint(), 8);
+    MainHeroSubPage& page = ShowHeroes("heroId=hero-3");
+    MainHeroAttributeSubPage& tab = AttributeTab(page);
+    HeroAttributeAddCtrl& panel = *tab.attributeAddCtrl;
+    EXPECT_EQ(panel.remaindePoint->PlainText(), "8");
+    Picture("hero-attribute-tab");
+
+    test::Tap(*app, *panel.tuijianBtn);
+    Step(2);
+    EXPECT_EQ(panel.remaindePoint->PlainText(), "0");
+    const int split = panel.shenfa->hadSelect + panel.jingu->hadSelect + panel.neili->hadSelect;
+    EXPECT_EQ(split, 8);
+    const int shenfa = panel.shenfa->hadSelect;
+    test::Tap(*app, *panel.okBtn);
+    Step(6);
+    EXPECT_EQ(Record().savepoint(), 0);
+    EXPECT_EQ(Record().addshenfa(), shenfa);
+
+    test::Tap(*app, *panel.resetBtn);
+    Step(6);
+    EXPECT_THAT(Toasts(), ::testing::Contains(std::string(HeroAttributeAddCtrl::kNoRuby)));
+    EXPECT_EQ(dynamic_cast<YesAndNoBox*>(Pages().CurPage()), nullptr) << "and no question is asked";
+
+    gift = UpdateData();
+    gift.AddPlayerPropCount("ruby", 100);
+    GrantThroughServer(gift);
+    test::Tap(*app, *panel.resetBtn);
+    Step(12);
+    auto* box = dynamic_cast<YesAndNoBox*>(Pages().CurPage());
+    ASSERT_NE(box, nullptr) << "the question is asked";
+    EXPECT_EQ(box->m_Content->GetText(), HeroAttributeAddCtrl::kResetQuestion);
+    box->YesClick(box->Owner());
+    Step(12);
+    EXPECT_EQ(Record().savepoint(), 8);
+    EXPECT_EQ(Record().addshenfa(), 0);
+    EXPECT_EQ(Player().ruby(), 0);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "model/requests/NetHeroUtil.h"
 #include "screens/common/ScreenPages.h"
 #include "screens/heroes/herosub/MainHeroAdvanceSubPage.h"
+#include "screens/heroes/herosub/MainHeroAttributeSubPage.h"
 #include "screens/heroes/herosub/MainHeroCollectCtrl.h"
 #include "screens/heroes/herosub/MainHeroDetailSubPage.h"
 #include "screens/heroes/herosub/MainHeroSkillSubPage.h"
@@ -59,6 +60,7 @@ void MainHeroSubPage::DoLoad() {
     AddSubChild<MainHeroDetailSubPage>(std::string(kTabFolder) + "MainHeroDetailSubPage", *childTrans);
     AddSubChild<MainHeroAdvanceSubPage>(std::string(kTabFolder) + "MainHeroAdvanceSubPage", *childTrans);
     AddSubChild<MainHeroSkillSubPage>(std::string(kTabFolder) + "MainHeroSkillSubPage", *childTrans);
+    AddSubChild<MainHeroAttributeSubPage>(std::string(kTabFolder) + "MainHeroAttributeSubPage", *childTrans);
     NotificationCenter::Default().AddObserver(
         this,
         [this](const Notification&) {
@@ -164,7 +166,7 @@ void MainHeroSubPage::ShowTab(int position) {
         }
         case 1: MoveInSubPage<MainHeroAdvanceSubPage>(true, ""); break;
         case 2: MoveInSubPage<MainHeroSkillSubPage>(true, ""); break;
-        case 3: base::LogInfo("The hero attribute tab is not in this build yet"); break;
+        case 3: MoveInSubPage<MainHeroAttributeSubPage>(true, ""); break;
         default: break;
     }
 }
