@@ -17,16 +17,20 @@ bool KnownType(int type) {
     return type >= World && type <= Sect;
 }
 
-std::int64_t SectFor(RequestContext& context, int type) {
-    if (type != Guild && type != Sect) return 0;
-    const auto sect = SectMembers::SectOf(context.store, context.player->id);
-    if (sect <= 0) throw Refusal("chat_no_sect", "加入门派后才能在门派频道发言");
-    return sect;
+bool SectChannel(int type) {
+    return type == Guild || type == Sect;
 }
 
+std::int64_t SectOf(RequestContext& context) {
+    return SectMembers::SectOf(context.store, context.rules, context.player->id);
+}
+
+/// The channel's lines as the sender sees them; a sect channel is empty for a player without a sect, since the
+/// client polls the channel whatever it holds.
 Answer Lines(RequestContext& context, int type) {
     auto [answer, reply] = Answer::Of<pb::SCChatGet>(OpDefine::SCChatGet);
-    const auto sect = SectFor(context, type);
+    const auto sect = SectChannel(type) ? SectOf(context) : 0;
+    if (SectChannel(type) && sect <= 0) return answer;
     for (const auto& body : context.store.ChatLines(type, context.player->id, sect, context.settings.chatLinesKept)) {
         if (!reply->add_chatlist()->ParseFromString(body)) throw StoreError("a stored chat line does not decode");
     }
@@ -41,17 +45,21 @@ Answer Get(RequestContext& context) {
 
 Answer Send(RequestContext& context) {
     const auto& request = context.Request<pb::CSChatSend>();
-    if (!request.has_baseinfo()) throw Refusal("chat_empty", "发言不能为空");
     const auto& sent = request.baseinfo();
     const int type = sent.chattype();
     if (!KnownType(type)) throw Refusal("chat_bad_type", "没有这个聊天频道");
     const auto characters = base::DecodeUtf8(sent.chatcontent()).size();
-    if (base::Trim(sent.chatcontent()).empty()) throw Refusal("chat_empty", "发言不能为空");
+    // The client sends whatever the input holds: a blank line, or a private line before anybody was chosen, files
+    // nothing and only brings the channel's lines.
+    if (base::Trim(sent.chatcontent()).empty()) return Lines(context, type);
+    if (type == Private && sent.targetpid() == 0) return Lines(context, type);
     if (static_cast<int>(characters) > context.settings.maxChatCharacters) {
         throw Refusal("chat_too_long", "发言过长");
     }
+    const auto sect = SectChannel(type) ? SectOf(context) : 0;
+    if (SectChannel(type) && sect <= 0) throw Refusal("chat_no_sect", "加入门派后才能在门派频道发言");
     const auto& me = *context.player;
-    GameStore::ChatLine line{type, me.id, 0, SectFor(context, type), context.NowMillis(), {}};
+    GameStore::ChatLine line{type, me.id, 0, sect, context.NowMillis(), {}};
     pb::ChatListItem item;
     auto& info = *item.mutable_baseinfo();
     info.set_chattype(type);

@@ -8,6 +8,7 @@
 #include "protocol/ProtocolError.h"
 #include "protocol/ReplyFrame.h"
 #include "protocol/schema/ErrorMessage.pb.h"
+#include "server/LadderRewards.h"
 #include "server/OfflineTime.h"
 #include "server/Refusal.h"
 
@@ -203,6 +204,7 @@ void EntryPoint::RefuseAll(const std::vector<Job*>& batch) {
 
 EntryReply EntryPoint::RunOne(const RequestFrame& frame) {
     try {
+        SettleDay();
         Savepoint savepoint(store_.Db());
         const Answer answer = Run(frame);
         EntryReply reply{200, ReplyFrame::Build(answer.opcode, *answer.message)};
@@ -229,6 +231,13 @@ EntryReply EntryPoint::RunWork(Job& job) {
         job.failure = std::current_exception();
     }
     return {};
+}
+
+void EntryPoint::SettleDay() {
+    // Kept whatever becomes of the request that brought it.
+    Savepoint settling(store_.Db());
+    LadderRewards::SettleIfDue(store_, rules_, clock_);
+    settling.Keep();
 }
 
 Answer EntryPoint::Run(const RequestFrame& frame) {

@@ -100,6 +100,8 @@ private:
     EntryReply RunOne(const RequestFrame& frame);
     /// Runs the work of a job of this process; an empty reply when it is kept.
     EntryReply RunWork(Job& job);
+    /// Settles the day before once a new day has begun, ahead of the request.
+    void SettleDay();
     Answer Run(const RequestFrame& frame);
     void CheckSession(RequestContext& context);
     static void NoteSeen(RequestContext& context);

@@ -28,9 +28,22 @@ Answer Tick(RequestContext& context) {
     return answer;
 }
 
+// The reply words by which the client shows and hides its frame-rate counter.
+constexpr std::string_view kShowFrameCounter = "qovn_rapte_lime";
+constexpr std::string_view kHideFrameCounter = "qovn_rapte_mork";
+
 Answer RedeemGiftCode(RequestContext& context) {
     const auto& request = context.Request<pb::CSGetCodeMail>();
     auto [answer, reply] = Answer::Of<pb::SCGetCodeMail>(OpDefine::SCGetCodeMail);
+    const auto& settings = context.settings;
+    if (!settings.frameCounterOnCode.empty() && request.code() == settings.frameCounterOnCode) {
+        reply->set_ret(std::string(kShowFrameCounter));
+        return answer;
+    }
+    if (!settings.frameCounterOffCode.empty() && request.code() == settings.frameCounterOffCode) {
+        reply->set_ret(std::string(kHideFrameCounter));
+        return answer;
+    }
     const auto* gift = context.settings.FindGiftCode(request.code());
     if (!gift) {
         reply->set_ret("兑换码无效");

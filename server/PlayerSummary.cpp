@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "base/Numbers.h"
+
 namespace PELQ {
 namespace {
 
@@ -48,7 +50,8 @@ pb::CustomInstplayer PlayerSummary::Of(GameStore& store, const PlayerRow& player
     summary.set_pvp_rank(summary.mingsheng_val());
     summary.set_jingjie_level(player.record.jingjielev());
     summary.set_yueli_level(player.record.yuelilev());
-    summary.set_hero_icon_id(static_cast<std::int32_t>(PropTotal(store, id, "hero_icon_id")));
+    // The portrait that the player chose when the first hero was picked.
+    summary.set_hero_icon_id(base::Saturate<std::int32_t>(PropTotal(store, id, "player_select_hero_image_id")));
     if (const auto hero = store.FindByKey<pb::PBInstHero>(id, player.record.mainheroid())) {
         *summary.mutable_mainplayerhero() = *hero;
         summary.set_main_hero_level(hero->level());

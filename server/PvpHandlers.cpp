@@ -46,6 +46,11 @@ Answer Fight(RequestContext& context) {
     const auto theirs = context.store.LadderRank(opponent->id);
     if (!theirs) throw Refusal("pvp_no_opponent", "对手不在排行中");
     const int mine = RankOf(context, me);
+    // Only the players of the sender's offer can be fought: every ranking shows ids, and a report against any of them
+    // would otherwise take the top of the ladder in one step.
+    if (*theirs < mine - opponentsAbove || *theirs > mine + opponentsBelow) {
+        throw Refusal("pvp_out_of_reach", "对手不在可挑战的范围内");
+    }
     const bool won = request.iswin() == 1;
     auto [answer, reply] = Answer::Of<pb::SCPvpStartBattle>(OpDefine::SCPvpStartBattle);
     reply->set_randomseed(static_cast<std::int64_t>(std::random_device{}()));

@@ -6,17 +6,12 @@
 
 namespace PELQ {
 
-int SectBoss::DayOfYear(base::DateTime date) {
-    const base::DateTime newYear(date.Year(), 1, 1);
-    return static_cast<int>(std::chrono::floor<std::chrono::days>(date.Date() - newYear).count()) + 1;
-}
-
 std::string SectBoss::DayText(base::DateTime localNow) {
     return localNow.Format("yyyy-MM-dd");
 }
 
 std::optional<SectBoss::Appearance> SectBoss::Current(const ServerRules& rules, base::DateTime localNow) {
-    const int parity = DayOfYear(localNow) % 2;
+    const int parity = localNow.DayOfYear() % 2;
     const double minute = base::TotalSeconds(localNow.TimeOfDay()) / 60.0;
     for (const auto& boss : rules.SectBosses()) {
         if (boss.openDay != parity || minute < boss.beginMinute || minute >= boss.endMinute) continue;

@@ -26,8 +26,6 @@ public:
     /// The boss that is out at the local time `now`: the first row of the schedule whose parity is the day's and whose
     /// minutes hold the time of day.
     static std::optional<Appearance> Current(const ServerRules& rules, base::DateTime localNow);
-    /// The day of the year, from 1.
-    static int DayOfYear(base::DateTime date);
     /// The local day as events file it.
     static std::string DayText(base::DateTime localNow);
 

@@ -35,7 +35,7 @@ public:
         : context_(context),
           bosses_(context.store.Db()),
           player_(context.player->id),
-          sect_(SectMembers::SectOf(context.store, player_)),
+          sect_(SectMembers::SectOf(context.store, context.rules, player_)),
           localNow_(context.clock.LocalNow()) {
         if (sect_ <= 0) throw Refusal("menpai_boss_no_sect", "加入门派后才能参加门派试炼");
         SectBoss::SendDueRankRewards(context);
@@ -62,7 +62,8 @@ public:
         return bosses_.LatestEvent(sect_, SectBoss::DayText(localNow_));
     }
 
-    /// The sender's standing in an event; a new one, not yet filed, when the sender has none.
+    /// The sender's standing in an event, a new one not yet filed when the sender has none, with the counts of the
+    /// sender's day: the fights, purchases and cool-down of a day are shared by its appearances.
     Standing StandingIn(const SectBossStore::Event& event) {
         auto standing = bosses_.FindStanding(event.record.id(), player_);
         if (!standing) {
@@ -70,6 +71,10 @@ public:
             standing->set_pid(player_);
             standing->set_bossrecordid(event.record.id());
         }
+        const auto day = bosses_.FindDay(player_, Today());
+        standing->set_battlenum(day.fights);
+        standing->set_buycount(day.bought);
+        standing->set_lastattacktime(day.lastAttack);
         standing->set_ranknum(RankOf(event, player_));
         return *standing;
     }
@@ -82,7 +87,9 @@ public:
 
     void Save(Standing& standing, std::optional<std::int64_t> reached = std::nullopt) {
         bosses_.SaveStanding(standing, reached);
+        bosses_.SaveDay(player_, Today(), {standing.battlenum(), standing.buycount(), standing.lastattacktime()});
     }
+    std::string Today() const { return SectBoss::DayText(localNow_); }
     void Save(const SectBossStore::Event& event) { bosses_.SaveEvent(event); }
 
     void FillRanking(const SectBossStore::Event& event,

@@ -23,6 +23,13 @@ CREATE TABLE IF NOT EXISTS boss_standings(
     reached INTEGER NOT NULL,
     body BLOB NOT NULL DEFAULT x'',
     UNIQUE(event, player));
+CREATE TABLE IF NOT EXISTS boss_days(
+    player INTEGER NOT NULL,
+    day TEXT NOT NULL,
+    fights INTEGER NOT NULL,
+    bought INTEGER NOT NULL,
+    last_attack INTEGER NOT NULL,
+    PRIMARY KEY(player, day));
 CREATE INDEX IF NOT EXISTS boss_standings_rank ON boss_standings(event, damage DESC, reached, id);
 )";
 
@@ -94,6 +101,22 @@ std::optional<SectBossStore::Event> SectBossStore::LatestEvent(std::int64_t sect
             .Bind(sect, day));
     if (events.empty()) return std::nullopt;
     return std::move(events.front());
+}
+
+SectBossStore::DayCounts SectBossStore::FindDay(std::int64_t player, std::string_view day) {
+    auto& s =
+        db_.Prepare("SELECT fights, bought, last_attack FROM boss_days WHERE player = ? AND day = ?").Bind(player, day);
+    if (!s.Step()) return {};
+    return {static_cast<std::int32_t>(s.Int(0)), static_cast<std::int32_t>(s.Int(1)), s.Int(2)};
+}
+
+void SectBossStore::SaveDay(std::int64_t player, std::string_view day, const DayCounts& counts) {
+    db_.Prepare(
+           "INSERT INTO boss_days(player, day, fights, bought, last_attack) VALUES(?, ?, ?, ?, ?) "
+           "ON CONFLICT(player, day) DO UPDATE SET fights = excluded.fights, bought = excluded.bought, "
+           "last_attack = excluded.last_attack")
+        .Bind(player, day, counts.fights, counts.bought, counts.lastAttack)
+        .Run();
 }
 
 std::optional<pb::PBInstMenpaiBossDateRank> SectBossStore::FindStanding(std::int64_t event, std::int64_t player) {

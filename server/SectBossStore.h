@@ -37,6 +37,15 @@ public:
     /// A sect's last event of a day.
     std::optional<Event> LatestEvent(std::int64_t sect, std::string_view day);
 
+    /// A player's fights, bought fights and last attack of one local day, which the day's appearances share.
+    struct DayCounts {
+        std::int32_t fights = 0;
+        std::int32_t bought = 0;
+        std::int64_t lastAttack = 0;
+    };
+    DayCounts FindDay(std::int64_t player, std::string_view day);
+    void SaveDay(std::int64_t player, std::string_view day, const DayCounts& counts);
+
     std::optional<pb::PBInstMenpaiBossDateRank> FindStanding(std::int64_t event, std::int64_t player);
     /// Files a standing without an id, or replaces the one of its id. `reached` is when its damage last grew, which
     /// breaks ties in the ranking; nothing keeps the time filed before.

@@ -4,17 +4,18 @@
 
 namespace PELQ {
 
-std::int64_t SectMembers::SectOf(GameStore& store, std::int64_t player) {
+std::int64_t SectMembers::SectOf(GameStore& store, const ServerRules& rules, std::int64_t player) {
     const auto prop = store.FindByKey<pb::PBInstPlayerProp>(player, "menpai_id");
-    return prop ? prop->totalcount() : 0;
+    const std::int64_t sect = prop ? prop->totalcount() : 0;
+    return rules.IsSect(sect) ? sect : 0;
 }
 
 void SectMembers::Fill(RequestContext& context, pb::CustomMenpaiInfo& info) {
     auto& store = context.store;
-    const auto sect = SectOf(store, context.player->id);
+    const auto sect = SectOf(store, context.rules, context.player->id);
     if (sect <= 0) return;
     for (const auto& player : PlayerSummary::RankablePlayers(store)) {
-        if (SectOf(store, player.id) == sect)
+        if (SectOf(store, context.rules, player.id) == sect)
             *info.add_instplayers() = PlayerSummary::Of(store, player, context.NowMillis());
     }
 }

@@ -31,7 +31,7 @@ struct SectBossDamageReward {
     std::string mailReward;
 };
 
-/// The reward of a range of damage ranks, both ends included.
+/// The reward of a range of ranks, both ends included: of the sect boss's damage ranking or of the PvP ladder.
 struct SectBossRankReward {
     int minRank = 0;
     int maxRank = 0;
@@ -95,6 +95,11 @@ public:
     virtual SectBossPrices SectBossPrice() const = 0;
     /// How many fights of one appearance a player may buy, by the player's "huiyuan_val".
     virtual int SectBossFightsToBuy(std::int64_t vipValue) const = 0;
+
+    /// Whether a sect id is a row of the sect table.
+    virtual bool IsSect(std::int64_t sectId) const = 0;
+    /// The daily rewards of the PvP ladder's rank ranges, in table order.
+    virtual std::vector<SectBossRankReward> PvpRankRewards() const = 0;
 };
 
 }  // namespace PELQ

@@ -48,6 +48,11 @@ game_start_time =
 # Each player can use each code once.
 # gift_code = WELCOME | 新手礼包 | 欢迎来到云阶 | player,coin,,1000
 
+# Two codes that show and hide the game's frame-rate counter instead of sending a mail, as often as typed; empty
+# means no code does.
+# frame_counter_on_code =
+# frame_counter_off_code =
+
 # Texts that every player is shown once, one line each.
 # push_message = 欢迎来到云阶
 
@@ -160,6 +165,10 @@ ServerSettings ServerSettings::Parse(std::string_view text, std::string_view fil
                 Fail(fileName, number, "a gift code is code | title | text | reward");
             }
             settings.giftCodes.push_back({fields[0], fields[1], fields[2], fields[3]});
+        } else if (name == "frame_counter_on_code") {
+            settings.frameCounterOnCode = value;
+        } else if (name == "frame_counter_off_code") {
+            settings.frameCounterOffCode = value;
         } else if (name == "push_message") {
             settings.pushMessages.push_back(value);
         } else if (name == "notice_text") {

@@ -55,6 +55,9 @@ struct ServerSettings {
     /// The zone's opening day, "year#month#day"; empty means the day on which the data folder was made.
     std::string gameStartTime;
     std::vector<GiftCode> giftCodes;
+    /// Codes that switch the client's frame-rate counter on and off instead of sending a mail; empty matches nothing.
+    std::string frameCounterOnCode;
+    std::string frameCounterOffCode;
     /// Texts that every player receives once, with the tick data.
     std::vector<std::string> pushMessages;
     std::string noticeText = "欢迎来到云阶。本服为本地服务器，数据保存在本机。";

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <map>
 #include <set>
 
 #include <fmt/format.h>
 
 #include "base/Numbers.h"
+#include "base/Strings.h"
 #include "protocol/OpDefine.h"
 #include "protocol/schema/Sync.pb.h"
 #include "server/HandlerTable.h"
@@ -19,6 +21,8 @@ namespace {
 
 /// The action kind of the must-succeed resender, which sends its request again until it is answered.
 constexpr int mustSucceedKind = 81;
+/// The name input's limit on the new player page.
+constexpr int maxNameCharacters = 12;
 
 /// What a record of a kind is called in a refusal.
 std::string KindName(RecordKind kind) {
@@ -204,9 +208,20 @@ private:
 
     void UpdatePlayer() {
         auto& record = context_.player->record;
+        const std::string& name = request_.updateinstplayer().name();
+        if (name != record.name()) CheckName(name);
         RecordMerge::Player(record, request_.updateinstplayer());
         context_.SavePlayer();
         *answer_.mutable_updateinstplayer() = record;
+    }
+
+    /// A new name must fit the name input and hold no control character; the stored name is never checked again, so
+    /// that an old record can always be sent back.
+    static void CheckName(const std::string& name) {
+        const std::u32string characters = base::DecodeUtf8(name);
+        if (static_cast<int>(characters.size()) > maxNameCharacters) throw Refusal("sync_bad_name", "名字过长");
+        const auto control = [](char32_t c) { return c <= 0x1F || (c >= 0x7F && c <= 0x9F); };
+        if (std::ranges::any_of(characters, control)) throw Refusal("sync_bad_name", "名字含有不能显示的字符");
     }
 
     void UpdateEquips() {

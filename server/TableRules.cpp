@@ -1,5 +1,7 @@
 #include "server/TableRules.h"
 
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "base/Numbers.h"
@@ -244,6 +246,19 @@ int TableRules::SectBossFightsToBuy(std::int64_t vipValue) const {
     if (const auto* row = RowOf(Tables().dictRechargeVip, level)) return row->buy_menpai_boss_count;
     const auto& list = RowsOf(Tables().dictRechargeVip);
     return level > 0 && !list.empty() ? list.back()->buy_menpai_boss_count : 0;
+}
+
+bool TableRules::IsSect(std::int64_t sectId) const {
+    if (sectId <= 0 || sectId > std::numeric_limits<int>::max()) return false;
+    return RowOf(Tables().dictMenpaiMenpaiData, static_cast<int>(sectId)) != nullptr;
+}
+
+std::vector<SectBossRankReward> TableRules::PvpRankRewards() const {
+    std::vector<SectBossRankReward> rewards;
+    for (const auto* row : RowsOf(Tables().dictRewardPvp)) {
+        rewards.push_back({row->minRank, row->maxRank, MailRewardOf(row->rewards)});
+    }
+    return rewards;
 }
 
 }  // namespace PELQ

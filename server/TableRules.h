@@ -36,6 +36,8 @@ public:
     std::vector<SectBossRankReward> SectBossRankRewards() const override;
     SectBossPrices SectBossPrice() const override;
     int SectBossFightsToBuy(std::int64_t vipValue) const override;
+    bool IsSect(std::int64_t sectId) const override;
+    std::vector<SectBossRankReward> PvpRankRewards() const override;
 
 private:
     std::set<std::string, std::less<>> dailyResetChapters_;

@@ -85,6 +85,26 @@ def whoosh(seconds, seed=5):
     return out
 
 
+def voice(notes, step, seed=7):
+    """A hummed phrase: a breathy tone through two vowel-like resonances, gliding from note to note with a slow
+    vibrato, so that a keeper's line is heard as a voice without words."""
+    rng = random.Random(seed)
+    out, phase, low, band = [], 0.0, 0.0, 0.0
+    n = int(len(notes) * step * RATE)
+    for i in range(n):
+        t = i / RATE
+        position = min(len(notes) - 1.0, t / step)
+        k = int(position)
+        glide = notes[k] + (notes[min(k + 1, len(notes) - 1)] - notes[k]) * max(0.0, position - k - 0.7) / 0.3
+        phase += 2 * math.pi * glide * (1 + 0.01 * math.sin(2 * math.pi * 5.5 * t)) / RATE
+        source = (phase / math.pi) % 2 - 1 + rng.uniform(-0.15, 0.15)
+        low += 0.12 * (source - low)
+        band += 0.35 * (source - band) - 0.2 * low
+        envelope = min(1.0, t * 12) * min(1.0, (n - i) / RATE * 6)
+        out.append((0.7 * low + 0.3 * band) * envelope)
+    return out
+
+
 def melody(notes, step, make, gain=0.6):
     track = []
     for index, note in enumerate(notes):
@@ -114,6 +134,9 @@ SOUNDS = {
                                                lambda f, i: pluck(f * 2, 1.6, 0.7, i), 0.8),
     "audio/ui/zhandoushibai": lambda: melody([PENTATONIC[i] for i in (7, 5, 4, 2)], 0.32,
                                               lambda f, i: pluck(f, 2.0, 0.35, i), 0.8),
+    # The grocer's two spoken lines.
+    "audio/hero_say/hero-12-1": lambda: voice([PENTATONIC[i] for i in (5, 6, 5, 3)], 0.28, seed=12),
+    "audio/hero_say/hero-12-2": lambda: voice([PENTATONIC[i] for i in (3, 5, 7, 6)], 0.24, seed=13),
 }
 
 

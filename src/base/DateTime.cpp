@@ -119,6 +119,11 @@ int DateTime::DayOfWeek() const {
     return static_cast<int>(chrono::weekday(DayOf(*this)).c_encoding());
 }
 
+int DateTime::DayOfYear() const {
+    const DateTime newYear(Year(), 1, 1);
+    return static_cast<int>(chrono::floor<chrono::days>(Date() - newYear).count()) + 1;
+}
+
 int DateTime::DaysInMonth() const {
     const chrono::year_month_day today(DayOf(*this));
     return static_cast<int>(unsigned{(today.year() / today.month() / chrono::last).day()});

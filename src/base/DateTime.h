@@ -38,6 +38,8 @@ public:
     int Second() const;
     /// Sunday is 0.
     int DayOfWeek() const;
+    /// The day's number in its year, 1 on 1 January.
+    int DayOfYear() const;
     int DaysInMonth() const;
     /// The midnight at which this day began.
     DateTime Date() const;

@@ -8,6 +8,7 @@
 #include "login/LoginServerItem.h"
 #include "login/LoginWeb.h"
 #include "login/SettingNewPlayer.h"
+#include "screens/common/CoverTexture.h"
 #include "ui/UIComponents.h"
 
 namespace PELQ {
@@ -21,6 +22,8 @@ void RegisterLoginComponents() {
         engine::ComponentTypes::Register<LoginAgreeItem>("LoginAgreeItem");
         engine::ComponentTypes::Register<LoginWeb>("LoginWeb");
         engine::ComponentTypes::Register<SettingNewPlayer>("SettingNewPlayer");
+        // The login's landscape covers the screen as the home screen's landscapes do.
+        engine::ComponentTypes::Register<CoverTexture>("CoverTexture");
     });
 }
 

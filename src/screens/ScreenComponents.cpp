@@ -42,7 +42,12 @@
 #include "screens/heroes/preview/PreViewHeroSkillSubNode.h"
 #include "screens/heroes/recruit/ZhaoMuPage.h"
 #include "screens/heroes/skills/HeroSkillItem.h"
+#include "screens/heroes/sources/GetFromBossCopyPage.h"
 #include "screens/heroes/sources/GetFromChannelPage.h"
+#include "screens/main/adventure/PlaySimpleGamePage.h"
+#include "screens/main/adventure/QuestionGameSubCtrl.h"
+#include "screens/main/adventure/TIanjiBossSubCtrl.h"
+#include "screens/main/adventure/WorldBossSubCtrl.h"
 #include "screens/main/battle/MainBattleSubPage.h"
 #include "screens/main/battle/MainMiJingSubPage.h"
 #include "screens/main/cave/DongFuProduceItem.h"
@@ -56,8 +61,16 @@
 #include "screens/main/chapter/ChapterTianYuanPage.h"
 #include "screens/main/chapter/ExchangeNormalChapterPage.h"
 #include "screens/main/chapter/ExchangeNormalScenePage.h"
+#include "screens/main/chat/ChatCtrl.h"
 #include "screens/main/fun/MainFunSubPage.h"
 #include "screens/main/home/MainPage.h"
+#include "screens/main/pvp/PvpPage.h"
+#include "screens/main/pvp/PvpRewardPage.h"
+#include "screens/main/rank/PlayerRankPage.h"
+#include "screens/main/sect/MenPaiBossDamageRewardPage.h"
+#include "screens/main/sect/MenPaiBossRankPage.h"
+#include "screens/main/sect/MenPaiBossRewardPage.h"
+#include "screens/main/sect/MenPaiZhangMenBossPage.h"
 #include "screens/main/story/StoryPage.h"
 #include "screens/main/timereward/TimeRewardPage.h"
 #include "screens/main/widgets/HookItem.h"
@@ -65,6 +78,18 @@
 #include "screens/main/widgets/MapItem.h"
 #include "screens/main/widgets/NormalLogComponent.h"
 #include "ui/UIComponents.h"
+// Mail, tasks, sign-in, shop, recharge, VIP and settings.
+#include "screens/main/mail/MailDetailPage.h"
+#include "screens/main/mail/MailPage.h"
+#include "screens/main/recharge/RechargeRubyPage.h"
+#include "screens/main/recharge/VipPage.h"
+#include "screens/main/setting/HelpPage.h"
+#include "screens/main/setting/PlayerInfoUI.h"
+#include "screens/main/setting/SettingPage.h"
+#include "screens/main/setting/SettingUI.h"
+#include "screens/main/shop/ShopPage.h"
+#include "screens/main/sign/SignPage.h"
+#include "screens/main/task/TaskPage.h"
 
 namespace PELQ {
 
@@ -130,6 +155,7 @@ void RegisterScreenComponents() {
         Class<PreViewHeroPage>("PreViewHeroPage");
         Class<GetFromItem>("GetFromItem");
         Class<GetFromChannelPage>("GetFromChannelPage");
+        Class<GetFromBossCopyPage>("GetFromBossCopyPage");
         Class<ZhaoMuPage>("ZhaoMuPage");
         Class<ChapterTianYuanPage>("ChapterTianYuanPage");
         Class<ChpaterTianYuanItem>("ChpaterTianYuanItem");
@@ -164,6 +190,49 @@ void RegisterScreenComponents() {
         Class<AttributeAddItem>("AttributeAddItem");
         Class<HeroAttributeAddCtrl>("HeroAttributeAddCtrl");
         Class<MainHeroAttributeSubPage>("MainHeroAttributeSubPage");
+        // Copy pages.
+        Class<ChapterBossCopyPage>("ChapterBossCopyPage");
+        Class<ChapterBossCopyItem>("ChapterBossCopyItem");
+        // The cave dwelling and the sect.
+        Class<DongFuProduceItem>("DongFuProduceItem");
+        // Adventures.
+        Class<PlaySimpleGamePage>("PlaySimpleGamePage");
+        Class<QuestionGameSubCtrl>("QuestionGameSubCtrl");
+        Class<WorldBossSubCtrl>("WorldBossSubCtrl");
+        Class<WorldBossItem>("WorldBossItem");
+        Class<TIanjiBossSubCtrl>("TIanjiBossSubCtrl");
+        Class<HeroHpItem>("HeroHpItem");
+        // Mail, tasks, sign-in, shop, recharge, VIP and settings.
+        Class<MailPage>("MailPage");
+        Class<MailItem>("MailItem");
+        Class<MailDetailPage>("MailDetailPage");
+        Class<TaskPage>("TaskPage");
+        Class<TaskItem>("TaskItem");
+        Class<SignPage>("SignPage");
+        Class<SignRewardItem>("SignRewardItem");
+        Class<ShopPage>("ShopPage");
+        Class<ShopItem>("ShopItem");
+        Class<RechargeRubyPage>("RechargeRubyPage");
+        Class<VipPage>("VipPage");
+        Class<SettingPage>("SettingPage");
+        Class<SettingUI>("SettingUI");
+        Class<PlayerInfoUI>("PlayerInfoUI");
+        Class<HelpPage>("HelpPage");
+        // Other players: the ladder, the boards, the profile, the sect boss and chat.
+        Class<PvpPage>("PvpPage");
+        Class<PvpPlayerItem>("PvpPlayerItem");
+        Class<PvpRewardPage>("PvpRewardPage");
+        Class<PvpRewardItem>("PvpRewardItem");
+        Class<PlayerRankPage>("PlayerRankPage");
+        Class<PlayerRankComponent>("PlayerRankComponent");
+        Class<ChatCtrl>("ChatCtrl");
+        Class<ChatItemUI>("ChatItemUI");
+        Class<MenPaiZhangMenBossPage>("MenPaiZhangMenBossPage");
+        Class<MenPaiBossDamageRewardPage>("MenPaiBossDamageRewardPage");
+        Class<MenPaiBossDamageRewardItem>("MenPaiBossDamageRewardItem");
+        Class<MenPaiBossRankPage>("MenPaiBossRankPage");
+        Class<MenPaiBossRankItem>("MenPaiBossRankItem");
+        Class<MenPaiBossRewardPage>("MenPaiBossRewardPage");
     });
 }
 

@@ -27,6 +27,7 @@
 #include "resources/sound/SoundManager.h"
 #include "screens/ScreenComponents.h"
 #include "screens/ScreenSeams.h"
+#include "screens/main/chat/ChatOrderTick.h"
 #include "startup/CrashReportingStartup.h"
 #include "startup/Main.h"
 #include "startup/stages/StageMgr.h"
@@ -114,6 +115,8 @@ void GameClient::PlugSeams() {
 
     // The battle areas find their pages on the home screen, and the time away is shown on its reward page.
     PlugScreenSeams();
+    // The chat channel follows the zone from the first login on.
+    ChatOrderTick::Bind();
     login_.Plug(app_->Clock());
     Main::SetNativeDevice(platform_.get());
 
@@ -156,6 +159,7 @@ void GameClient::UnplugSeams() {
     Main::SetNativeDevice(nullptr);
     LoginWiring::Unplug();
     UnplugScreenSeams();
+    ChatOrderTick::Unbind();
     MainStageWiring::Unplug();
     ModuleUnlockCheck::Plug(nullptr);
     PopMessageBoard::Plug(nullptr);

@@ -21,6 +21,7 @@
 #include "ui/tools/DragAndDropComponent.h"
 #include "ui/tools/WispEventListener.h"
 #include "ui/widgets/DataBoundImages.h"
+#include "ui/widgets/ShownPicture.h"
 #include "ui/widgets/ToggleGroupComponents.h"
 #include "ui/widgets/UIAlphaCtrl.h"
 
@@ -77,6 +78,7 @@ void RegisterUIComponents() {
         Class<StarPart>("StarPart");
         Class<StarComponent>("StarComponent");
         Class<TextNumComponent>("TextNumComponent");
+        Class<ShownPicture>("ShownPicture");
         Class<ZPFramework::Wisp::Bold>("Bold");
         Class<ZPFramework::Wisp::Flip>("Flip");
         Class<UITextOutline>("UITextOutline");

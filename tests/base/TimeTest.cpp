@@ -18,6 +18,14 @@ TEST(DateTime, CountsTicksFromYearOne) {
     EXPECT_EQ((leapDay + 1s).Format("M月d日 HH:mm"), "3月1日 00:00");
 }
 
+TEST(DateTime, DaysOfTheYearCountFromOneAndRestartOnNewYear) {
+    // Two odd days follow each other at the end of a common year, two even ones never do after a leap year.
+    EXPECT_EQ(DateTime(2025, 1, 1, 23, 59).DayOfYear(), 1);
+    EXPECT_EQ(DateTime(2025, 12, 31, 12, 0).DayOfYear(), 365);
+    EXPECT_EQ(DateTime(2024, 12, 31).DayOfYear(), 366);
+    EXPECT_EQ(DateTime(2024, 3, 1).DayOfYear(), 61);
+}
+
 TEST(DateTime, OnlyRealDatesParse) {
     EXPECT_EQ(DateTime::TryParse("2024/3/5 14:07"), DateTime(2024, 3, 5, 14, 7));
     for (const char* text : {"", "soon", "2023-02-29", "2024-03-05 24:00:00", "2024-03"}) {

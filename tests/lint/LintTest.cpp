@@ -114,6 +114,8 @@ const PlantedFault kPlantedFaults[] = {
      "spriteNameOrTexPath\n1\tNetMask\tUIKit\tatlas\tspiner\tspinner", "the template NetMask has no child spiner"},
     {"IdleDropsNamedAsASource", "dict_good", "\tzhaomu&&shop_hero", "\tzhaomu&&normal_copy_get",
      "fromIds names normal_copy_get"},
+    {"BossSourceNamedByNoChapter", "dict_good", "玄铁矿，炼器与炼丹常用的材料。\t0\t\t\t\t0\t\n",
+     "玄铁矿，炼器与炼丹常用的材料。\t0\t\t\t\t0\tboss_copy_get\n", "no normal chapter's drop text names 玄铁矿"},
     {"ShownPropWithoutName", "dict_player_prop", "\tcoin\t铜钱\t", "\tcoin\tcoin\t", "no name of its own"},
     {"ShownPropWithoutIcon", "dict_player_prop", "\truby\t灵石\truby\t", "\truby\t灵石\t\t", "which has no icon"},
     {"NormalOrderGap", "dict_chapter_chapter", "\t2\tnormal\t", "\t7\tnormal\t", "the next normal order is 2"},
@@ -263,8 +265,28 @@ const PlantedFault kPlantedFaults[] = {
     {"ValueKindMissing", "dict_hero_export_prop", "\n31\t", "\n41\t", "the game needs the value kind 31"},
     {"HeroTypeMissing", "dict_hero_hero_type", "\n4\t全能", "\n5\t全能", "the game needs the hero type 4"},
     {"WeaponTypeMissing", "dict_equip_weapon_type", "\n6\t匕", "\n7\t匕", "the game needs the weapon type 6"},
+    {"PageOfNoScreen", "dict_reward_task", "\topen_ui\tShopPage", "\topen_ui\tQuestionGamePage",
+     "dict_reward_task.tsv:5: the task's action opens the page QuestionGamePage, which no screen of the game has"},
+    {"RechargeWithoutRuby", "dict_recharge", "\t1\t60\t6\t60\t", "\t1\t0\t6\t60\t",
+     "dict_recharge.tsv:2: every recharge item gives ruby"},
+    {"RechargeWithoutPoints", "dict_recharge", "\t1\t60\t6\t60\t", "\t1\t60\t6\t0\t",
+     "dict_recharge.tsv:2: every recharge item gives huiyuan_val"},
+    {"KeeperWithoutLines", "dict_hero_hero_say", "\thero-6\t", "\thero-7\t", "the shop's keeper hero-6 has no lines"},
+    {"NegativeWareId", "dict_shop_normal", "\n1\tgood\t\t1\t5\t", "\n-1\tgood\t\t1\t5\t", "a ware's id is 0 or more"},
     {"SettingMissing", "dict_system_config", "\nmax_question_count\t", "\nmax_questions\t",
      "the game needs the setting max_question_count"},
+    // The sect boss, the ladder and their rewards.
+    {"SectBossSlotPastMidnight", "dict_menpaiboss", "\n2\t1200\t1320\t", "\n2\t1200\t1500\t",
+     "0 <= beginTime < endTime <= 1440"},
+    {"SectBossSlotsOverlap", "dict_menpaiboss", "\n2\t1200\t1320\t", "\n2\t800\t1320\t",
+     "the slot overlaps slot 1 of the same days"},
+    {"SectBossCopyWithoutEnemy", "dict_menpaiboss", "\t1016002\tenemy-11", "\t1016003\tenemy-11",
+     "the slot's copy needs its chapter"},
+    {"SectBossShareAsPercentage", "dict_menpaiboss_damage_reward", "\n5\t0.2\t", "\n5\t20\t",
+     "dmgPercent is a share of the boss's hit points"},
+    {"LadderRangesOverlap", "dict_reward_pvp", "\n3\t6\t20\t", "\n3\t5\t20\t", "rank ranges ascend without overlap"},
+    {"SectBossCopyPays", "dict_chapter_copy", "\n1016002\t1016\t九尾灵狐\t2\t\t1016002-1\t0\t",
+     "\n1016002\t1016\t九尾灵狐\t2\t\t1016002-1\t50\t", "the sect boss's fights give no rewards"},
 };
 
 // Faults that take edits in more than one place.
@@ -319,13 +341,14 @@ TEST_F(LintTest, PictureBoundToATemplateThatAppliesItIsClean) {
 }
 
 TEST_F(LintTest, PageThatIsNotBuiltYetIsListedWithoutFailing) {
-    Plant("dict_reward_task", "\topen_ui\tShopPage", "\topen_ui\tPavilionOfDreams");
+    // A page of the game whose template is taken away stands for one that is not written yet.
+    ASSERT_TRUE(fs::remove(Templates() / "pages/PlayerRankPage.xml"));
+    Plant("dict_reward_task", "\topen_ui\tShopPage", "\topen_ui\tPlayerRankPage");
     const LintReport report = Run();
     EXPECT_TRUE(report.Clean()) << AllFaults(report);
     std::string notes;
     for (const auto& note : report.Notes()) notes += note.Text() + "\n";
-    EXPECT_NE(notes.find("dict_reward_task.tsv:5: the task's action opens the page PavilionOfDreams"),
-              std::string::npos)
+    EXPECT_NE(notes.find("dict_reward_task.tsv:5: the task's action opens the page PlayerRankPage"), std::string::npos)
         << notes;
 }
 

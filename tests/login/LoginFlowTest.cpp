@@ -2,6 +2,8 @@
 
 #include "data/DictDataManager.h"
 #include "data/PlayerTables.h"
+#include "engine/draw/Texture.h"
+#include "engine/widgets/SpriteImage.h"
 #include "login/LoginAgreeItem.h"
 #include "login/LoginServerItem.h"
 #include "login/LoginWeb.h"
@@ -67,6 +69,29 @@ pb::ZoneInfo Zone(const std::string& id, const std::string& state, int guid) {
     zone.set_zonestate(state);
     zone.set_globalguid(guid);
     return zone;
+}
+
+TEST_F(LoginFlowTest, TheLoginsPicturesAreHeldOnlyWhileItShows) {
+    PELQ::LoginPage& page = OpenLogin();
+    Step();
+    const auto landscape = page.Owner().Find("landscape")->Get<engine::TextureImage>();
+    const auto logo = page.Owner().Find("logo")->Get<engine::TextureImage>();
+    ASSERT_TRUE(landscape->GetTexture());
+    ASSERT_TRUE(logo->GetTexture());
+    const std::weak_ptr<engine::Texture> picture = landscape->GetTexture();
+    EXPECT_EQ(picture.lock()->Width(), 720);
+
+    // Behind the game the page is kept, but nobody keeps its pictures, so their copies go with the frame.
+    UIPageManager::Instance().CloseAllPage();
+    Step();
+    EXPECT_FALSE(landscape->GetTexture());
+    EXPECT_TRUE(picture.expired());
+    EXPECT_FALSE(logo->GetTexture());
+
+    OpenLogin();
+    Step();
+    EXPECT_TRUE(landscape->GetTexture()) << "shown again, the picture is read again";
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
 TEST_F(LoginFlowTest, TheServerListKeepsTheChoiceInRangeAndEnterNeedsAZoneWithANumber) {

@@ -162,5 +162,32 @@ TEST_F(SectRequestsTest, BossAnswersReplaceTheModelOnlyOnSuccess) {
     EXPECT_EQ(calls, 4);
 }
 
+TEST_F(SectRequestsTest, TheOwnRankComesFromTheStandingOrTheOwnRowOfTheRanking) {
+    Start();
+    const GrowMenpaiBoss& boss = GrowFun::Ins().menpaiBoss;
+    NetMenpaiUtil::PullCurrentBossData({});
+    auto standing = std::make_shared<pb::SCMenpaiBossGet>();
+    standing->mutable_selfdata()->set_ranknum(3);
+    channel.Answer(standing);
+    EXPECT_EQ(boss.currentRank, "3");
+
+    NetMenpaiUtil::PullCurrentBossRankData({});
+    auto ranking = std::make_shared<pb::SCMenpaiBossRankGet>();
+    auto* other = ranking->add_custommenpaibossrankinfos();
+    other->mutable_instplayers()->mutable_instplayer()->set_id(99);
+    other->mutable_pbinstmenpaibossdaterank()->set_ranknum(1);
+    auto* own = ranking->add_custommenpaibossrankinfos();
+    own->mutable_instplayers()->mutable_instplayer()->set_id(7);
+    own->mutable_pbinstmenpaibossdaterank()->set_ranknum(2);
+    channel.Answer(ranking);
+    EXPECT_EQ(boss.currentRank, "2") << "the own row of the ranking";
+
+    NetMenpaiUtil::ResetMenpaiBossCoolDown({});
+    auto cooled = std::make_shared<pb::SCResetMenpaiBossCoolDown>();
+    cooled->mutable_selfdata()->set_ranknum(0);
+    channel.Answer(cooled);
+    EXPECT_EQ(boss.currentRank, "") << "no damage yet, no rank";
+}
+
 }  // namespace
 }  // namespace PELQ::test

@@ -39,6 +39,8 @@ public:
     std::vector<PELQ::SectBossRankReward> SectBossRankRewards() const override { return rankRewards; }
     PELQ::SectBossPrices SectBossPrice() const override { return {}; }
     int SectBossFightsToBuy(std::int64_t vipValue) const override { return vipValue >= 100 ? 2 : 1; }
+    bool IsSect(std::int64_t sectId) const override { return sects.contains(sectId); }
+    std::vector<PELQ::SectBossRankReward> PvpRankRewards() const override { return pvpRewards; }
 
     std::vector<std::string> props{"coin",          "ruby",      "exp",        "player_login_count",
                                    "mingsheng_val", "menpai_id", "huiyuan_val"};
@@ -54,6 +56,9 @@ public:
                                                           {2, 0.5, "player,menpai_boss_coin,,50"}};
     std::vector<PELQ::SectBossRankReward> rankRewards{{1, 1, "player,menpai_boss_coin,,300"},
                                                       {2, 3, "player,menpai_boss_coin,,200"}};
+    std::set<std::int64_t> sects{1, 7, 8};
+    std::vector<PELQ::SectBossRankReward> pvpRewards{
+        {1, 1, "player,coin,,1000"}, {2, 5, "player,coin,,500"}, {21, 30, "player,coin,,100"}};
 
 private:
     static std::string NameIn(const std::map<std::string, std::string, std::less<>>& names, std::string_view id) {

@@ -134,7 +134,7 @@ TEST(WorldTest, TwoAccountsMeetInChatBoardsAndTheLadder) {
     EXPECT_THAT(c.Send<pb::SCChatGet>(OpDefine::CSChatGet, getPrivate).chatlist(), SizeIs(0));
     pb::CSChatGet getSect;
     getSect.set_chattype(3);
-    EXPECT_EQ(c.Refusal(OpDefine::CSChatGet, getSect), "chat_no_sect");
+    EXPECT_THAT(c.Send<pb::SCChatGet>(OpDefine::CSChatGet, getSect).chatlist(), SizeIs(0)) << "no sect, no lines";
     line.mutable_baseinfo()->set_chatcontent(std::string(101 * 3, 'x'));
     EXPECT_EQ(a.Refusal(OpDefine::CSChatSend, line), "chat_too_long");
 

@@ -47,6 +47,8 @@ public:
     std::vector<SectBossRankReward> SectBossRankRewards() const override { return {}; }
     SectBossPrices SectBossPrice() const override { return {}; }
     int SectBossFightsToBuy(std::int64_t) const override { return 0; }
+    bool IsSect(std::int64_t) const override { return false; }
+    std::vector<SectBossRankReward> PvpRankRewards() const override { return {}; }
 };
 
 /// A server on a fresh folder with one logged-in player, whose requests go straight to the entry point. The frames

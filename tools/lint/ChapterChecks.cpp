@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
@@ -6,12 +7,47 @@
 
 #include "base/Numbers.h"
 #include "data/ChapterTables.h"
+#include "data/EquipTables.h"
+#include "data/GoodTables.h"
 #include "data/HeroTables.h"
 #include "data/SectTables.h"
 #include "data/SkillTables.h"
+#include "data/SystemTables.h"
 #include "tools/lint/Checks.h"
 
 namespace PELQ {
+
+namespace {
+
+/// The where-to-get page of boss copies lists the normal chapters whose drop text names an item, so every item that
+/// offers that page must be named in some normal chapter's drop text.
+void CheckBossCopySources(const ContentTables& tables) {
+    const DictDataManager& r = tables.Registry();
+    std::set<std::string> sources;
+    for (const auto* row : RowsOf(r.dictSystemGetItemFrom)) {
+        if (!row->action_params.empty() && row->action_params.front() == "GetFromBossCopyPage") sources.insert(row->id);
+    }
+    std::vector<std::string> dropTexts;
+    for (const auto* c : RowsOf(r.dictChapterChapter)) {
+        if (c->chapter_type == "normal") dropTexts.push_back(c->drop);
+    }
+    auto check = [&](const std::string& file, const std::string& id, const StringList& fromIds,
+                     const std::string& name) {
+        for (const std::string& source : fromIds) {
+            if (!sources.contains(source)) continue;
+            const bool named = std::ranges::any_of(
+                dropTexts, [&name](const std::string& text) { return text.find(name) != std::string::npos; });
+            if (!named) {
+                tables.Fault(file, id,
+                             fmt::format("fromIds names {}, but no normal chapter's drop text names {}", source, name));
+            }
+        }
+    };
+    for (const auto* e : RowsOf(r.dictEquipEquip)) check(r.dictEquipEquip->GetFileName(), e->id, e->fromIds, e->name);
+    for (const auto* g : RowsOf(r.dictGood)) check(r.dictGood->GetFileName(), g->id, g->fromIds, g->good_name);
+}
+
+}  // namespace
 
 void CheckChapters(const ContentTables& tables) {
     const DictDataManager& r = tables.Registry();
@@ -119,6 +155,7 @@ void CheckChapters(const ContentTables& tables) {
     if (!parities.contains(0) || !parities.contains(1)) {
         tables.Fault(r.dictMenpaiboss->GetFileName(), "", "the sect boss needs rows for both day parities 0 and 1");
     }
+    CheckBossCopySources(tables);
 }
 
 }  // namespace PELQ

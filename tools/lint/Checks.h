@@ -42,6 +42,9 @@ const auto& RowsOf(const TablePtr& table) {
     return table->getList() ? *table->getList() : none;
 }
 
+/// Whether a won fight of the copy pays anything of the copy's own: experience, currencies, rewards or drops.
+bool CopyPays(const DictDataManager& r, const DictChapterCopyModel& copy);
+
 /// Every number cell filled and every key free of the separators that the game's texts use.
 void CheckCells(const ContentTables& tables);
 /// Rows, sprites, textures, sounds, templates and pages that the tables name.
@@ -56,6 +59,9 @@ void CheckFighters(const ContentTables& tables);
 void CheckLadders(const ContentTables& tables);
 /// Costs, gains, shops, recruitment and equipment making.
 void CheckEconomy(const ContentTables& tables);
+/// The sect boss's schedule, its damage shares, the rank ranges of the sect boss and the ladder, and the sect boss's
+/// copies, which pay nothing themselves.
+void CheckOtherPlayers(const ContentTables& tables);
 /// Runs every copy once with its enemies on both sides.
 void SimulateCopies(const ContentTables& tables);
 

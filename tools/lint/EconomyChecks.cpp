@@ -23,9 +23,9 @@ namespace {
 
 // Counters that no rule of the game raises: a task waiting for one of them never ends.
 const std::set<std::string> kDeadCounters{
-    "hero_level_up_count",     "equip_level_up_count",    "send_flower_count",        "equip_star_up_count",
-    "player_share_count",      "kill_enmey_count",        "player_login_count",       "player_zhaomu_count",
-    "resolve_girl_chip_count", "resolve_hero_chip_count", "resolve_equip_chip_count", "shop_buy_count"};
+    "hero_level_up_count",     "equip_level_up_count",    "send_flower_count",       "equip_star_up_count",
+    "player_share_count",      "kill_enmey_count",        "player_login_count",      "player_zhaomu_count",
+    "resolve_girl_chip_count", "resolve_hero_chip_count", "resolve_equip_chip_count"};
 // Condition kinds of the player class that read one of those counters.
 const std::set<std::string> kDeadPlayerKinds{
     "send_flower_count",        "kill_enemy_count",        "login_everyday",         "zhaomu_count", "share",
@@ -115,9 +115,11 @@ void CheckEconomy(const ContentTables& tables) {
             tables.Fault(r.dictHeroHero->GetFileName(), h->id, "summon_cost_good_num is above 0");
     }
     // Membership points come from recharge alone.
+    // A delivered order is told apart from one still due by the rise of both totals, so each must rise.
     for (const auto* c : RowsOf(r.dictRecharge)) {
         if (c->huiyuan_val <= 0)
             tables.Fault(r.dictRecharge->GetFileName(), c->id, "every recharge item gives huiyuan_val");
+        if (c->ruby <= 0) tables.Fault(r.dictRecharge->GetFileName(), c->id, "every recharge item gives ruby");
     }
     for (const auto* w : RowsOf(r.dictReward)) {
         if (w->prop_id == "huiyuan_val")
@@ -155,6 +157,20 @@ void CheckEconomy(const ContentTables& tables) {
         if (r.dictShopTypeFreshCost->GetModels(s->classId).empty())
             tables.Fault(r.dictShopType->GetFileName(), key, "the shop has no refresh price");
         if (s->autoFreshTime <= 0) tables.Fault(r.dictShopType->GetFileName(), key, "autoFreshTime is above 0");
+        if (!s->heroId.empty() && r.dictHeroHeroSay->GetModels(s->heroId).empty())
+            tables.Fault(r.dictShopType->GetFileName(), key, "the shop's keeper " + s->heroId + " has no lines");
+    }
+    // A draw and the sold list keep ware ids, and a negative id is never drawn.
+    std::set<int> wares;
+    for (const auto* w : RowsOf(r.dictShopNormal)) {
+        const std::string key = std::to_string(w->id);
+        if (w->id < 0) tables.Fault(r.dictShopNormal->GetFileName(), key, "a ware's id is 0 or more");
+        if (!wares.insert(w->id).second) tables.Fault(r.dictShopNormal->GetFileName(), key, "the ware id is taken");
+    }
+    // The sign-in page shows the rows of the server's month.
+    for (int month = 1; month <= 12; ++month) {
+        if (r.dictRewardSign->GetModels(month).empty())
+            tables.Fault(r.dictRewardSign->GetFileName(), "month", fmt::format("month {} has no sign-in rows", month));
     }
     for (const auto* k : RowsOf(r.dictZhaomuZhaomuDropType)) {
         const auto& items = r.dictZhaomuZhaomuDropItem->GetModelsByType(k->id);

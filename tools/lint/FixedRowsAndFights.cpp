@@ -19,6 +19,11 @@
 
 namespace PELQ {
 
+bool CopyPays(const DictDataManager& r, const DictChapterCopyModel& c) {
+    return c.exp || c.hero_exp || c.coin || c.ruby || c.girl_val || !c.rewards.empty() || !c.first_rewards.empty() ||
+           !c.guaji_rewards.empty() || !r.dictChapterCopyDrop->GetModels(c.id).empty();
+}
+
 void CheckFixedRows(const ContentTables& tables) {
     const DictDataManager& r = tables.Registry();
     const auto need = [&](bool present, const std::string& file, const std::string& what) {
@@ -40,8 +45,7 @@ void CheckFixedRows(const ContentTables& tables) {
         const auto* c = *r.dictChapterCopy->Dict()->Find(copy);
         need(HasRow(r.dictChapterChapter, c->chapter_id), r.dictChapterChapter->GetFileName(),
              "the chapter of the copy " + copy);
-        if (c->exp || c->hero_exp || c->coin || c->ruby || c->girl_val || !c->rewards.empty() ||
-            !c->first_rewards.empty() || !c->guaji_rewards.empty() || !r.dictChapterCopyDrop->GetModels(copy).empty()) {
+        if (CopyPays(r, *c)) {
             tables.Fault(r.dictChapterCopy->GetFileName(), copy, "the player fights give no rewards");
         }
     }

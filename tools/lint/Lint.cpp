@@ -22,6 +22,7 @@ LintReport RunLint(const LintOptions& options) {
     CheckFighters(tables);
     CheckLadders(tables);
     CheckEconomy(tables);
+    CheckOtherPlayers(tables);
     if (report.Faults().size() == before) SimulateCopies(tables);
     return report;
 }

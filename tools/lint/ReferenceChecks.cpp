@@ -49,6 +49,63 @@ constexpr std::array kWeapons{"sward", "saber", "gun", "boxing", "wand", "bow", 
 constexpr std::array kGoodTypes{"daoju",        "baoxiang", "renwu",          "zhizuojuan",   "suipian",
                                 "yaoshui",      "flower",   "equip_suipian",  "girl_suipian", "zhujiao_yaoshui",
                                 "dongfu_shuji", "baoshi",   "baoxiang_select"};
+// Every page of the game by its key; a jump to one whose template is not written yet is listed, to any other it fails.
+constexpr std::array kGamePages{"ChapterBossCopyPage",
+                                "ChapterGirlCollectionPage",
+                                "ChapterHeroCollectionPage",
+                                "ChapterLayerPage",
+                                "ChapterPataDiffPage",
+                                "ChapterTianYuanPage",
+                                "CostItemPage",
+                                "CostNumPage",
+                                "DongFuCanWuPage",
+                                "DongJingJieLevelPage",
+                                "EatExpPage",
+                                "EquipCBAPage",
+                                "EquipDetailPage",
+                                "EquipInsertGoodPage",
+                                "EquipPage",
+                                "ExchangeNormalChapterPage",
+                                "ExchangeNormalScenePage",
+                                "GetFromChannelPage",
+                                "GirlSendFlowerPage",
+                                "HelpPage",
+                                "ItemDetailPage",
+                                "LoginPage",
+                                "MailDetailPage",
+                                "MailPage",
+                                "MainPage",
+                                "MenPaiBossDamageRewardPage",
+                                "MenPaiBossRankPage",
+                                "MenPaiBossRewardPage",
+                                "MenPaiDiweiPage",
+                                "MenPaiJiYuanPage",
+                                "MenPaiPage",
+                                "MenPaiShiwuPage",
+                                "MenPaiStoryPage",
+                                "MenPaiZhangMenBossPage",
+                                "PlaySimpleGamePage",
+                                "PlayerChenghaoPage",
+                                "PlayerInfoPage",
+                                "PlayerRankPage",
+                                "PlayerYueliLevelPage",
+                                "PreViewHeroPage",
+                                "PvpPage",
+                                "PvpRewardPage",
+                                "RechargeRubyPage",
+                                "RewardPage",
+                                "RewardSelectPage",
+                                "SelectCostItemPage",
+                                "SetFormationPage",
+                                "SettingNewPlayer",
+                                "SettingPage",
+                                "ShopPage",
+                                "SignPage",
+                                "StoryPage",
+                                "TaskPage",
+                                "TimeRewardPage",
+                                "VipPage",
+                                "ZhaoMuPage"};
 constexpr std::array kMainSubPages{"ShowFunSub", "ShowMiJingSub",  "ShowBatleSub", "ShowHeroSub",
                                    "ShowBagSub", "ShowHouGongSub", "ShowDongFuSub"};
 
@@ -153,6 +210,13 @@ public:
             Fault(fmt::format("type is \"atlas\" or \"texture\", not \"{}\"", row.type));
         }
     }
+    /// The player prop's row has an icon in the player icons, as a shop shows its price.
+    void PropIcon(std::string_view prop, std::string_view what) const {
+        if (!r_.dictPlayerProp->Dict()) return;
+        for (const auto* row : RowsOf(r_.dictPlayerProp)) {
+            if (row->id == prop && !row->icon.empty()) Sprite("PlayerIcon", row->icon, what);
+        }
+    }
     void Item(std::string_view cls, std::string_view prop, std::string_view obj, std::string_view what,
               bool shown = true) const {
         if (cls == "player") {
@@ -186,6 +250,8 @@ public:
             const std::string page = std::string(UIPageManager::kPagePath) + UIPageManager::GetPrefabName(first);
             if (first.empty()) {
                 Fault(fmt::format("{}: {} names no page", what, type));
+            } else if (!templates_.Exists(page) && !OneOf(kGamePages, first)) {
+                Fault(fmt::format("{} opens the page {}, which no screen of the game has", what, first));
             } else if (!templates_.Exists(page)) {
                 // Screens come one by one: a page that is not written yet is listed, not failed.
                 tables_.Note(file_, key_, fmt::format("{} opens the page {}, which is not built yet", what, first));
@@ -450,10 +516,12 @@ void CheckReferences(const ContentTables& tables, const Assets& assets, ContentT
         ref.Row(r.dictShopType, f.shopType, "shopType");
         ref.Item("player", f.huobi, "", "huobi");
         ref.Sprite("PlayerIcon", f.huobi, "huobi");
+        ref.PropIcon(f.huobi, "huobi");
     });
     each(r.dictShopNormal, [&](const auto& w) {
         ref.Item(w.class_id, w.prop_id, w.obj_id, "the ware");
         ref.Item("player", w.huobi, "", "huobi");
+        ref.PropIcon(w.huobi, "huobi");
         ref.Row(r.dictShopType, w.shop_type, "shop_type");
     });
     each(r.dictRecharge, [&](const auto& c) {

@@ -72,6 +72,22 @@ void CacheData::SetStoryId(std::int64_t playerId, std::string_view battle_boss_s
     Prefs().SetString(StoryKey(playerId, battle_boss_story_id), battle_boss_story_id);
 }
 
+float CacheData::GetMusicVolume() {
+    return Prefs().GetFloat("music", 1);
+}
+
+void CacheData::SetMusicVolume(float volume) {
+    Prefs().SetFloat("music", volume);
+}
+
+float CacheData::GetClipVolume() {
+    return Prefs().GetFloat("clip", 1);
+}
+
+void CacheData::SetClipVolume(float volume) {
+    Prefs().SetFloat("clip", volume);
+}
+
 int CacheData::GetTextureLevel() {
     return Prefs().GetInt("GetTextureLevel", 0);
 }

@@ -31,6 +31,11 @@ public:
     static void SetAutoCostEquipQulity(std::int64_t playerId, int qulity, bool autoCost);
     static bool GetStoryId(std::int64_t playerId, std::string_view battle_boss_story_id);
     static void SetStoryId(std::int64_t playerId, std::string_view battle_boss_story_id);
+    /// The music and effect volumes of the settings page, 1 until set.
+    static float GetMusicVolume();
+    static void SetMusicVolume(float volume);
+    static float GetClipVolume();
+    static void SetClipVolume(float volume);
     static int GetTextureLevel();
     static void SetTextureLevel(int level);
     static bool GetAgreeMent();

@@ -35,6 +35,9 @@ struct InputHero {
     std::vector<InputSkill> skillInfos;
     /// 0 to 5: the formation slot, or the place in a copy's enemy list.
     int pos = 0;
+    /// The maximum hit points are `inputAttribute.add_maxhp` alone, without what the fighter's jingu adds: a fighter
+    /// whose hit points are kept from fight to fight starts with exactly what was kept.
+    bool exactMaxHp = false;
 
     /// Puts the skills in ascending `skillOrder`; skills of equal order keep the order they were added in.
     void SortSkills();

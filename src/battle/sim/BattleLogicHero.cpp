@@ -40,6 +40,7 @@ void BattleLogicHero::Init(BattleLogic& logic, bool isPlayer, const InputHero& i
     jingu.Init(a.jinggu);
     attack_speed.Init(a.attack_speed);
     maxHP.Init(a.add_maxhp);
+    exactMaxHp = inputHero.exactMaxHp;
     maxMp.Init(a.add_maxmp);
 
     weaponFactor = a.weaponFactor;
@@ -115,6 +116,7 @@ void BattleLogicHero::FreshAttribute() {
             break;
         default: break;
     }
+    if (exactMaxHp) shuxingHpVal = 0;
 }
 
 double BattleLogicHero::CarriedHpPercent() const {

@@ -120,6 +120,8 @@ private:
     double shuxingAttackVal = 0;
     double shuxingDefenceVal = 0;
     double shuxingHpVal = 0;
+    /// The maximum hit points take nothing from jingu (InputHero::exactMaxHp).
+    bool exactMaxHp = false;
     double shuxingMpVal = 0;
 };
 

@@ -34,7 +34,7 @@ void AddSkill(InputHero& hero, const GrowSkill& skill, int order) {
 
 BattleInput BattleInputBuilder::Build(const RequestCopy& requestCopy) {
     BattleInput input;
-    input.seed = base::Clock::Default().LocalNow().Ticks();
+    input.seed = requestCopy.seed ? *requestCopy.seed : base::Clock::Default().LocalNow().Ticks();
     GrowFun& model = GrowFun::Ins();
     const GrowFullPlayer& self = model.growFullPlayer();
     const bool tianji = requestCopy.dictChapterTypeEnum() == DictChapterTypeEnum::tianji_boss;
@@ -131,10 +131,14 @@ void BattleInputBuilder::SetCopyEnmey(BattleInput& input, const RequestCopy& req
             }
         }
     }
+    // The world boss keeps the day's damage: it fights with exactly the hit points it has left, the day's record
+    // or else its table value, and its jingu adds nothing on top.
     if (type == DictChapterTypeEnum::world_boss && !input.defences.empty()) {
+        InputHero& boss = input.defences.front();
         if (const auto left = simple.daily_battle_boss_dict().Find(requestCopy.copyID())) {
-            input.defences.front().inputAttribute.add_maxhp = *left;
+            boss.inputAttribute.add_maxhp = *left;
         }
+        boss.exactMaxHp = true;
     }
 }
 

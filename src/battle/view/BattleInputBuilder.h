@@ -13,7 +13,7 @@ class RequestCopy;
 
 /// Freezes both sides of a requested fight from the player model and the tables: the own lineup with each hero's
 /// attributes plus the companions', realm's, experience level's and titles' bonuses, against another player's lineup
-/// or a copy's enemies, with the hit points carried from earlier fights and a seed from the clock.
+/// or a copy's enemies, with the hit points carried from earlier fights and the request's seed or one from the clock.
 class BattleInputBuilder {
 public:
     /// Throws BattleError for a player fight whose opponent is not loaded, and base::MissingError before the own

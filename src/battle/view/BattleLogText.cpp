@@ -2,6 +2,7 @@
 
 #include "app/util/RichTextUtil.h"
 #include "base/Numbers.h"
+#include "base/PlayerText.h"
 #include "battle/sim/BattleLogicBuff.h"
 #include "battle/sim/BattleLogicHero.h"
 #include "battle/sim/BattleLogicSkill.h"
@@ -21,7 +22,8 @@ std::string Amount(double value) {
 }  // namespace
 
 std::string BattleLogText::HeroName(const BattleLogicHero& hero) {
-    return RichTextUtil::AddColor(hero.Name, ColorUtil::GetQulityColor(hero.modelData().qulity));
+    return RichTextUtil::AddColor(PlayerText::EscapeMarkup(hero.Name),
+                                  ColorUtil::GetQulityColor(hero.modelData().qulity));
 }
 
 std::string BattleLogText::KindName(DictHeroExportPropEnum kind) {

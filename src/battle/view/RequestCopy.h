@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,9 @@ public:
     base::OrderedMap<std::string, double> pataAttackHpPercents;
     /// Remaining hit points of defence-side fighters, 0 to 1, by place in the copy's enemy list.
     base::OrderedMap<int, double> enemyHpPercents;
+    /// The fight's seed; empty draws one from the clock when the fight is built. A page that reported a fight it
+    /// simulated sets the seed it used, so that the fight shown is the fight reported.
+    std::optional<std::int64_t> seed;
     /// The drops of this fight once it is won; a tower's floors share one list, so that it gathers the whole run.
     std::shared_ptr<std::vector<Drop>> drops = std::make_shared<std::vector<Drop>>();
 

@@ -5,6 +5,7 @@
 
 #include "app/util/RichTextUtil.h"
 #include "base/Checked.h"
+#include "base/PlayerText.h"
 #include "battle/sim/BattleLogicHero.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
@@ -66,8 +67,9 @@ void ViewHeroUI::Init(const BattleLogicHero& fighter, bool isAttack) {
     // The figures face right; the right-hand side looks back at them.
     const engine::Vec2 scale = heroPic->Owner().LocalScale();
     heroPic->Owner().SetLocalScale({isAttack ? std::abs(scale.x) : -std::abs(scale.x), scale.y});
-    Name->SetText(RichTextUtil::AddColor(std::to_string(fighter.level) + "级 ", ColorUtil::Color_Green) +
-                  RichTextUtil::AddColor(fighter.Name, ColorUtil::GetQulityColor(row.qulity)));
+    Name->SetText(
+        RichTextUtil::AddColor(std::to_string(fighter.level) + "级 ", ColorUtil::Color_Green) +
+        RichTextUtil::AddColor(PlayerText::EscapeMarkup(fighter.Name), ColorUtil::GetQulityColor(row.qulity)));
     currentHP = WholeHp(fighter.initHp);
     maxHP = WholeHp(fighter.maxHpVal());
     FreshHp();

@@ -1,5 +1,6 @@
 #include "model/requests/NetMenpaiUtil.h"
 
+#include "app/events/NotificationCenter.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "data/DictDataManager.h"
@@ -22,10 +23,15 @@ std::int64_t Seventy(std::int64_t value) {
     return base::Saturate<std::int64_t>(static_cast<float>(value) * 0.7F);
 }
 
+/// The own rank as the sect boss pages show it: empty until the player has done damage.
+void NoteRank(std::int32_t rank) {
+    GrowFun::Ins().menpaiBoss.currentRank = rank > 0 ? std::to_string(rank) : "";
+}
+
 template <class Answer>
-void SendBoss(int opcode, std::shared_ptr<google::protobuf::MessageLite> request,
+bool SendBoss(int opcode, std::shared_ptr<google::protobuf::MessageLite> request,
               std::function<void(const Answer&)> apply, NetMenpaiUtil::Call call) {
-    HttpChannel::Game().SendHttp(
+    return HttpChannel::Game().SendHttp(
         opcode, std::move(request),
         [apply = std::move(apply), call = std::move(call)](const Packet& packet, bool success) {
             if (!success) return;
@@ -42,8 +48,11 @@ template <class Answer>
 void ApplyStanding(const Answer& answer) {
     GrowFun& fun = GrowFun::Ins();
     fun.growFullPlayer().AddOrUpdateInstPlayerProps(answer.updateinstplayerprops());
+    // The ruby spent shows on every screen at once.
+    NotificationCenter::Default().PostNotification(MessageID::UpdatePlayerData);
     fun.menpaiBoss.selfData.reset();
     if (answer.has_selfdata()) fun.menpaiBoss.selfData = answer.selfdata();
+    NoteRank(answer.has_selfdata() ? answer.selfdata().ranknum() : 0);
 }
 
 void ApplyRanking(const pb::SCMenpaiBossRankGet& answer) {
@@ -51,6 +60,10 @@ void ApplyRanking(const pb::SCMenpaiBossRankGet& answer) {
     boss.bossRecordData.reset();
     if (answer.has_currentbossrrward()) boss.bossRecordData = answer.currentbossrrward();
     boss.rankData.emplace(answer.custommenpaibossrankinfos().begin(), answer.custommenpaibossrankinfos().end());
+    const std::int64_t self = GrowFun::Ins().selfPid();
+    for (const pb::CustomMenpaiBossRankInfo& row : *boss.rankData) {
+        if (row.instplayers().instplayer().id() == self) NoteRank(row.pbinstmenpaibossdaterank().ranknum());
+    }
 }
 
 }  // namespace
@@ -102,8 +115,8 @@ UpdateData NetMenpaiUtil::FreshShiwuId(const std::string& new_shiwu_id,
     return payout;
 }
 
-void NetMenpaiUtil::PullCurrentBossData(Call call) {
-    SendBoss<pb::SCMenpaiBossGet>(
+bool NetMenpaiUtil::PullCurrentBossData(Call call) {
+    return SendBoss<pb::SCMenpaiBossGet>(
         OpDefine::CSMenpaiBossGet, std::make_shared<pb::CSMenpaiBossGet>(),
         [](const pb::SCMenpaiBossGet& answer) {
             GrowMenpaiBoss& boss = GrowFun::Ins().menpaiBoss;
@@ -111,6 +124,7 @@ void NetMenpaiUtil::PullCurrentBossData(Call call) {
             if (answer.has_currentbossrrward()) boss.bossRecordData = answer.currentbossrrward();
             boss.selfData.reset();
             if (answer.has_selfdata()) boss.selfData = answer.selfdata();
+            NoteRank(answer.has_selfdata() ? answer.selfdata().ranknum() : 0);
         },
         std::move(call));
 }

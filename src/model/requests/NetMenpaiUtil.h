@@ -21,7 +21,8 @@ public:
     /// Pays out the current chore and starts the new one; the payout is returned at once for the screen to show.
     static UpdateData FreshShiwuId(const std::string& new_shiwu_id,
                                    std::function<void(const std::string&)> freshCallBack);
-    static void PullCurrentBossData(Call call);
+    /// False when the game channel refuses it, another request being in flight; the call then never comes.
+    static bool PullCurrentBossData(Call call);
     static void PullCurrentBossRankData(Call call);
     static void StartMenpaiBossBattle(double damage, Call call);
     static void ResetMenpaiBossCoolDown(Call call);

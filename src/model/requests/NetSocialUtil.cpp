@@ -1,5 +1,6 @@
 #include "model/requests/NetSocialUtil.h"
 
+#include "app/events/NotificationCenter.h"
 #include "base/Log.h"
 #include "base/PELQDebug.h"
 #include "model/GrowFullPlayer.h"
@@ -83,6 +84,7 @@ void NetPvpUtil::RequestStartBattle(std::int64_t id, std::int32_t isWin,
         OpDefine::CSPvpStartBattle, std::move(request),
         [done = std::move(onCallBack)](const pb::SCPvpStartBattle& answer) {
             GrowFun::Ins().growFullPlayer().AddOrUpdateInstPlayerProps(answer.updateinstplayerprops());
+            NotificationCenter::Default().PostNotification(MessageID::UpdatePlayerData);
             if (done) done(answer);
         });
 }

@@ -39,7 +39,7 @@ void CoverTexture::OnFrame() {
     if (!image) return;
     const std::shared_ptr<engine::Texture>& texture = image->GetTexture();
     const engine::Vec2 size = Owner().Size();
-    if (texture == fitted_ && size.x == fittedSize_.x && size.y == fittedSize_.y) return;
+    if (texture == fitted_.lock() && size.x == fittedSize_.x && size.y == fittedSize_.y) return;
     fitted_ = texture;
     fittedSize_ = size;
     if (!texture) return;

@@ -28,7 +28,9 @@ protected:
     void OnFrame() override;
 
 private:
-    std::shared_ptr<engine::Texture> fitted_;
+    /// The picture that the shown part was worked out for; not held, so that the image alone decides how long the
+    /// picture lives.
+    std::weak_ptr<engine::Texture> fitted_;
     engine::Vec2 fittedSize_;
 };
 

@@ -55,6 +55,15 @@ public:
         return pool.Count();
     }
 
+    /// Names the rows made so far by their place from 0, so that the guide and the journeys can address a row by
+    /// path.
+    template <class T>
+    static void NameByPlace(UIItemPoolCtrl<T>& pool) {
+        for (std::size_t i = 0; i < pool.items.size(); ++i) {
+            if (pool.items[i]) pool.items[i]->Owner().SetName(std::to_string(i));
+        }
+    }
+
     /// The same, one row a frame, as a routine of the screen that owns the pool (start it with `StartRoutine`, and
     /// stop it when the screen closes). `keep` filters the entries; the grid is sized after the last row.
     template <class T, class Entry, class Keep, class FillRow>

@@ -24,6 +24,14 @@ UIPage* ScreenPages::OpenFrom(const engine::GameObject& from, std::string_view p
     return UIPageManager::Instance().OpenPage(pageKey, options, Vector3{at.x, at.y, 0});
 }
 
+UIPage* ScreenPages::Open(std::string_view pageKey, std::string_view options) {
+    if (!Exists(pageKey)) {
+        base::LogInfo("The page " + std::string(pageKey) + " is not in this build yet");
+        return nullptr;
+    }
+    return UIPageManager::Instance().OpenPage(pageKey, options);
+}
+
 void ScreenPages::OnTap(engine::GameObject& button, std::function<void(engine::GameObject& tapped)> action) {
     WispEventListener::Get(button).onClick.Set(std::move(action));
 }

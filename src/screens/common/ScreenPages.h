@@ -20,6 +20,8 @@ public:
     static bool Exists(std::string_view pageKey);
     /// Opens the page from the world position of `from`; null, after a log line, when the build lacks it.
     static UIPage* OpenFrom(const engine::GameObject& from, std::string_view pageKey, std::string_view options = {});
+    /// Opens the page without an open position; null, after a log line, when the build lacks it.
+    static UIPage* Open(std::string_view pageKey, std::string_view options = {});
     /// A tap on `button` runs `action` (replacing any earlier tap handler of the button).
     static void OnTap(engine::GameObject& button, std::function<void(engine::GameObject& tapped)> action);
     /// A tap on `button` opens the page from the button.

@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "engine/scene/Ref.h"
+#include "engine/scene/Tied.h"
 #include "model/CSMessageType.h"
+#include "model/HttpChannel.h"
 #include "protocol/schema/Sync.pb.h"
 
 namespace PELQ {
@@ -28,6 +30,17 @@ public:
     /// that gives no request sends nothing: it has refused with its own message.
     static void ConfirmThenSend(const engine::Object& owner, std::string_view question, Build build, CSMessageType kind,
                                 Done done);
+
+    /// A request of its own opcode on the game channel, with the wait mask; `onAnswer` hears a successful answer
+    /// while `owner` lives. False when the channel refuses it because another request is in flight.
+    template <class Answer, class Message>
+    static bool Ask(const engine::Object& owner, int opcode, std::shared_ptr<Message> message,
+                    std::function<void(const Answer&)> onAnswer) {
+        auto answer = engine::Tied(owner, [onAnswer = std::move(onAnswer)](const Packet& packet, bool success) {
+            if (success && onAnswer) onAnswer(packet.template Body<Answer>());
+        });
+        return HttpChannel::Game().SendHttp(opcode, std::move(message), std::move(answer), true);
+    }
 };
 
 }  // namespace PELQ

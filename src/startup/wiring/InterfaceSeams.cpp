@@ -1,8 +1,10 @@
 #include "startup/wiring/InterfaceSeams.h"
 
+#include "base/Log.h"
 #include "engine/web/WebClient.h"
 #include "model/GrowFullPlayer.h"
 #include "model/GrowFun.h"
+#include "screens/common/ScreenPages.h"
 #include "startup/wiring/ModuleOffer.h"
 #include "ui/boxes/UIBoxManager.h"
 #include "ui/pages/UIPageManager.h"
@@ -10,6 +12,11 @@
 namespace PELQ {
 
 void InterfaceSeams::OpenPage(std::string_view key, std::string_view options) {
+    // Pages come one feature at a time; a request for one that this build lacks only says so.
+    if (!ScreenPages::Exists(key)) {
+        base::LogInfo("The page " + std::string(key) + " is not in this build yet");
+        return;
+    }
     UIPageManager::Instance().OpenPage(key, options);
 }
 

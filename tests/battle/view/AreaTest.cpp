@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "app/events/NotificationCenter.h"
+#include "battle/sim/BattleLogic.h"
+#include "battle/sim/BattleLogicHero.h"
 #include "battle/view/ViewController.h"
 #include "battle/view/ViewHeroUI.h"
 #include "battle/view/ViewManager.h"
@@ -184,6 +186,24 @@ TEST_F(AreaTest, ATowerChainsItsFloorsWithTheHeroesRemainingHitPointsAndOneDropL
     ASSERT_TRUE(RunUntil(area, ViewState::Result));
     EXPECT_FALSE(area.PeekNextRequestCopy()) << "the last floor queues nothing";
     EXPECT_EQ(3u, page->lastDrops.size()) << "the result shows the whole run's drops";
+}
+
+TEST_F(AreaTest, ASeededRequestPlaysTheFightComputedBeforeItWasQueued) {
+    area.StartWork(ViewManager::ViewManagerType::MiJing);
+    RequestCopy reported("20101");
+    reported.seed = 20260101;
+    reported.enemyHpPercents.Set(0, 0.5);
+    const auto before = ViewManager::CreateBattleData(reported);
+    const auto queued = area.ForceBattleCopyID("20101");
+    queued->seed = reported.seed;
+    queued->enemyHpPercents.Set(0, 0.5);
+    ASSERT_TRUE(RunUntil(area, ViewState::Battling));
+    const BattleLogicExport& played = *area.controller().currentExport;
+    EXPECT_EQ(before->isWin, played.isWin);
+    EXPECT_EQ(before->roundExports.size(), played.roundExports.size());
+    const auto& boss = *before->logic().defences.at(0);
+    EXPECT_DOUBLE_EQ(boss.initHp, played.logic().defences.at(0)->initHp) << "from the same fraction of hit points";
+    EXPECT_DOUBLE_EQ(boss.hp, played.logic().defences.at(0)->hp);
 }
 
 TEST_F(AreaTest, ATimeScaleOfTwoPlaysTheAreaTwiceAsFast) {

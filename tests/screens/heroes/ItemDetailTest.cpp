@@ -10,13 +10,16 @@
 #include "model/GrowNet.h"
 #include "model/RecruitmentSwitch.h"
 #include "model/UpdateData.h"
+#include "screens/common/PooledList.h"
 #include "screens/heroes/attributes/HeroAttributeCtrl.h"
 #include "screens/heroes/equipment/EquipItemDetailComponent.h"
 #include "screens/heroes/equipment/GrowEquipItemDetailComponent.h"
 #include "screens/heroes/items/CommonModelComponent.h"
 #include "screens/heroes/items/ItemDetailComponent.h"
 #include "screens/heroes/items/ItemDetailPage.h"
+#include "screens/heroes/sources/GetFromBossCopyPage.h"
 #include "screens/heroes/sources/GetFromChannelPage.h"
+#include "screens/main/chapter/ChapterBossCopyItem.h"
 #include "tests/screens/support/ScreenFixture.h"
 #include "tests/ui/support/Taps.h"
 #include "ui/pool/ListItems.h"
@@ -133,9 +136,10 @@ TEST_F(ItemDetailTest, WhereToGetGetsTheThreeValuesAsTheyCameAndListsTheIdleDrop
     auto* from = dynamic_cast<GetFromChannelPage*>(Pages().CurPage());
     ASSERT_NE(from, nullptr);
     EXPECT_EQ(from->OptionString(), "classId=equip&propId=&objId=equip-1");
-    ASSERT_EQ(from->pool.Count(), 1);
-    EXPECT_EQ(from->pool.items[0]->text->GetText(), "主线关卡挂机掉落");
-    EXPECT_EQ(from->pool.items[0]->Owner().Name(), "0") << "rows are named by their place";
+    ASSERT_EQ(from->pool.Count(), 2);
+    EXPECT_EQ(from->pool.items[0]->text->GetText(), "主线首领扫荡") << "its own source first";
+    EXPECT_EQ(from->pool.items[1]->text->GetText(), "主线关卡挂机掉落") << "the idle drops always last";
+    EXPECT_EQ(from->pool.items[1]->Owner().Name(), "1") << "rows are named by their place";
     Picture("where-to-get-equip");
     from->Close();
     Step(12);
@@ -149,6 +153,43 @@ TEST_F(ItemDetailTest, WhereToGetGetsTheThreeValuesAsTheyCameAndListsTheIdleDrop
     Pages().OpenPage("GetFromChannelPage", "classId=recharge&propId=&objId=7");
     Step(12);
     EXPECT_EQ(from->pool.Count(), 1);
+}
+
+TEST_F(ItemDetailTest, TheBossCopySourceListsTheReachedChaptersWhoseDropsNameTheItem) {
+    struct Case {
+        const char* options;
+        std::vector<std::string> copies;
+    };
+    const Case cases[] = {
+        {"classId=good&propId=&objId=10", {"1100"}},
+        {"classId=equip&propId=&objId=equip-1", {}},
+        {"classId=recharge&propId=&objId=7", {"1100"}},
+    };
+    ASSERT_EQ(Player().instPlayer().unlockedchapterid(), 1);
+    for (const Case& c : cases) {
+        auto* page = dynamic_cast<GetFromBossCopyPage*>(Pages().OpenPage("GetFromBossCopyPage", c.options));
+        ASSERT_NE(page, nullptr);
+        Step(12);
+        std::vector<std::string> shown;
+        PooledList::EachShown(page->pool, [&shown](ChapterBossCopyItem& row) { shown.push_back(row.copyModel->id); });
+        EXPECT_EQ(shown, c.copies) << c.options << ": equip-1 drops from chapter 7 on, which is not reached";
+        if (!shown.empty()) {
+            EXPECT_EQ(page->pool.items[0]->Owner().Name(), "0");
+        }
+        page->Close();
+        Step(12);
+    }
+
+    // The good's own sources lead there.
+    auto* from = dynamic_cast<GetFromChannelPage*>(Pages().OpenPage("GetFromChannelPage", "classId=good&objId=10"));
+    ASSERT_NE(from, nullptr);
+    Step(12);
+    ASSERT_EQ(from->pool.Count(), 2);
+    EXPECT_EQ(from->pool.items[0]->text->GetText(), "主线首领扫荡");
+    from->pool.items[0]->OnGotoClick();
+    Step(12);
+    EXPECT_NE(dynamic_cast<GetFromBossCopyPage*>(Pages().CurPage()), nullptr);
+    Picture("where-to-get-boss");
 }
 
 TEST_F(ItemDetailTest, TheRecruitingSourceSaysSoWhileTheZoneKeepsRecruitmentClosed) {

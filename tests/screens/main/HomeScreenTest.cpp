@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "battle/MainStageSeams.h"
@@ -180,6 +183,45 @@ TEST_P(HomeScreenPictureTest, EveryScreenIsPictured) {
     Step(2);
     Picture("story-right-" + shape);
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+engine::Rect WorldRect(const engine::GameObject& object) {
+    const engine::Rect local = object.LocalRect();
+    const engine::Affine toWorld = object.LocalToWorld();
+    const engine::Vec2 a = toWorld.Apply({local.x, local.y});
+    const engine::Vec2 b = toWorld.Apply({local.Right(), local.Top()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.Right() && b.x < a.Right() && a.y < b.Top() && b.y < a.Top();
+}
+
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.Right() <= outer.Right() && inner.Top() <= outer.Top();
+}
+
+TEST_P(HomeScreenPictureTest, TheFunctionMapsEntriesStayWholeApartAndOnTheirMountain) {
+    MainPage& home = OpenHome(false);
+    engine::GameObject& map = Sub<MainFunSubPage>(home).Owner();
+    const engine::Rect area = WorldRect(map);
+    const engine::Rect landscape = WorldRect(*map.Find("landscape"));
+    EXPECT_TRUE(Inside(area, landscape)) << "the mountain covers the whole menu";
+    // Drawn at its own size and centred, so that a plaque keeps its building on every shape.
+    EXPECT_FLOAT_EQ(landscape.x + landscape.width / 2, area.x + area.width / 2);
+    EXPECT_FLOAT_EQ(landscape.y + landscape.height / 2, area.y + area.height / 2);
+
+    std::vector<std::pair<std::string, engine::Rect>> entries{{"eraPlate", WorldRect(*map.Find("eraPlate"))}};
+    for (RedTipBtn* button : map.GetAllInChildren<RedTipBtn>())
+        entries.emplace_back(button->Owner().Name(), WorldRect(button->Owner()));
+    ASSERT_EQ(entries.size(), 15U);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_TRUE(Inside(entries[i].second, area)) << entries[i].first << " is cut by the screen's edge";
+        for (std::size_t j = i + 1; j < entries.size(); ++j) {
+            EXPECT_FALSE(Overlap(entries[i].second, entries[j].second))
+                << entries[i].first << " covers " << entries[j].first;
+        }
+    }
 }
 
 TEST_P(HomeScreenPictureTest, TheMarqueeRunsRightUnderThePlayerBar) {

@@ -2,13 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "base/PlayerText.h"
 #include "battle/view/RequestCopy.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Markup.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Text.h"
 #include "screens/common/CoverTexture.h"
-#include "screens/common/PlayerText.h"
 #include "screens/main/battle/MainBattleSubPage.h"
 #include "screens/main/battle/MainMiJingSubPage.h"
 #include "screens/main/fun/GameCalendar.h"

@@ -33,6 +33,12 @@ public:
     bool Deliver() {
         if (!pending_) return false;
         const std::unique_ptr<Request> request = std::move(pending_);
+        if (down) {
+            // The network is cut: the request fails without reaching the server.
+            ++refused;
+            request->handler(PELQ::Packet(0, nullptr), false);
+            return true;
+        }
         const auto answer = entry_.Post("CLOUDSTAIR", client_.Frame(request->opcode, *request->message));
         int replyOpcode = 0;
         std::shared_ptr<google::protobuf::MessageLite> body;
@@ -47,6 +53,8 @@ public:
 
     int sent = 0;
     int refused = 0;
+    /// Requests fail as with the network cut.
+    bool down = false;
     int lastOpcode = 0;
 
 private:

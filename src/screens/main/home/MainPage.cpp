@@ -17,6 +17,7 @@
 #include "screens/heroes/herosub/MainHeroSubPage.h"
 #include "screens/main/battle/MainBattleSubPage.h"
 #include "screens/main/battle/MainMiJingSubPage.h"
+#include "screens/main/chat/ChatCtrl.h"
 #include "screens/main/fun/MainFunSubPage.h"
 #include "ui/boxes/UIBoxManager.h"
 #include "ui/widgets/ToggleGroupComponents.h"
@@ -55,6 +56,7 @@ constexpr MenuEntry kMenu[] = {
 
 void MainPage::Describe(engine::Fields& fields) {
     UIPage::Describe(fields);
+    fields.Link("chatCtrl", chatCtrl);
     fields.Link("funBtn", funBtn);
     fields.Link("bagBtn", bagBtn);
     fields.Link("mijingBtn", mijingBtn);
@@ -98,7 +100,7 @@ void MainPage::DoOpen() {
     NotificationCenter::Default().AddObserver(
         this, [this](const Notification&) { FreshRedTips(); }, MessageID::UpdatePlayerData);
     ShowFunSub();
-    // The chat panel comes with the chat feature; until then the page runs without it.
+    chatCtrl->Init();
 }
 
 void MainPage::DoClose() {

@@ -12,6 +12,7 @@ class GameObject;
 
 namespace PELQ {
 
+class ChatCtrl;
 class RedTipBtn;
 
 /// The home screen for the whole main stage: seven sub-pages, one at a time, under a bottom menu of seven buttons
@@ -44,6 +45,7 @@ public:
     /// Runs the show operation of that name ("ShowFunSub" …); false for a name it does not know.
     bool CallByName(std::string_view name);
 
+    engine::Ref<ChatCtrl> chatCtrl;
     engine::Ref<RedTipBtn> funBtn;
     engine::Ref<RedTipBtn> bagBtn;
     engine::Ref<RedTipBtn> mijingBtn;

@@ -1,4 +1,4 @@
-#include "screens/common/PlayerText.h"
+#include "base/PlayerText.h"
 
 namespace PELQ {
 
