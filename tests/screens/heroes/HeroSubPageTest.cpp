@@ -2,6 +2,7 @@
 
 #include "data/DictDataManager.h"
 #include "data/SkillTables.h"
+#include "engine/widgets/FrameAnimation.h"
 #include "engine/widgets/Text.h"
 #include "model/GrowEquip.h"
 #include "model/GrowHero.h"
@@ -305,6 +306,26 @@ TEST_F(AttributeTabTest, TheRecommendedSplitIsStoredAndAResetIsPaidOnlyWithTheRu
     EXPECT_EQ(Record().savepoint(), 8);
     EXPECT_EQ(Record().addshenfa(), 0);
     EXPECT_EQ(Player().ruby(), 0);
+}
+
+}  // namespace
+}  // namespace PELQ
+
+namespace PELQ {
+namespace {
+
+class CelebrationTest : public test::ScreenFixture {};
+
+TEST_F(CelebrationTest, EveryEffectOfSummonStarAndLevelIsFoundAndPlaysItsFrames) {
+    for (const char* url : {"effect/ui_gongxijuexing", "effect/mf_huodexinyingxiong_texiao", "effect/ui_gongxishengxin",
+                            "effect/ui_shengjiechenggong", "effect/ui_gongxishengji"}) {
+        engine::GameObject* effect = UIBoxManager::Instance().CreatePopUIParticle(url);
+        ASSERT_NE(effect, nullptr) << url;
+        Step(2);
+        const auto frames = effect->GetInChildren<engine::FrameAnimation>();
+        ASSERT_TRUE(frames) << url;
+        EXPECT_GT(frames->FrameCount(), 0) << url;
+    }
 }
 
 }  // namespace
