@@ -330,3 +330,42 @@ TEST_F(CelebrationTest, EveryEffectOfSummonStarAndLevelIsFoundAndPlaysItsFrames)
 
 }  // namespace
 }  // namespace PELQ
+
+namespace PELQ {
+namespace {
+
+struct HeroShape {
+    const char* name;
+    int width;
+    int height;
+};
+
+/// The hero tabs in a real window of each shape the game must fit.
+class HeroShapesTest : public test::ScreenFixture, public ::testing::WithParamInterface<HeroShape> {
+protected:
+    HeroShapesTest() : ScreenFixture(GetParam().width, GetParam().height) {}
+};
+
+TEST_P(HeroShapesTest, EveryHeroTabIsPictured) {
+    auto* home = dynamic_cast<MainPage*>(Pages().OpenPage("MainPage", ""));
+    ASSERT_NE(home, nullptr);
+    Step(12);
+    home->ShowHeroSub();
+    Step(20);
+    MainHeroSubPage& page = *home->GetSubPageByKay<MainHeroSubPage>();
+    const char* tabs[] = {"detail", "advance", "skill", "attribute"};
+    for (int i = 0; i < 4; ++i) {
+        test::Tap(*app, page.toggles.at(static_cast<std::size_t>(i))->Owner());
+        Step(20);
+        EXPECT_EQ(page.currentToggle.Get(), page.toggles.at(static_cast<std::size_t>(i)).Get()) << tabs[i];
+        Picture(std::string("hero-") + tabs[i] + "-" + GetParam().name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HeroShapesTest,
+                         ::testing::Values(HeroShape{"NineBySixteen", 540, 960}, HeroShape{"TallPhone", 540, 1170},
+                                           HeroShape{"ThreeByFour", 720, 960}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace PELQ
