@@ -9,7 +9,7 @@ to 1 (last frame); a bound buff loops, so its last frame leads back into its fir
   atlas/buff/trigger/trigger-N/fNN    160 x 160   8 frames  when a buff acts (trigger_effect = trigger-N)
   atlas/skill_fly/fly-N/fNN            96 x  48   6 frames  looping while a projectile flies, nose to the right
                                                             (project_effect = fly-N, whose template names the atlas)
-  atlas/celebrate/celebrate-N/fNN     360 x 360  16 frames  level-ups, breakthroughs and victories
+  atlas/celebrate/celebrate-N/fNN     360 x 360  12-16 frames  level-ups, breakthroughs and victories
 
 Effects are drawn with gradients only, no filters, so that the many frames rasterise quickly.
 """
@@ -429,6 +429,23 @@ def celebrate_petals(t, colour="#F0A0B8"):
     return out + sparkles(rng, t, 12, 150, "#FFFFFF", 8)
 
 
+def celebrate_burst(t):
+    """A breakthrough: a cinnabar ring that opens out, gold rays between its beads, and falling gold sparks."""
+    r = 160 * ease_out(min(1, t * 1.6))
+    fade = round(max(0.0, 1 - t * 0.8), 2)
+    out = glow(150 * bell(t), "#FFE7B0", 0.7)
+    out += circle(0, 0, r, s=CINNABAR, w=round(10 * (1 - t) + 2, 1), o=fade)
+    for i in range(12):
+        a = math.radians(i * 30 + t * 20)
+        inner, outer = 0.35 * r, 0.95 * r
+        out += path(f"M{inner * math.cos(a - 0.09):.1f},{inner * math.sin(a - 0.09):.1f}"
+                    f"L{outer * math.cos(a):.1f},{outer * math.sin(a):.1f}"
+                    f"L{inner * math.cos(a + 0.09):.1f},{inner * math.sin(a + 0.09):.1f}Z", GOLD, o=fade)
+        bead = (r * math.cos(a + math.radians(15)), r * math.sin(a + math.radians(15)))
+        out += circle(bead[0], bead[1], 5, CINNABAR, o=fade)
+    return out + sparkles(random.Random(15), t, 24, 170, "#F4BE48", 9)
+
+
 EFFECTS = [
     ("skill_release/release-1", 192, 10, release_sword), ("skill_release/release-2", 192, 10, release_fire),
     ("skill_release/release-3", 192, 10, release_water), ("skill_release/release-4", 192, 10, release_thunder),
@@ -444,6 +461,7 @@ EFFECTS = [
     ("buff/trigger/trigger-1", 160, 8, trigger_heal), ("buff/trigger/trigger-2", 160, 8, trigger_poison),
     ("buff/trigger/trigger-3", 160, 8, trigger_burn), ("buff/trigger/trigger-4", 160, 8, trigger_shield),
     ("celebrate/celebrate-1", 360, 16, celebrate_rays), ("celebrate/celebrate-2", 360, 16, celebrate_petals),
+    ("celebrate/celebrate-3", 360, 12, celebrate_burst),
 ]
 
 # Projectiles: (atlas, width, height, frames, drawing), all looping.

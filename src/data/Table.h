@@ -85,6 +85,13 @@ public:
     /// The row of `key`, or nothing after logging "error id:" and the key (the class name and " m_dict Is Null" when
     /// the table is not parsed).
     base::Checked<const Row> GetModel(KeyArg key) const { return Find(key); }
+    /// The row of `key`, or null without a word: for the lookups where a missing row is an expected answer, such as
+    /// the row above the last level.
+    const Row* TryGetModel(KeyArg key) const {
+        if (!m_dict) return nullptr;
+        const auto row = m_dict->Find(key);
+        return row ? *row : nullptr;
+    }
 
     std::vector<ColumnInfo> Columns() const override { return DescribeColumns<Row>(); }
 

@@ -1,5 +1,7 @@
 #include "model/GrowDongFuTip.h"
 
+#include <algorithm>
+
 #include "app/util/RichTextUtil.h"
 #include "base/Numbers.h"
 #include "base/Strings.h"
@@ -43,6 +45,15 @@ void GrowDongfu::ResetDongfuData() {
     biguanStartTime = parts.size() > 1 ? base::TryParse<std::int64_t>(parts[1]).value_or(0) : 0;
 }
 
+std::int64_t GrowDongfu::ElapsedDays() const {
+    return std::max<std::int64_t>(0, SaturatingSubtract(player->xiuzhenDays(), biguanStartTime));
+}
+
+std::int64_t GrowDongfu::ActivityPayout() const {
+    if (!Running() || canwuType == "canwu" || !model || model->workpiece_ratio == 0) return 0;
+    return (SaturatingMultiply(ElapsedDays(), model->num) / model->workpiece_ratio) / 365;
+}
+
 namespace {
 
 bool Learnt(GrowFullPlayer& player, const std::string& id) {
@@ -62,7 +73,7 @@ void GrowDongFuTip::FreshDongfuTip() {
     const GrowDongfu& cave = *player.growDongfu;
     if (cave.Running()) {
         if (cave.canwuType == "canwu" && cave.model) {
-            quxiaobiguanTip = player.xiuzhenDays() - cave.biguanStartTime >= cave.model->canwu_cost_days;
+            quxiaobiguanTip = cave.ElapsedDays() >= cave.model->canwu_cost_days;
         }
         return;
     }
@@ -82,20 +93,34 @@ void GrowDongFuTip::FreshDongfuTip() {
     }
 }
 
-void GrowDongFuTip::StartBiguanNew(std::string_view openType, const std::string& id, CallBack callBack) {
+std::optional<std::string> GrowDongFuTip::StartRefusal(std::string_view openType, const std::string& id) {
     GrowFullPlayer& player = GrowFun::Ins().growFullPlayer();
     const auto row = DictDataManager::Instance().dictPlayerDongfuCanwu->GetModel(id);
-    if (!row) {
-        CommonDataUtil::PushDongFuLog("条件不足，无法参悟");
+    if (!row) return "条件不足，无法参悟";
+    if (openType == "canwu") {
+        if (!CommonDataUtil::CheckTaskCondition(row->canwu_custom_tasks)) return "条件不足，无法参悟";
+        return std::nullopt;
+    }
+    if (!Learnt(player, id)) return "材料不足，还未参悟:" + row->name;
+    std::int64_t balance = player.xiuwei_val();
+    const GrowDongfu& cave = *player.growDongfu;
+    if (cave.model && cave.model->classId == "player" && cave.model->porpId == "xiuwei_val") {
+        balance = SaturatingAdd(balance, cave.ActivityPayout());
+    }
+    if (row->cost_xiuwei_val > 0 && row->cost_xiuwei_val > balance) return "条件不足，无法参悟";
+    return std::nullopt;
+}
+
+void GrowDongFuTip::StartBiguanNew(std::string_view openType, const std::string& id, CallBack callBack) {
+    if (const auto refusal = StartRefusal(openType, id)) {
+        CommonDataUtil::PushDongFuLog(*refusal);
         return;
     }
+    GrowFullPlayer& player = GrowFun::Ins().growFullPlayer();
+    const auto row = DictDataManager::Instance().dictPlayerDongfuCanwu->GetModel(id);
     const std::string start = id + "#" + std::to_string(player.xiuzhenDays()) + "#";
     const std::string name = row->name;
     if (openType == "canwu") {
-        if (!CommonDataUtil::CheckTaskCondition(row->canwu_custom_tasks)) {
-            CommonDataUtil::PushDongFuLog("条件不足，无法参悟");
-            return;
-        }
         UpdateData cost;
         const DictRewardTask& tasks = *DictDataManager::Instance().dictRewardTask;
         for (const std::string& taskId : row->canwu_custom_tasks) {
@@ -116,14 +141,6 @@ void GrowDongFuTip::StartBiguanNew(std::string_view openType, const std::string&
                 if (done) done();
             },
             true);
-        return;
-    }
-    if (!Learnt(player, id)) {
-        CommonDataUtil::PushDongFuLog("材料不足，还未参悟:" + name);
-        return;
-    }
-    if (row->cost_xiuwei_val > 0 && row->cost_xiuwei_val > player.xiuwei_val()) {
-        CommonDataUtil::PushDongFuLog("条件不足，无法参悟");
         return;
     }
     auto csmsg = std::make_shared<pb::CSSyncInstData>();
@@ -148,7 +165,7 @@ void GrowDongFuTip::EndBiguanOld(CallBack callBack) {
     GrowFullPlayer& player = GrowFun::Ins().growFullPlayer();
     const GrowDongfu& cave = *player.growDongfu;
     if (!cave.Running()) return;
-    const std::int64_t elapsed = player.xiuzhenDays() - cave.biguanStartTime;
+    const std::int64_t elapsed = cave.ElapsedDays();
     const DictPlayerDongfuCanwuModel* row = cave.model;
     std::string lines;
     std::shared_ptr<pb::CSSyncInstData> csmsg;
@@ -167,7 +184,7 @@ void GrowDongFuTip::EndBiguanOld(CallBack callBack) {
         lines = Gold(LanguageUtil::Get(cave.canwuType) + " 闭关结束") + "\n";
         // A technique without a row, or a row without a time ratio, pays nothing.
         if (row && row->workpiece_ratio != 0) {
-            const std::int64_t units = (SaturatingMultiply(elapsed, row->num) / row->workpiece_ratio) / 365;
+            const std::int64_t units = cave.ActivityPayout();
             const Drop drop(row->classId, row->porpId, row->objId,
                             static_cast<int>(base::Saturate<std::int32_t>(units)));
             gain.AddDrop(drop);

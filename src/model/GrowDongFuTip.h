@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ public:
     using CallBack = std::function<void()>;
 
     void FreshDongfuTip();
+    /// The cave-log line with which `StartBiguanNew` would refuse the retreat, or none when it would send it. The
+    /// cultivation a run costs is held against the balance plus what ending the running activity would pay of it, so
+    /// that a screen can ask before it ends that activity.
+    static std::optional<std::string> StartRefusal(std::string_view openType, const std::string& id);
     /// Starts a retreat of technique `id`: "canwu" for a comprehension, else the activity type. A refusal is told in
     /// the cave log and sends nothing; `callBack` runs after a successful answer.
     void StartBiguanNew(std::string_view openType, const std::string& id, CallBack callBack);

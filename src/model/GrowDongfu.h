@@ -19,6 +19,12 @@ public:
     void ResetDongfuData();
     GrowPlayerProp* getCanwuInfo() const;
     bool Running() const { return !canwuId.empty(); }
+    /// Game days since the retreat began. A device clock set back can put the start in the future; that counts as 0,
+    /// so that no payout ever takes anything away.
+    std::int64_t ElapsedDays() const;
+    /// What ending the running activity pays of its item now: (days × yearly yield / ratio) / 365, truncated at each
+    /// division; 0 for a comprehension, for no retreat and for a row without a ratio.
+    std::int64_t ActivityPayout() const;
 
     GrowFullPlayer* player;
     std::string canwuId;

@@ -162,14 +162,17 @@ void GrowFun::FreshTips() {
             dict.dictPlayerShuangxiu->Dict() ? dict.dictPlayerShuangxiu->Dict()->Find(player.playerLev()) : nullptr;
         tip->girlShuangxiuTip = shuangxiu && TodayCount(player, "shuangxiu_count") < (*shuangxiu)->count;
     }
-    if (const DictPlayerXiuweiLevModel* realm = player.jingjieLevModel()) {
+    // The last realm and the last level have no row above them: nothing to break through to, so no dot.
+    const DictPlayerXiuweiLevModel* realm = player.jingjieLevModel();
+    if (realm && dict.dictPlayerXiuweiLev->TryGetModel(realm->id + 1)) {
         bool all = true;
         for (const std::string& taskId : realm->advance_task) {
             all = BaseCheckCondition::GetConditonObject(taskId)->CheckCondition() && all;
         }
         tip->jingjieTip = all;
     }
-    if (const DictPlayerYueliLevelModel* level = player.yueliLevModel()) {
+    const DictPlayerYueliLevelModel* level = player.yueliLevModel();
+    if (level && dict.dictPlayerYueliLevel->TryGetModel(level->id + 1)) {
         tip->yueliTip = player.yueli_val() >= level->upExp;
     }
     if (player.growMenPai->menpaiId() >= 1) tip->zongmenFuliTip = TodayCount(player, "zongmenfuli_count") == 0;

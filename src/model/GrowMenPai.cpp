@@ -1,5 +1,7 @@
 #include "model/GrowMenPai.h"
 
+#include <algorithm>
+
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "data/DictDataManager.h"
@@ -54,6 +56,23 @@ std::string GrowMenPai::AddMenpaiJiyuanIdList(const std::vector<std::string>& ne
     std::string text;
     for (const std::string& id : list) text += id + "#";
     return text;
+}
+
+std::int64_t GrowMenPai::ShiwuElapsedDays() const {
+    return std::max<std::int64_t>(
+        0, SaturatingSubtract(fullPlayer->xiuzhenDays(), GetLongPropValByPropEnum("menpai_shiwu_start_time")));
+}
+
+std::int64_t GrowMenPai::ShiwuUnits(std::int64_t num, std::int64_t days) {
+    const float product = static_cast<float>(SaturatingMultiply(days, num));
+    return base::Saturate<std::int64_t>(product / 365.0F);
+}
+
+std::int64_t GrowMenPai::RunningShiwuUnits() const {
+    const std::string current = menpai_shiwu_id();
+    if (current.empty()) return 0;
+    const auto row = DictDataManager::Instance().dictMenpaiMenpaiShiwu->GetModel(current);
+    return row ? ShiwuUnits(row->num, ShiwuElapsedDays()) : 0;
 }
 
 const DictMenpaiMenpaiDiweiDataModel* GrowMenPai::menpai_diwei_model() const {

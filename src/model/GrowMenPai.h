@@ -34,6 +34,14 @@ public:
     std::int64_t menpai_diwei() const { return GetLongPropValByPropEnum("menpai_diwei"); }
     const DictMenpaiMenpaiDiweiDataModel* menpai_diwei_model() const;
     std::string menpai_shiwu_id() const { return GetStringPropValByPropEnum("menpai_shiwu_id"); }
+    /// Game days since the running chore began or was last settled; a start in the future (a device clock set back)
+    /// counts as 0.
+    std::int64_t ShiwuElapsedDays() const;
+    /// What a chore yielding `num` a game year has made in `days`: the 64-bit product, divided by 365 in single
+    /// precision and cut toward zero.
+    static std::int64_t ShiwuUnits(std::int64_t num, std::int64_t days);
+    /// What the running chore has made so far; 0 without one or without its row.
+    std::int64_t RunningShiwuUnits() const;
 
     /// The sects of the check row that pass the affinity check for the own player's new-player choices.
     static std::vector<std::string> CheckJiyuanList(std::int32_t checkId);

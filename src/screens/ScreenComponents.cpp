@@ -50,7 +50,13 @@
 #include "screens/main/adventure/WorldBossSubCtrl.h"
 #include "screens/main/battle/MainBattleSubPage.h"
 #include "screens/main/battle/MainMiJingSubPage.h"
+#include "screens/main/cave/DongFuCanWuPage.h"
 #include "screens/main/cave/DongFuProduceItem.h"
+#include "screens/main/cave/DongJingJieLevelPage.h"
+#include "screens/main/cave/MainDongFuSubPage.h"
+#include "screens/main/cave/PlayerChenghaoPage.h"
+#include "screens/main/cave/PlayerLevelUpPage.h"
+#include "screens/main/cave/PlayerYueliLevelPage.h"
 #include "screens/main/chapter/ChapterBossCopyItem.h"
 #include "screens/main/chapter/ChapterBossCopyPage.h"
 #include "screens/main/chapter/ChapterGirlCollectionPage.h"
@@ -70,6 +76,11 @@
 #include "screens/main/sect/MenPaiBossDamageRewardPage.h"
 #include "screens/main/sect/MenPaiBossRankPage.h"
 #include "screens/main/sect/MenPaiBossRewardPage.h"
+#include "screens/main/sect/MenPaiDiweiPage.h"
+#include "screens/main/sect/MenPaiJiYuanPage.h"
+#include "screens/main/sect/MenPaiPage.h"
+#include "screens/main/sect/MenPaiShiwuPage.h"
+#include "screens/main/sect/MenPaiStoryPage.h"
 #include "screens/main/sect/MenPaiZhangMenBossPage.h"
 #include "screens/main/story/StoryPage.h"
 #include "screens/main/timereward/TimeRewardPage.h"
@@ -134,6 +145,24 @@ void RegisterScreenComponents() {
         Class<ChapterBossCopyItem>("ChapterBossCopyItem");
         // The cave dwelling and the sect.
         Class<DongFuProduceItem>("DongFuProduceItem");
+        Class<MainDongFuSubPage>("MainDongFuSubPage");
+        Class<DongFuCanWuPage>("DongFuCanWuPage");
+        Class<DongFuCanWuItem>("DongFuCanWuItem");
+        Class<DongJingJieLevelPage>("DongJingJieLevelPage");
+        Class<DongJingJieLevelItem>("DongJingJieLevelItem");
+        Class<PlayerYueliLevelPage>("PlayerYueliLevelPage");
+        Class<PlayerYueliLevItem>("PlayerYueliLevItem");
+        Class<PlayerChenghaoPage>("PlayerChenghaoPage");
+        Class<PlayerChenghaoItem>("PlayerChenghaoItem");
+        Class<PlayerLevelUpPage>("PlayerLevelUpPage");
+        Class<MenPaiPage>("MenPaiPage");
+        Class<MenPaiJiYuanPage>("MenPaiJiYuanPage");
+        Class<MenPaiItem>("MenPaiItem");
+        Class<MenPaiStoryPage>("MenPaiStoryPage");
+        Class<MenPaiDiweiPage>("MenPaiDiweiPage");
+        Class<MenPaiDiweiTaskItem>("MenPaiDiweiTaskItem");
+        Class<MenPaiShiwuPage>("MenPaiShiwuPage");
+        Class<MenPaiShiwuItem>("MenPaiShiwuItem");
         // Item details, hero attributes, the hero preview, where to get and recruitment.
         Class<HeroAttributeItem>("HeroAttributeItem");
         Class<HeroAttributeCtrl>("HeroAttributeCtrl");

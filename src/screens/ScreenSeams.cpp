@@ -4,7 +4,9 @@
 #include "battle/view/ViewManager.h"
 #include "screens/main/battle/MainBattleSubPage.h"
 #include "screens/main/battle/MainMiJingSubPage.h"
+#include "screens/main/cave/MainDongFuSubPage.h"
 #include "screens/main/home/MainPage.h"
+#include "screens/main/sect/MenPaiShiwuPage.h"
 #include "screens/main/timereward/TimeRewardPage.h"
 #include "ui/pages/UIPageManager.h"
 
@@ -44,6 +46,11 @@ void PlugScreenSeams() {
 void UnplugScreenSeams() {
     BattlePages::Plug(nullptr);
     TimeRewardPresenter::Plug(nullptr);
+}
+
+void ResetScreensForNewLogin() {
+    MainDongFuSubPage::ResetForNewLogin();
+    MenPaiShiwuPage::ResetForNewLogin();
 }
 
 }  // namespace PELQ

@@ -7,5 +7,8 @@ namespace PELQ {
 /// unplugs them when it goes.
 void PlugScreenSeams();
 void UnplugScreenSeams();
+/// Forgets what the screens keep for one login (the cave's welcome, the chore log), so that the next account starts
+/// afresh after a return to login.
+void ResetScreensForNewLogin();
 
 }  // namespace PELQ

@@ -70,6 +70,7 @@ void RegisterUIComponents() {
         Class<UIParticle>("UIParticle");
         Class<MoveDetail>("MoveDetail");
         Class<TweenNumber>("TweenNumber");
+        Class<TweenScale>("TweenScale");
         Class<UIItemPool>("UIItemPool");
         Class<RedTipBtn>("RedTipBtn");
         Class<ToggleHelper>("ToggleHelper");

@@ -275,6 +275,15 @@ const PlantedFault kPlantedFaults[] = {
     {"NegativeWareId", "dict_shop_normal", "\n1\tgood\t\t1\t5\t", "\n-1\tgood\t\t1\t5\t", "a ware's id is 0 or more"},
     {"SettingMissing", "dict_system_config", "\nmax_question_count\t", "\nmax_questions\t",
      "the game needs the setting max_question_count"},
+    // The cave and the sect.
+    {"PillWithTimedGain", "dict_player_dongfu_canwu", "\tgood\t\tdongfu_danyao1\t", "\tgood\tgood\tdongfu_danyao1\t",
+     "a row that makes a good has no porpId"},
+    {"HerbWithTimedGain", "dict_menpai_menpai_shiwu", "\tgood\t\t10\t", "\tgood\tgood\t10\t",
+     "a row that makes a good has no porpId"},
+    {"ConditionWithoutWay", "dict_reward_task", "open_ui_witharg\tDongFuCanWuPage&&openType=liandan", "\t",
+     "has no action for its go button", true},
+    {"SectStoryMissing", "dict_menpai_menpai_data", "\tqingyun", "\tqingyun-lost", "has no text"},
+    {"SectNameSplitsOptions", "dict_menpai_menpai_data", "\t青云剑宗\t", "\t青云&剑宗\t", "page options split on"},
     // The sect boss, the ladder and their rewards.
     {"SectBossSlotPastMidnight", "dict_menpaiboss", "\n2\t1200\t1320\t", "\n2\t1200\t1500\t",
      "0 <= beginTime < endTime <= 1440"},

@@ -45,14 +45,19 @@ protected:
     const InnerResourceManager& Cache() { return loader.inner(); }
 };
 
-TEST_F(AssetLoaderManagerTest, TheStoreGivesTemplatesPicturesAndAtlasesPictureFirst) {
+TEST_F(AssetLoaderManagerTest, TheStoreGivesTemplatesPicturesTextsAndAtlasesPictureFirst) {
     const AssetRef page = loader.LoadResourceBlock("ui/page");
     ASSERT_TRUE(page);
     EXPECT_EQ(page->kind, Asset::Kind::Template);
     EXPECT_TRUE(page->prefab->Find("child"));
     EXPECT_EQ(loader.LoadResourceBlock("textures/HeroPic/h1")->texture->Width(), 4);
-    EXPECT_FALSE(loader.LoadResourceBlock("Dict/md5")) << "a text that is no template is not an object";
-    EXPECT_THAT(log.Errors(), testing::Contains("Dict/md5\t file not exist! LoadResourceBlock()"));
+    // A text that is no template comes as its text, as a sect's story does.
+    const AssetRef text = loader.LoadResourceBlock("Dict/md5");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->kind, Asset::Kind::Text);
+    EXPECT_FALSE(text->text.empty());
+    EXPECT_FALSE(loader.LoadResourceBlock("Dict/none")) << "what the store lacks is nothing";
+    EXPECT_THAT(log.Errors(), testing::Contains("Dict/none\t file not exist! LoadResourceBlock()"));
 
     const AssetArray atlas = loader.LoadAllResourceBlock("atlas/Frame");
     ASSERT_EQ(atlas.size(), 3U);
@@ -62,7 +67,7 @@ TEST_F(AssetLoaderManagerTest, TheStoreGivesTemplatesPicturesAndAtlasesPictureFi
     EXPECT_FALSE(loader.LoadResourceBlock("atlas/Frame")) << "a single load of an array entry gives nothing";
     EXPECT_EQ(Cache().Count("atlas/Frame"), 2);
     EXPECT_TRUE(loader.LoadAllResourceBlock("ui/page").empty()) << "and a load-all of a single one";
-    EXPECT_EQ(store.loads, 4);
+    EXPECT_EQ(store.loads, 5);
 }
 
 TEST_F(AssetLoaderManagerTest, PathsAreCachedWithoutAbAndUnloadedByTheirExactPath) {

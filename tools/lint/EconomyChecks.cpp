@@ -93,6 +93,9 @@ void CheckEconomy(const ContentTables& tables) {
         if (!c->porpId.empty() && c->num <= 0) tables.Fault(file, c->id, "a timed gain pays more than 0");
         if (c->porpId == "exp") tables.Fault(file, c->id, "no timed gain pays exp");
         if (c->porpId == "xiuwei_val" && c->cost_xiuwei_val == 0) freeCultivation = true;
+        // A good is paid at the end of the retreat; a timed gain would pay a prop of that name.
+        if (c->classId == "good" && !c->porpId.empty())
+            tables.Fault(file, c->id, "a row that makes a good has no porpId");
     }
     if (!freeCultivation)
         tables.Fault(r.dictPlayerDongfuCanwu->GetFileName(), "", "one activity that yields xiuwei_val must cost none");
@@ -100,6 +103,8 @@ void CheckEconomy(const ContentTables& tables) {
         if (!s->porpId.empty() && s->num <= 0)
             tables.Fault(r.dictMenpaiMenpaiShiwu->GetFileName(), s->id, "a timed gain pays more than 0");
         if (s->porpId == "exp") tables.Fault(r.dictMenpaiMenpaiShiwu->GetFileName(), s->id, "no timed gain pays exp");
+        if (s->classId == "good" && !s->porpId.empty())
+            tables.Fault(r.dictMenpaiMenpaiShiwu->GetFileName(), s->id, "a row that makes a good has no porpId");
     }
     for (const auto* g : RowsOf(r.dictGood)) {
         if ((g->good_type == "yaoshui" || g->good_type == "zhujiao_yaoshui" || g->good_type == "flower") &&

@@ -1,4 +1,5 @@
 #include <array>
+#include <filesystem>
 #include <set>
 
 #include <fmt/format.h>
@@ -546,6 +547,30 @@ void CheckReferences(const ContentTables& tables, const Assets& assets, ContentT
     each(r.dictSystemModule, [&](const auto& m) { ref.Jump(m.action_type, m.action_params, "the module's action"); });
     each(r.dictSystemGetItemFrom,
          [&](const auto& g) { ref.Jump(g.action_type, g.action_params, "the source's action"); });
+
+    // The cave and the sect: conditions that a player is shown with a go button lead somewhere, and a sect's story
+    // travels in page options, so its name and its story's name hold neither "&" nor "=".
+    const auto goesSomewhere = [&](const std::string& file, const std::string& key, const StringList& taskIds) {
+        for (const std::string& id : taskIds) {
+            const auto* task = r.dictRewardTask->TryGetModel(id);
+            if (task && task->action_type.empty())
+                tables.Fault(file, key, "the condition " + id + " has no action for its go button");
+        }
+    };
+    for (const auto* x : RowsOf(r.dictPlayerXiuweiLev))
+        goesSomewhere(r.dictPlayerXiuweiLev->GetFileName(), std::to_string(x->id), x->advance_task);
+    for (const auto* d : RowsOf(r.dictMenpaiMenpaiDiweiData))
+        goesSomewhere(r.dictMenpaiMenpaiDiweiData->GetFileName(), std::to_string(d->lv), d->taskIDs);
+    for (const auto* m : RowsOf(r.dictMenpaiMenpaiData)) {
+        const std::string file = r.dictMenpaiMenpaiData->GetFileName();
+        const std::string key = std::to_string(m->id);
+        for (const std::string* text : {&m->name, &m->log}) {
+            if (text->find_first_of("&=") != std::string::npos)
+                tables.Fault(file, key, "\"" + *text + "\" holds \"&\" or \"=\", which page options split on");
+        }
+        if (m->log.empty() || !std::filesystem::exists(assets.Root() / ("menpai_log/" + m->log + ".txt")))
+            tables.Fault(file, key, "the story menpai_log/" + m->log + " has no text");
+    }
 }
 
 }  // namespace PELQ

@@ -10,7 +10,6 @@
 #include "model/GrowMenPai.h"
 #include "model/GrowNet.h"
 #include "model/HttpChannel.h"
-#include "model/SaturatingMath.h"
 #include "protocol/OpDefine.h"
 #include "protocol/schema/SectBoss.pb.h"
 
@@ -94,11 +93,8 @@ UpdateData NetMenpaiUtil::FreshShiwuId(const std::string& new_shiwu_id,
         csmsg = std::make_shared<pb::CSSyncInstData>();
     } else {
         if (const auto row = DictDataManager::Instance().dictMenpaiMenpaiShiwu->GetModel(current)) {
-            const std::int64_t days =
-                SaturatingSubtract(player.xiuzhenDays(), player.GetLongPropValByPropEnum("menpai_shiwu_start_time"));
-            const float product = static_cast<float>(SaturatingMultiply(days, row->num));
-            payout.Add(row->classId, row->porpId, row->objId,
-                       static_cast<int>(base::Saturate<std::int32_t>(product / 365.0F)));
+            const std::int64_t units = player.growMenPai->RunningShiwuUnits();
+            payout.Add(row->classId, row->porpId, row->objId, static_cast<int>(base::Saturate<std::int32_t>(units)));
         }
         csmsg = payout.ToNetData();
     }

@@ -12,9 +12,9 @@
 namespace PELQ {
 
 /// One thing of the built-in store as the asset loader hands it out: an object template, a picture, a sprite of a
-/// built-in atlas or a sound clip.
+/// built-in atlas, a sound clip or a plain text.
 struct Asset {
-    enum class Kind { Template, Texture, Sprite, Sound };
+    enum class Kind { Template, Texture, Sprite, Sound, Text };
 
     Kind kind = Kind::Template;
     /// The asset's own name: the last part of its path, or the sprite's name.
@@ -23,6 +23,7 @@ struct Asset {
     std::shared_ptr<engine::Texture> texture;
     std::shared_ptr<const engine::Sprite> sprite;
     std::filesystem::path sound;
+    std::string text;
 };
 
 using AssetRef = std::shared_ptr<const Asset>;

@@ -43,6 +43,11 @@ AssetRef EngineResources::Load(std::string_view path) {
         asset->sound = std::move(*sound);
         return asset;
     }
+    if (auto text = store->Text(path)) {
+        asset->kind = Asset::Kind::Text;
+        asset->text = std::move(*text);
+        return asset;
+    }
     return nullptr;
 }
 

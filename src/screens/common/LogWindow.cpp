@@ -91,6 +91,16 @@ void LogWindow::AddLines(std::string_view text) {
     if (rect) grid->Owner().SetAnchoredPosition({grid->Owner().AnchoredPosition().x, height});
 }
 
+void LogWindow::Clear() {
+    SetUp();
+    for (const auto& line : battleInfoItems) {
+        if (line) pool_->Unspawn(line.Get());
+    }
+    battleInfoItems.clear();
+    grid->Owner().SetHeight(static_cast<float>(girdMinHeight));
+    if (rect) grid->Owner().SetAnchoredPosition({grid->Owner().AnchoredPosition().x, 0});
+}
+
 std::vector<std::string> LogWindow::LineTexts() const {
     std::vector<std::string> texts;
     for (const auto& line : battleInfoItems) {

@@ -30,6 +30,8 @@ public:
 
     /// Adds the lines of `text` (split at line breaks, empty ones dropped), setting the window up first if needed.
     void AddLines(std::string_view text);
+    /// Takes every line away, back to the least height, for a screen that posts its whole log afresh.
+    void Clear();
     /// The texts of the shown lines, oldest first.
     std::vector<std::string> LineTexts() const;
 

@@ -105,6 +105,7 @@ void StageMgr::ReturnLogin() {
     Release(teardown.atlases);
     Release(teardown.assets);
     Release(teardown.timeScale);
+    for (LoginRelease* release : teardown.perLogin) Release(release);
     Goto(EStageType::eStageLogin);
 }
 

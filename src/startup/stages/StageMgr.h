@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "app/fsm/FSMBaseCtrl.h"
 #include "app/fsm/FSMBaseState.h"
@@ -91,6 +92,9 @@ public:
         LoginRelease* atlases = nullptr;
         LoginRelease* assets = nullptr;
         LoginRelease* timeScale = nullptr;
+        /// What else lives for one login only (the screens' remembered lines, the tutorial's state): each forgets
+        /// it, after the managers above are gone.
+        std::vector<LoginRelease*> perLogin;
     } teardown;
 
 private:

@@ -4,6 +4,7 @@
 #include "app/time/TimeUtil.h"
 #include "model/GrowFun.h"
 #include "net/NetManager.h"
+#include "screens/ScreenSeams.h"
 #include "startup/stages/StageMgr.h"
 #include "ui/boxes/UIBoxManager.h"
 #include "ui/boxes/UIBoxSeams.h"
@@ -33,7 +34,8 @@ LoginTeardown::LoginTeardown()
       routines_([] { RunCoroutine::Release(); }),
       playerModel_([] { GrowFun::Release(); }),
       network_([] { NetManager::Release(); }),
-      timeScale_([] { TimeUtil::ResetTimeScale(); }) {}
+      timeScale_([] { TimeUtil::ResetTimeScale(); }),
+      screens_([] { ResetScreensForNewLogin(); }) {}
 
 void LoginTeardown::PlugInto(StageMgr& stages) {
     stages.teardown.pageManager = &pageManager_;
@@ -43,6 +45,7 @@ void LoginTeardown::PlugInto(StageMgr& stages) {
     stages.teardown.playerModel = &playerModel_;
     stages.teardown.network = &network_;
     stages.teardown.timeScale = &timeScale_;
+    stages.teardown.perLogin.push_back(&screens_);
 }
 
 void LoginTeardown::DestroyOverlays() {

@@ -40,6 +40,7 @@ private:
     Step playerModel_;
     Step network_;
     Step timeScale_;
+    Step screens_;
 };
 
 }  // namespace PELQ

@@ -91,4 +91,14 @@ void TweenNumber::OnUpdate(float factor) {
     text->SetText(TextAt(factor));
 }
 
+void TweenScale::Describe(engine::Fields& fields) {
+    UITweener::Describe(fields);
+    fields.Value("from", from);
+    fields.Value("to", to);
+}
+
+void TweenScale::OnUpdate(float factor) {
+    Owner().SetLocalScale({from.x + (to.x - from.x) * factor, from.y + (to.y - from.y) * factor});
+}
+
 }  // namespace PELQ

@@ -60,4 +60,17 @@ protected:
     void OnUpdate(float factor) override;
 };
 
+/// Scales its object from `from` to `to` (a pulse there and back with the ping-pong style), as a counter does when
+/// its value has just grown.
+class TweenScale : public UITweener {
+public:
+    void Describe(engine::Fields& fields) override;
+
+    engine::Vec2 from{1, 1};
+    engine::Vec2 to{1, 1};
+
+protected:
+    void OnUpdate(float factor) override;
+};
+
 }  // namespace PELQ

@@ -223,6 +223,47 @@ TEST_F(RecruitPageTest, TenDrawsSpendThePriceGiveTheCoinsCountTenAndShowTheItems
     Picture("recruit-ten");
 }
 
+TEST_F(RecruitPageTest, ADrawWaitsForTheRequestOnItsWayAndDrawsNothingMeanwhile) {
+    ZhaoMuPage& page = Open();
+    SetRuby(100);
+    UpdateData other;
+    other.AddPlayerPropVal("coin", 1);
+    ASSERT_TRUE(GrowNet::PushSyncInstData(
+        other.ToNetData(), CSMessageType::Normal, [](bool) {}, false));
+    Reseed();
+    const Drop expected = ZhaoMuTypeCtrl(*page.Current().model).GetOneDrop(twin);
+    page.Draw(ZhaoMuType::CostOne);
+    EXPECT_EQ(Player().ruby(), 100);
+    Step(12);
+    EXPECT_EQ(Player().ruby(), 0) << "drawn once the other request was answered";
+    auto* box = dynamic_cast<RewardPage*>(Pages().CurPage());
+    ASSERT_NE(box, nullptr);
+    const auto& cell = *box->rewardSubComponent->poolCtrl.items[0];
+    EXPECT_EQ(Drop(cell.classId, cell.propId, cell.objId, cell.objNum), expected) << "no number went meanwhile";
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+TEST_F(RecruitPageTest, AFailedDrawShowsNothingAndALostAnswerIsSpentOnTheServerOnce) {
+    ZhaoMuPage& page = Open();
+    SetRuby(1000);
+    channel->down = true;
+    page.Draw(ZhaoMuType::CostTen);
+    Step(12);
+    channel->down = false;
+    EXPECT_EQ(Pages().CurPage(), &page) << "no reward box";
+    EXPECT_EQ(Player().ruby(), 1000);
+
+    channel->loseReply = true;
+    page.Draw(ZhaoMuType::CostTen);
+    Step(12);
+    EXPECT_EQ(Pages().CurPage(), &page);
+    EXPECT_EQ(Player().ruby(), 1000) << "the model waits for an answer";
+    GrowFun::Release();
+    GrowFun::Ins().InitInstData(client->Enter());
+    EXPECT_EQ(GrowFun::Ins().growFullPlayer().ruby(), 100) << "the next login holds the draw, once";
+    log.Clear();
+}
+
 TEST_F(RecruitPageTest, ASingleDrawGivesItsOwnCoinsAndOneCell) {
     ZhaoMuPage& page = Open();
     SetRuby(100);

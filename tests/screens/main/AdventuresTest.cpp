@@ -27,7 +27,7 @@
 #include "screens/main/adventure/WorldBossSubCtrl.h"
 #include "screens/main/chapter/CopyRules.h"
 #include "screens/main/home/MainPage.h"
-#include "tests/screens/support/ScreenFixture.h"
+#include "tests/screens/support/MainStageFixture.h"
 #include "ui/boxes/UIBoxManager.h"
 #include "ui/boxes/YesAndNoBox.h"
 #include "ui/tools/WispEventListener.h"
@@ -39,79 +39,13 @@ namespace {
 using ::testing::Contains;
 using ::testing::Not;
 
-class SecretRealmQueue final : public BattleQueue {
-public:
-    void ForceBattleCopyID(std::string_view copyId) override {
-        StageMainManager::Current()->mijingManager().ForceBattleCopyID(copyId);
-    }
-    void ShowBattlePage() override { StageMainManager::Current()->mijingManager().battlePage().ShowBattlePage(); }
-};
-
-class ToastBoard final : public PopMessageBoard {
-public:
-    void CreatePopMessage(std::string_view text) override { UIBoxManager::Instance().CreatePopMessage(text); }
-};
-
-/// The adventures page over the main page, with the battle areas working, drawn to a recording renderer.
-class AdventuresTest : public test::ScreenFixture {
+/// The adventures page over the main page.
+class AdventuresTest : public test::MainStageFixture {
 protected:
-    explicit AdventuresTest(int width = 0, int height = 0) : ScreenFixture(width, height) {
-        PlugScreenSeams();
-        Pages().CloseAllPage();
-        home = dynamic_cast<MainPage*>(Pages().OpenPage("MainPage", ""));
-        StageMainManager::Instance(app->GetScene()).StartWork();
-        BattleQueue::Plug(&queue);
-        PopMessageBoard::Plug(&board);
-        Step(12);
-    }
-    ~AdventuresTest() override {
-        PopMessageBoard::Plug(nullptr);
-        BattleQueue::Plug(nullptr);
-        StageMainManager::Release();
-        UnplugScreenSeams();
-    }
+    explicit AdventuresTest(int width = 0, int height = 0) : MainStageFixture(width, height) {}
 
-    static void Press(const engine::Ref<engine::GameObject>& button) {
-        WispEventListener::Get(*button).onClick(*button);
-    }
-    template <class T>
-    T* Top() {
-        return dynamic_cast<T*>(Pages().CurPage());
-    }
-    void Answer(const std::string& question, bool yes) {
-        auto* box = Top<YesAndNoBox>();
-        ASSERT_NE(box, nullptr) << question;
-        EXPECT_EQ(box->m_Content->GetText(), question);
-        Press(yes ? box->m_LeftBtn : box->m_RightBtn);
-        Step(3);
-    }
-    void Change(const std::function<void(pb::CSSyncInstData&)>& change) {
-        pb::CSSyncInstData request;
-        change(request);
-        request.set_dictversion(GrowFun::Ins().dictVersion());
-        GrowFun::Ins().SyncInstData(client->Send<pb::SCSyncInstData>(OpDefine::CSSyncInstData, request));
-    }
     void SetLevel(int level) {
-        Change([level](pb::CSSyncInstData& request) {
-            *request.mutable_updateinstplayer() = GrowFun::Ins().growFullPlayer().instPlayer();
-            request.mutable_updateinstplayer()->set_level(level);
-        });
-    }
-    void SetRuby(std::int64_t ruby) {
-        Change([ruby](pb::CSSyncInstData& request) { GrowNet::SetPlayerLongPropVal(request, "ruby", ruby); });
-    }
-    const pb::PBInstChapter& Record(const std::string& chapterId) {
-        return Player().GetGrowChapter(chapterId)->instChapter;
-    }
-    std::vector<std::string> Toasts() {
-        std::vector<std::string> texts;
-        std::function<void(const engine::GameObject&)> walk = [&](const engine::GameObject& object) {
-            if (!object.ActiveInHierarchy()) return;
-            if (auto text = object.Get<engine::Text>()) texts.push_back(text->GetText());
-            for (const engine::GameObject* child : object.Children()) walk(*child);
-        };
-        if (auto toasts = app->GetScene().Find("/UIRoot/AttentionRoot/MulityPopMessage")) walk(*toasts);
-        return texts;
+        SetPlayer([level](pb::PBInstPlayer& player) { player.set_level(level); });
     }
     PlaySimpleGamePage& Open(const std::string& options) {
         Pages().OpenPage("PlaySimpleGamePage", options);
@@ -120,11 +54,6 @@ protected:
         EXPECT_NE(page, nullptr);
         return *page;
     }
-    ViewManager& SecretRealm() { return StageMainManager::Current()->mijingManager(); }
-
-    MainPage* home = nullptr;
-    SecretRealmQueue queue;
-    ToastBoard board;
 };
 
 // --- The page ------------------------------------------------------------------------------------------------------

@@ -29,7 +29,7 @@
 #include "screens/main/chapter/ChapterPataDiffPage.h"
 #include "screens/main/chapter/ChapterTianYuanPage.h"
 #include "screens/main/home/MainPage.h"
-#include "tests/screens/support/ScreenFixture.h"
+#include "tests/screens/support/MainStageFixture.h"
 #include "ui/boxes/UIBoxManager.h"
 #include "ui/boxes/YesAndNoBox.h"
 #include "ui/tools/WispEventListener.h"
@@ -41,101 +41,7 @@ namespace {
 using ::testing::Contains;
 using ::testing::Not;
 
-/// Special fights go to the secret realm, as the main stage wires it.
-class SecretRealmQueue final : public BattleQueue {
-public:
-    void ForceBattleCopyID(std::string_view copyId) override {
-        StageMainManager::Current()->mijingManager().ForceBattleCopyID(copyId);
-    }
-    void ShowBattlePage() override { StageMainManager::Current()->mijingManager().battlePage().ShowBattlePage(); }
-};
-
-/// The model's toasts in the box manager's list, as the client wires them.
-class ToastBoard final : public PopMessageBoard {
-public:
-    void CreatePopMessage(std::string_view text) override { UIBoxManager::Instance().CreatePopMessage(text); }
-};
-
-/// The copy pages over the main page, with the battle areas working, drawn to a recording renderer.
-class CopyPagesTest : public test::ScreenFixture {
-protected:
-    explicit CopyPagesTest(int width = 0, int height = 0) : ScreenFixture(width, height) {
-        PlugScreenSeams();
-        Pages().CloseAllPage();
-        home = dynamic_cast<MainPage*>(Pages().OpenPage("MainPage", ""));
-        StageMainManager::Instance(app->GetScene()).StartWork();
-        // The tower's weekday comes from the one clock.
-        NetEngine::Bind(nullptr, &app->GetScene(), &clock);
-        BattleQueue::Plug(&queue);
-        PopMessageBoard::Plug(&board);
-        Step(12);
-    }
-    ~CopyPagesTest() override {
-        PopMessageBoard::Plug(nullptr);
-        BattleQueue::Plug(nullptr);
-        NetEngine::Bind(nullptr, nullptr, nullptr);
-        StageMainManager::Release();
-        UnplugScreenSeams();
-    }
-
-    static void Press(const engine::Ref<engine::GameObject>& button) {
-        WispEventListener::Get(*button).onClick(*button);
-    }
-    template <class T>
-    T* Top() {
-        return dynamic_cast<T*>(Pages().CurPage());
-    }
-    /// Answers the yes/no box on top, which must ask `question`.
-    void Answer(const std::string& question, bool yes) {
-        auto* box = Top<YesAndNoBox>();
-        ASSERT_NE(box, nullptr) << question;
-        EXPECT_EQ(box->m_Content->GetText(), question);
-        Press(yes ? box->m_LeftBtn : box->m_RightBtn);
-        Step(3);
-    }
-    /// Applies a change of the player's records on the server and in the model, as a feature would.
-    void Change(const std::function<void(pb::CSSyncInstData&)>& change) {
-        pb::CSSyncInstData request;
-        change(request);
-        request.set_dictversion(GrowFun::Ins().dictVersion());
-        GrowFun::Ins().SyncInstData(client->Send<pb::SCSyncInstData>(OpDefine::CSSyncInstData, request));
-    }
-    void SetRuby(std::int64_t ruby) {
-        Change([ruby](pb::CSSyncInstData& request) { GrowNet::SetPlayerLongPropVal(request, "ruby", ruby); });
-    }
-    void SetPlayer(const std::function<void(pb::PBInstPlayer&)>& edit) {
-        Change([&edit](pb::CSSyncInstData& request) {
-            *request.mutable_updateinstplayer() = GrowFun::Ins().growFullPlayer().instPlayer();
-            edit(*request.mutable_updateinstplayer());
-        });
-    }
-    void SetRecord(const std::string& chapterId, const std::function<void(pb::PBInstChapter&)>& edit) {
-        Change([&](pb::CSSyncInstData& request) {
-            pb::PBInstChapter record = PBConvert::DeepCopy(Record(chapterId));
-            edit(record);
-            *request.add_updateinstchapters() = std::move(record);
-        });
-    }
-    const pb::PBInstChapter& Record(const std::string& chapterId) {
-        return Player().GetGrowChapter(chapterId)->instChapter;
-    }
-    /// The toasts on screen now.
-    std::vector<std::string> Toasts() {
-        std::vector<std::string> texts;
-        std::function<void(const engine::GameObject&)> walk = [&](const engine::GameObject& object) {
-            if (!object.ActiveInHierarchy()) return;
-            if (auto text = object.Get<engine::Text>()) texts.push_back(text->GetText());
-            for (const engine::GameObject* child : object.Children()) walk(*child);
-        };
-        if (auto toasts = app->GetScene().Find("/UIRoot/AttentionRoot/MulityPopMessage")) walk(*toasts);
-        return texts;
-    }
-    ViewManager& SecretRealm() { return StageMainManager::Current()->mijingManager(); }
-
-    MainPage* home = nullptr;
-    SecretRealmQueue queue;
-    ToastBoard board;
-};
+using CopyPagesTest = test::MainStageFixture;
 
 // --- Scene boss copies ---------------------------------------------------------------------------------------------
 
@@ -511,9 +417,9 @@ struct Shape {
 };
 
 /// Every copy page on the three shapes of screen, for the eye; none of them may log an error.
-class CopyPagesPictureTest : public CopyPagesTest, public ::testing::WithParamInterface<Shape> {
+class CopyPagesPictureTest : public test::MainStageFixture, public ::testing::WithParamInterface<Shape> {
 protected:
-    CopyPagesPictureTest() : CopyPagesTest(GetParam().width, GetParam().height) {}
+    CopyPagesPictureTest() : MainStageFixture(GetParam().width, GetParam().height) {}
 
     void Picture(const std::string& page, const std::string& options) {
         Pages().OpenPage(page, options);

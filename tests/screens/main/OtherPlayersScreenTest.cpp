@@ -15,6 +15,7 @@
 #include "engine/widgets/Text.h"
 #include "model/GrowMenPai.h"
 #include "model/GrowNet.h"
+#include "model/requests/NetMenpaiUtil.h"
 #include "screens/ScreenSeams.h"
 #include "screens/main/chat/ChatCtrl.h"
 #include "screens/main/home/MainPage.h"
@@ -162,6 +163,70 @@ TEST_F(OtherPlayersScreenTest, AnotherSlotsRecordDrivesNoButtonOfTheBossShown) {
     EXPECT_FALSE(page->resetCoolDownBtn->ActiveSelf());
 }
 
+TEST_F(OtherPlayersScreenTest, FailedRequestsQueueNothingChargeNothingAndGoThroughOnceAfterwards) {
+    SetProp("menpai_id", 1);
+    SetProp("ruby", 500);
+    At(base::DateTime(2026, 3, 5, 12, 10));
+    auto* boss = dynamic_cast<MenPaiZhangMenBossPage*>(Pages().OpenPage("MenPaiZhangMenBossPage", ""));
+    Step(3);
+    ASSERT_TRUE(boss->battleBtn->ActiveSelf());
+    const std::int64_t full = GrowFun::Ins().menpaiBoss.bossRecordData->remaindhp();
+
+    channel->down = true;
+    Press(boss->battleBtn);
+    Step(3);
+    EXPECT_FALSE(SecretRealm().PeekNextRequestCopy()) << "a failed report queues no fight";
+    EXPECT_EQ(Pages().CurPage(), boss);
+    channel->down = false;
+    GrowFun::Ins().menpaiBoss.bossRecordData.reset();
+    boss->ShowCurrentBoss();
+    NetMenpaiUtil::PullCurrentBossData({});
+    Step(2);
+    EXPECT_EQ(GrowFun::Ins().menpaiBoss.bossRecordData->remaindhp(), full) << "the server took no damage";
+    EXPECT_EQ(GrowFun::Ins().menpaiBoss.battleNum(), 0);
+
+    Press(boss->battleBtn);
+    Step(3);
+    ASSERT_TRUE(SecretRealm().PeekNextRequestCopy()) << "once the network is back the fight goes through";
+    EXPECT_EQ(SecretRealm().GetRequestCopyCount(), 1);
+    EXPECT_EQ(GrowFun::Ins().menpaiBoss.battleNum(), 0) << "the daily row comes with the next pull";
+    NetMenpaiUtil::PullCurrentBossData({});
+    Step(2);
+    EXPECT_EQ(GrowFun::Ins().menpaiBoss.battleNum(), 1);
+
+    // A purchase of an attempt and a claim of a reward that fail take nothing and claim nothing.
+    channel->down = true;
+    NetMenpaiUtil::BuyBattleNum({});
+    Step(2);
+    EXPECT_EQ(Player().GetLongPropValByPropEnum("ruby"), 500);
+    EXPECT_EQ(GrowFun::Ins().menpaiBoss.buyCount(), 0);
+    auto* rewards = dynamic_cast<MenPaiBossDamageRewardPage*>(Pages().OpenPage("MenPaiBossDamageRewardPage", ""));
+    Step(2);
+    MenPaiBossDamageRewardItem& first = *rewards->pool.items.front();
+    ASSERT_TRUE(first.button->ActiveSelf()) << "one fight's share reaches the first reward";
+    Press(first.button);
+    Step(2);
+    EXPECT_TRUE(first.button->ActiveSelf()) << "a failed claim keeps its button";
+    EXPECT_FALSE(first.hadDone->ActiveSelf());
+    rewards->Close();
+    Step(2);
+
+    // A PvP fight whose fetch of the opponent fails is neither fought nor reported.
+    SecretRealm().ExitAllCopy();
+    auto* ladder = dynamic_cast<PvpPage*>(Pages().OpenPage("PvpPage", ""));
+    channel->down = false;
+    Step(3);
+    ASSERT_GT(ladder->pool.Count(), 0);
+    channel->down = true;
+    const int sent = channel->sent;
+    Press(ladder->pool.items.front()->battleBtn);
+    Step(4);
+    EXPECT_EQ(channel->sent, sent + 1) << "only the fetch went out";
+    EXPECT_FALSE(SecretRealm().PeekNextRequestCopy());
+    channel->down = false;
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
 TEST(SectBossRewards, UnclaimedRowsComeFirstAndReachedOnesBeforeTheRest) {
     LoadTables();
     std::vector<double> shares;
@@ -212,8 +277,21 @@ TEST_F(OtherPlayersScreenTest, APvpFightIsShownAsItWasReportedAndARowWithoutARan
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
-// --- Leaderboards
-// -----------------------------------------------------------------------------------------------------
+TEST_F(OtherPlayersScreenTest, TheLadderPaysTheDayBeforeByMailWithTheGamesOwnRewards) {
+    Pages().OpenPage("PvpPage", "");
+    Step(3);
+    const auto mails = [this] { return server->Store().All<pb::PBInstMail>(GrowFun::Ins().selfPid()); };
+    ASSERT_TRUE(mails().empty());
+    clock.Advance(std::chrono::hours(24));
+    GrowNet::PullNetTick();
+    Step(3);
+    ASSERT_EQ(mails().size(), 1u);
+    EXPECT_EQ(mails().front().title(), "论剑排名奖励");
+    EXPECT_EQ(mails().front().detail(), "你在论剑中排名第21，特此奖励。");
+    EXPECT_FALSE(mails().front().reward().empty());
+}
+
+// --- Leaderboards --------------------------------------------------------------------------------------------------
 
 TEST_F(OtherPlayersScreenTest, TheDropDownNamesTheBoardShownAndValuesKeepTheir64Bits) {
     SetProp("coin", 5'000'000'000);

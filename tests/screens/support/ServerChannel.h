@@ -47,7 +47,23 @@ public:
         }
         const bool success = replyOpcode != PELQ::OpDefine::ErrorMessage;
         if (!success) ++refused;
+        if (loseReply) {
+            // The server did the work, but its answer never arrives.
+            loseReply = false;
+            request->handler(PELQ::Packet(0, nullptr), false);
+            return true;
+        }
         request->handler(PELQ::Packet(replyOpcode, body), success);
+        return true;
+    }
+
+    /// Answers the request in flight with a failure without posting it, as a dropped connection does once the
+    /// network layer has shown its box.
+    bool Fail() {
+        if (!pending_) return false;
+        const std::unique_ptr<Request> request = std::move(pending_);
+        ++refused;
+        request->handler(PELQ::Packet(PELQ::OpDefine::ErrorMessage, nullptr), false);
         return true;
     }
 
@@ -55,6 +71,8 @@ public:
     int refused = 0;
     /// Requests fail as with the network cut.
     bool down = false;
+    /// The next request reaches the server, and its answer is lost.
+    bool loseReply = false;
     int lastOpcode = 0;
 
 private:

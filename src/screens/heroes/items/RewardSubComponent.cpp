@@ -18,9 +18,7 @@ void RewardSubComponent::OnCreated() {
 }
 
 void RewardSubComponent::ShowRewards(const std::vector<Drop>& drops) {
-    PooledList::Fill(poolCtrl, *grid, *rewardItem, drops, [this](RewardItemComponent& cell, const Drop& drop) {
-        // A script taps one reward of a box by its place.
-        PooledList::NameByPlace(poolCtrl, cell);
+    PooledList::Fill(poolCtrl, *grid, *rewardItem, drops, [](RewardItemComponent& cell, const Drop& drop) {
         cell.SetIcon(drop.className, drop.propName, drop.objName, drop.objNum);
     });
 }

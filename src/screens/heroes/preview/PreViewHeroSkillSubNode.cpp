@@ -40,10 +40,8 @@ void PreViewHeroSkillSubNode::ShowHero(std::string_view id) {
 
 void PreViewHeroSkillSubNode::ShowHeroSkills() {
     const auto& skills = DictDataManager::Instance().dictHeroSkill->GetModels(heroId);
-    PooledList::Fill(pool, *grid, *preSkillItem, skills, [this](PreHeroSkillItem& item, const auto* skill) {
-        PooledList::NameByPlace(pool, item);
-        item.Init(skill->id);
-    });
+    PooledList::Fill(pool, *grid, *preSkillItem, skills,
+                     [](PreHeroSkillItem& item, const auto* skill) { item.Init(skill->id); });
 }
 
 void PreViewHeroSkillSubNode::ClearSkillItems() {

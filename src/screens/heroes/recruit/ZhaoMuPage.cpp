@@ -13,6 +13,7 @@
 #include "engine/widgets/Text.h"
 #include "model/GrowFullPlayer.h"
 #include "model/GrowFun.h"
+#include "model/HttpChannel.h"
 #include "model/RecruitmentSwitch.h"
 #include "model/UpdateData.h"
 #include "resources/atlas/TextureManager.h"
@@ -109,9 +110,19 @@ void ZhaoMuPage::OnTab(int index) {
     tenCost->SetText(Price(kind.ten_cost));
 }
 
+void ZhaoMuPage::DoClose() {
+    UIPage::DoClose();
+    waitingDraw_.reset();
+}
+
 void ZhaoMuPage::OnCurrentPageTick(float deltaTime) {
     leftMove->Tick(deltaTime);
     rightMove->Tick(deltaTime);
+    if (waitingDraw_ && !HttpChannel::Game().sending()) {
+        const ZhaoMuType kind = *waitingDraw_;
+        waitingDraw_.reset();
+        Draw(kind);
+    }
 }
 
 void ZhaoMuPage::Draw(ZhaoMuType kind) {
@@ -122,6 +133,11 @@ void ZhaoMuPage::Draw(ZhaoMuType kind) {
     }
     if (GrowFun::Ins().growFullPlayer().ruby() < Current().Price(kind)) {
         UIBoxManager::Instance().CreatYesAndNoBoxBuyRuby(kNotEnoughRuby);
+        return;
+    }
+    if (HttpChannel::Game().sending()) {
+        // An idle fight's result is being settled: draw once it is, so that no number is drawn for nothing.
+        waitingDraw_ = kind;
         return;
     }
     const std::vector<Drop> drawn = Current().GetDrops(kind, GrowFun::Ins().choukaDropUtil);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -33,9 +34,11 @@ public:
     void DoLoad() override;
     void DoOpen() override;
     void DoReopen() override;
+    void DoClose() override;
     void OnCurrentPageTick(float deltaTime) override;
     void OnTab(int index);
-    /// Refuses while the zone keeps recruitment closed or the player cannot pay; otherwise draws and sends.
+    /// Refuses while the zone keeps recruitment closed or the player cannot pay; otherwise draws and sends. While
+    /// another request of the game is on its way the draw waits for it, since the channel takes one at a time.
     void Draw(ZhaoMuType kind);
     void SendData(const std::vector<Drop>& drawn, ZhaoMuType kind);
     ZhaoMuTypeCtrl& Current() { return zhaomuTypeCtrls[static_cast<std::size_t>(currentIndex)]; }
@@ -61,6 +64,7 @@ private:
 
     /// One ticker list a kind; the tickers keep pointing into it, so it never moves.
     std::deque<RewardTicker> tickers_;
+    std::optional<ZhaoMuType> waitingDraw_;
 };
 
 }  // namespace PELQ

@@ -55,10 +55,8 @@ void GetFromBossCopyPage::ShowCopies() {
         const auto copies = dict.dictChapterCopy->GetModels(chapter->id);
         if (!copies.empty()) bosses.push_back(copies.back());
     }
-    PooledList::Fill(pool, *grid, *copyItem, bosses, [this](ChapterBossCopyItem& item, const auto* boss) {
-        PooledList::NameByPlace(pool, item);
-        item.Init(*boss);
-    });
+    PooledList::Fill(pool, *grid, *copyItem, bosses,
+                     [](ChapterBossCopyItem& item, const auto* boss) { item.Init(*boss); });
 }
 
 void GetFromBossCopyPage::ClearRows() {

@@ -87,10 +87,8 @@ void GetFromChannelPage::ShowSources() {
         if (const auto row = table.GetModel(id)) rows.push_back(&*row);
     }
     const std::string options = OptionString();
-    PooledList::Fill(pool, *grid, *copyItem, rows, [this, &options](GetFromItem& item, const auto* row) {
-        PooledList::NameByPlace(pool, item);
-        item.Init(options, *row);
-    });
+    PooledList::Fill(pool, *grid, *copyItem, rows,
+                     [&options](GetFromItem& item, const auto* row) { item.Init(options, *row); });
 }
 
 void GetFromChannelPage::DoClose() {

@@ -145,7 +145,6 @@ void WorldBossSubCtrl::FreshUI() {
     int running = 0;
     const auto copies = ListedCopies(CopyRules::PlayerLevel());
     PooledList::Fill(pool, *grid, *itemTemplate, copies, [this, &running](WorldBossItem& item, const auto* copy) {
-        PooledList::NameByPlace(pool, item);
         item.mask->SetActive(false);
         item.Init(running++, copy->id, [this](WorldBossItem& chosen) { Choose(chosen); });
     });

@@ -43,8 +43,7 @@ void ChapterBossCopyPage::DoOpen() {
         if (dict.dictChapterCopy->GetModels(chapter->id).empty()) return false;
         return CopyRules::Record(chapter->id) != nullptr;
     };
-    auto fill = [this, &dict](ChapterBossCopyItem& item, const DictChapterChapterModel* chapter) {
-        PooledList::NameByPlace(pool, item);
+    auto fill = [&dict](ChapterBossCopyItem& item, const DictChapterChapterModel* chapter) {
         item.Init(*dict.dictChapterCopy->GetModels(chapter->id).back());
     };
     rows = StartRoutine(PooledList::FillRowAFrame(pool, grid, copyItem, std::move(list), keep, fill));

@@ -174,10 +174,8 @@ void ChapterPataDiffPage::DoOpen() {
     UIPage::DoOpen();
     const int weekday = ServerTimerTool::CurrentTime().DayOfWeek();
     const auto groups = DictDataManager::Instance().dictChapterPataGroup->GetListByDays(weekday);
-    PooledList::Fill(pool, *grid, *copyItem, groups, [this](ChapterPataDiffItem& item, const auto* group) {
-        PooledList::NameByPlace(pool, item);
-        item.Init(*group);
-    });
+    PooledList::Fill(pool, *grid, *copyItem, groups,
+                     [](ChapterPataDiffItem& item, const auto* group) { item.Init(*group); });
 }
 
 void ChapterPataDiffPage::DoClose() {

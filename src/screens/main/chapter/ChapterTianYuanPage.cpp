@@ -156,10 +156,8 @@ void ChapterTianYuanPage::DoOpen() {
     for (const auto* chapter : ShownChapters(CopyRules::PlayerLevel())) {
         if (CopyRules::Record(chapter->id)) rows.push_back(chapter);
     }
-    PooledList::Fill(pool, *grid, *copyItem, rows, [this](ChpaterTianYuanItem& item, const auto* chapter) {
-        PooledList::NameByPlace(pool, item);
-        item.Init(*chapter);
-    });
+    PooledList::Fill(pool, *grid, *copyItem, rows,
+                     [](ChpaterTianYuanItem& item, const auto* chapter) { item.Init(*chapter); });
 }
 
 void ChapterTianYuanPage::DoClose() {

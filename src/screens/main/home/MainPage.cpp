@@ -17,6 +17,7 @@
 #include "screens/heroes/herosub/MainHeroSubPage.h"
 #include "screens/main/battle/MainBattleSubPage.h"
 #include "screens/main/battle/MainMiJingSubPage.h"
+#include "screens/main/cave/MainDongFuSubPage.h"
 #include "screens/main/chat/ChatCtrl.h"
 #include "screens/main/fun/MainFunSubPage.h"
 #include "ui/boxes/UIBoxManager.h"
@@ -184,7 +185,7 @@ void MainPage::ShowHouGongSubOptions(std::string_view /*options*/) {
 }
 
 void MainPage::ShowDongFuSub() {
-    ShowMissingSub("MainDongFuSubPage");
+    ShowSub<MainDongFuSubPage>("MainDongFuSubPage", "");
 }
 
 bool MainPage::CallByName(std::string_view name) {

@@ -102,6 +102,7 @@ void MenPaiBossDamageRewardPage::DoOpen() {
                      [&](MenPaiBossDamageRewardItem& item, const DictMenpaibossDamageRewardModel* row) {
                          item.Init(*row, Reached(*row, share), std::ranges::find(claimed, row->id) != claimed.end());
                      });
+    PooledList::NameByPlace(pool);
     rankNum->SetText("当前排名:" + boss.currentRank);
 }
 
