@@ -6,7 +6,9 @@ Higher qualities get richer corners. The borders may be drawn nine-sliced at oth
   atlas/Frame/UI_kuang_big_bian_<quality>  96 x 96  border, clear inside, sliced 22 px
   atlas/Frame/UI_kuang_big_di_<quality>    96 x 96  background
   atlas/Frame/UI_kuang_sui_<quality>       96 x 96  fragment border, clear inside, sliced 22 px
-with <quality> white, green, blue, zi, yellow, red.
+with <quality> white, green, blue, zi, yellow, red, and the two sprites of an empty equipment slot:
+  atlas/Frame/UI_kaung_xuanzhong_01         96 x 96  gold rim of an empty slot, clear inside, sliced 22 px
+  atlas/Frame/UI_kuang_9g_di_01             96 x 96  dark paper under an empty slot
 """
 
 from kit.ink import SEAL
@@ -66,7 +68,20 @@ def fragment_border(grade):
     return out + corners(min(grade, 2), colour) + seal
 
 
+def empty_slot_rim():
+    """A thin gold rim with a brush corner on each side: a place waiting for a piece."""
+    out = rect(2, 2, 92, 92, s=mix(GOLD, INK, 0.25), w=2.6, rx=4) + rect(6, 6, 84, 84, s=INK, w=0.8, o=0.6, rx=3)
+    return out + corners(1, GOLD)
+
+
+def empty_slot_background():
+    return (rect(0, 0, SIZE, SIZE, radial((0, mix(INK, LIGHT, 0.16)), (1, mix(INK, LIGHT, 0.04))), rx=4) +
+            circle(48, 48, 30, mix(GOLD, INK, 0.5), o=0.12))
+
+
 def generate(out):
+    out.write("atlas/Frame/UI_kaung_xuanzhong_01", SIZE, SIZE, empty_slot_rim(), " " + SLICE)
+    out.write("atlas/Frame/UI_kuang_9g_di_01", SIZE, SIZE, empty_slot_background())
     for grade, name in enumerate(QUALITY_NAMES):
         out.write(f"atlas/Frame/UI_kuang_big_bian_{name}", SIZE, SIZE, border(grade), " " + SLICE)
         out.write(f"atlas/Frame/UI_kuang_big_di_{name}", SIZE, SIZE, background(grade))

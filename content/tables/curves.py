@@ -11,7 +11,8 @@ from pathlib import Path
 
 MAX_PLAYER_LEVEL = 100
 MAX_HERO_LEVEL = 100
-MAX_SKILL_LEVEL = 60
+# A hero skill rises to its hero, who ends one level past the last level row.
+MAX_SKILL_LEVEL = MAX_HERO_LEVEL + 1
 QUALITIES = range(10, 16)
 TOP_STAR = 6
 

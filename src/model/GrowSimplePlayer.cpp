@@ -63,8 +63,8 @@ std::int64_t GrowSimplePlayer::xiuzhenDays() const {
 
 // The formation.
 
-std::vector<std::string> GrowSimplePlayer::GetPlayerHeroArrays() const {
-    const std::vector<std::string> parts = base::Split(instPlayer.heroarray(), "&");
+std::vector<std::string> GrowSimplePlayer::HeroArraysOf(const pb::PBInstPlayer& record) {
+    const std::vector<std::string> parts = base::Split(record.heroarray(), "&");
     std::vector<std::string> slots(arrayMaxCount);
     for (std::size_t slot = 0; slot < slots.size() && slot < parts.size(); ++slot) {
         const std::optional<int> number = base::TryParse<int>(parts[slot]);
@@ -73,10 +73,38 @@ std::vector<std::string> GrowSimplePlayer::GetPlayerHeroArrays() const {
     return slots;
 }
 
-void GrowSimplePlayer::SetPlayerHeroArrays(const std::vector<std::string>& arrays) {
+void GrowSimplePlayer::SetHeroArraysOf(pb::PBInstPlayer& record, const std::vector<std::string>& arrays) {
     std::string text;
     for (const std::string& entry : arrays) text += entry + "&";
-    instPlayer.set_heroarray(text);
+    record.set_heroarray(text);
+}
+
+bool GrowSimplePlayer::AddHeroArrayTo(pb::PBInstPlayer& record, const std::string& heroId) {
+    std::vector<std::string> slots = HeroArraysOf(record);
+    if (std::ranges::find(slots, heroId) != slots.end()) return false;
+    const auto empty = std::ranges::find(slots, std::string());
+    const bool added = empty != slots.end();
+    if (added) *empty = heroId;
+    SetHeroArraysOf(record, slots);
+    return added;
+}
+
+bool GrowSimplePlayer::DeleteHeroArrayFrom(pb::PBInstPlayer& record, std::string_view heroId) {
+    std::vector<std::string> slots = HeroArraysOf(record);
+    if (heroId == record.mainheroid()) return false;
+    const auto found = std::ranges::find(slots, heroId);
+    const bool removed = found != slots.end();
+    if (removed) found->clear();
+    SetHeroArraysOf(record, slots);
+    return removed;
+}
+
+std::vector<std::string> GrowSimplePlayer::GetPlayerHeroArrays() const {
+    return HeroArraysOf(instPlayer);
+}
+
+void GrowSimplePlayer::SetPlayerHeroArrays(const std::vector<std::string>& arrays) {
+    SetHeroArraysOf(instPlayer, arrays);
 }
 
 bool GrowSimplePlayer::IsHeroExistArray(std::string_view heroId) const {
@@ -85,23 +113,11 @@ bool GrowSimplePlayer::IsHeroExistArray(std::string_view heroId) const {
 }
 
 bool GrowSimplePlayer::AddPlayerHeroArray(const std::string& heroId) {
-    std::vector<std::string> slots = GetPlayerHeroArrays();
-    if (std::ranges::find(slots, heroId) != slots.end()) return false;
-    const auto empty = std::ranges::find(slots, std::string());
-    const bool added = empty != slots.end();
-    if (added) *empty = heroId;
-    SetPlayerHeroArrays(slots);
-    return added;
+    return AddHeroArrayTo(instPlayer, heroId);
 }
 
 bool GrowSimplePlayer::DeletePlayerHeroArray(std::string_view heroId) {
-    std::vector<std::string> slots = GetPlayerHeroArrays();
-    if (heroId == instPlayer.mainheroid()) return false;
-    const auto found = std::ranges::find(slots, heroId);
-    const bool removed = found != slots.end();
-    if (removed) found->clear();
-    SetPlayerHeroArrays(slots);
-    return removed;
+    return DeleteHeroArrayFrom(instPlayer, heroId);
 }
 
 int GrowSimplePlayer::ArrayHasHeroCount() const {

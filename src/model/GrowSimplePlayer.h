@@ -67,6 +67,13 @@ public:
     bool AddPlayerHeroArray(const std::string& heroId);
     bool DeletePlayerHeroArray(std::string_view heroId);
     int ArrayHasHeroCount() const;
+    // The same rules on a given record, for a screen that builds the change on a copy and sends it.
+    static std::vector<std::string> HeroArraysOf(const pb::PBInstPlayer& record);
+    static void SetHeroArraysOf(pb::PBInstPlayer& record, const std::vector<std::string>& arrays);
+    /// Into the first empty slot; false when the hero stands there already or every slot is taken.
+    static bool AddHeroArrayTo(pb::PBInstPlayer& record, const std::string& heroId);
+    /// False for the main hero and for a hero not in the lineup.
+    static bool DeleteHeroArrayFrom(pb::PBInstPlayer& record, std::string_view heroId);
     /// The heroes of the filled slots in slot order; a slot naming a hero that is not owned is left out.
     std::vector<std::shared_ptr<GrowHero>> GetPlayerGrowHeroArrays() const;
 

@@ -5,10 +5,26 @@
 #include "battle/view/BattleComponents.h"
 #include "engine/scene/ComponentTypes.h"
 #include "screens/common/CoverTexture.h"
+#include "screens/heroes/attributes/HeroAttributeAddCtrl.h"
 #include "screens/heroes/attributes/HeroAttributeCtrl.h"
 #include "screens/heroes/attributes/HeroAttributeItem.h"
+#include "screens/heroes/bag/BagItemComponent.h"
+#include "screens/heroes/bag/GrowRewardSubComponent.h"
+#include "screens/heroes/equipment/EquipIntelationItem.h"
 #include "screens/heroes/equipment/EquipItemDetailComponent.h"
+#include "screens/heroes/equipment/EquipPage.h"
 #include "screens/heroes/equipment/GrowEquipItemDetailComponent.h"
+#include "screens/heroes/equipment/HeroEquipItem.h"
+#include "screens/heroes/experience/EatExpPage.h"
+#include "screens/heroes/herosub/MainHeroAdvanceSubPage.h"
+#include "screens/heroes/herosub/MainHeroAttributeSubPage.h"
+#include "screens/heroes/herosub/MainHeroCollectCtrl.h"
+#include "screens/heroes/herosub/MainHeroDetailInterationCtrl.h"
+#include "screens/heroes/herosub/MainHeroDetailSubPage.h"
+#include "screens/heroes/herosub/MainHeroEquipCtrl.h"
+#include "screens/heroes/herosub/MainHeroSkillSubPage.h"
+#include "screens/heroes/herosub/MainHeroSubPage.h"
+#include "screens/heroes/herosub/SelectHeroItem.h"
 #include "screens/heroes/items/CommonModelComponent.h"
 #include "screens/heroes/items/GoodItemDetailComponent.h"
 #include "screens/heroes/items/ItemDetailComponent.h"
@@ -25,6 +41,7 @@
 #include "screens/heroes/preview/PreViewHeroPage.h"
 #include "screens/heroes/preview/PreViewHeroSkillSubNode.h"
 #include "screens/heroes/recruit/ZhaoMuPage.h"
+#include "screens/heroes/skills/HeroSkillItem.h"
 #include "screens/heroes/sources/GetFromBossCopyPage.h"
 #include "screens/heroes/sources/GetFromChannelPage.h"
 #include "screens/main/adventure/PlaySimpleGamePage.h"
@@ -182,6 +199,32 @@ void RegisterScreenComponents() {
         Class<ChapterHeroCollectionPart>("ChapterHeroCollectionPart");
         Class<ChapterGirlCollectionPage>("ChapterGirlCollectionPage");
         Class<ChapterHarryPage>("ChapterHarryPage");
+        // The hero sub-page, its tabs and the pages and cells they open.
+        Class<BagItemComponent>("BagItemComponent");
+        Class<GrowRewardSubComponent>("GrowRewardSubComponent");
+        Class<EatExpPage>("EatExpPage");
+        Class<HeroEquipItem>("HeroEquipItem");
+        Class<EquipIntelationItem>("EquipIntelationItem");
+        Class<EquipPage>("EquipPage");
+        Class<SelectHeroItem>("SelectHeroItem");
+        Class<MainHeroCollectCtrl>("MainHeroCollectCtrl");
+        Class<MainHeroSubPage>("MainHeroSubPage");
+        Class<MainHeroDetailInterationCtrl>("MainHeroDetailInterationCtrl");
+        Class<MainHeroEquipCtrl>("MainHeroEquipCtrl");
+        Class<MainHeroDetailSubPage>("MainHeroDetailSubPage");
+        Class<MainHeroLevelUpCtrl>("MainHeroLevelUpCtrl");
+        Class<MainHeroStartUpCtrl>("MainHeroStartUpCtrl");
+        Class<MainHeroAdvanceSubPage>("MainHeroAdvanceSubPage");
+        Class<HeroSkillItem>("HeroSkillItem");
+        Class<MainHeroSkillSubPage>("MainHeroSkillSubPage");
+        Class<AttributeAddItem>("AttributeAddItem");
+        Class<HeroAttributeAddCtrl>("HeroAttributeAddCtrl");
+        Class<MainHeroAttributeSubPage>("MainHeroAttributeSubPage");
+        // Copy pages.
+        Class<ChapterBossCopyPage>("ChapterBossCopyPage");
+        Class<ChapterBossCopyItem>("ChapterBossCopyItem");
+        // The cave dwelling and the sect.
+        Class<DongFuProduceItem>("DongFuProduceItem");
         // Adventures.
         Class<PlaySimpleGamePage>("PlaySimpleGamePage");
         Class<QuestionGameSubCtrl>("QuestionGameSubCtrl");

@@ -136,6 +136,8 @@ const PlantedFault kPlantedFaults[] = {
      "gongshi_order\t1\t+\tgongshi\tf-phys", "leads back to itself"},
     {"UnknownBuffKey", "dict_hero_buff_prop", "\thp\n", "\tHP\n", "no property key the fight knows"},
     {"SkillLevelGap", "curves:dict_hero_skill_lev", "\n5\t5\t", "\n500\t5\t", "skill levels have a gap at 5"},
+    {"SkillLevelsShortOfTheHeroes", "curves:dict_hero_skill_lev", "\n101\t101\t", "\n101\t500\t",
+     "skill level 101 has no row"},
     {"CoinPurchaseGap", "curves:dict_recharge_buy_coin", "\n5\t1\t", "\n50\t1\t", "coin purchases have a gap at 5"},
     {"CoinPurchaseBeyondVip", "curves:dict_recharge_buy_coin", "\n5\t1\t", "\n5\t99\t", "the VIP level 99"},
     {"CoinPurchaseForNothing", "curves:dict_recharge_buy_coin", "\n5\t1\t70\t30000", "\n5\t1\t70\t0", "both above 0"},

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -10,7 +11,9 @@
 #include "data/SectTables.h"
 #include "data/ShopTables.h"
 #include "data/SkillTables.h"
+#include "data/SystemTables.h"
 #include "data/TaskTable.h"
+#include "model/GrowFun.h"
 #include "tools/lint/Checks.h"
 
 namespace PELQ {
@@ -53,6 +56,23 @@ void CheckCoinPurchases(const ContentTables& tables) {
     }
 }
 
+/// A skill rises to its hero's level, and a hero ends one level past its last level row; a treasure's skill rises to 16
+/// levels a star. Every level below the higher of the two needs its price.
+void CheckSkillLevelsReachTheirCeilings(const ContentTables& tables, int lastHeroLevel) {
+    const DictDataManager& r = tables.Registry();
+    const int equipStars = r.dictSystemConfig->ReadInt("maxEquipStar").value_or(GrowFun::maxEquipStar);
+    const int ceiling = std::max(lastHeroLevel + 1, 16 * equipStars);
+    std::set<int> levels;
+    for (const auto* row : RowsOf(r.dictHeroSkillLev)) levels.insert(row->level);
+    for (int level = 1; level <= ceiling; ++level) {
+        if (!levels.contains(level)) {
+            tables.Fault(r.dictHeroSkillLev->GetFileName(), "",
+                         fmt::format("skill level {} has no row, though skills rise to {}", level, ceiling));
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 void CheckLadders(const ContentTables& tables) {
@@ -69,6 +89,7 @@ void CheckLadders(const ContentTables& tables) {
         }
     }
     std::set<int> qualities;
+    int lastHeroLevel = 0;
     for (const auto* h : RowsOf(r.dictHeroHero)) {
         if (h->can_has == 1) qualities.insert(h->qulity);
     }
@@ -77,6 +98,7 @@ void CheckLadders(const ContentTables& tables) {
         for (const auto* row : RowsOf(r.dictHeroHeroLev)) {
             if (row->quality == q) heroLevels.insert(row->level);
         }
+        if (!heroLevels.empty()) lastHeroLevel = std::max(lastHeroLevel, *heroLevels.rbegin());
         NoGaps(tables, r.dictHeroHeroLev->GetFileName(), heroLevels, 1, fmt::format("hero levels of quality {}", q));
         std::set<int> stars;
         for (const auto* row : RowsOf(r.dictHeroHeroStar)) {
@@ -88,6 +110,7 @@ void CheckLadders(const ContentTables& tables) {
                          fmt::format("quality {} needs a row for the top star 6", q));
     }
     NoGaps(tables, r.dictHeroSkillLev->GetFileName(), Numbers(r.dictHeroSkillLev, id), 1, "skill levels");
+    CheckSkillLevelsReachTheirCeilings(tables, lastHeroLevel);
     NoGaps(tables, r.dictRechargeVip->GetFileName(), Numbers(r.dictRechargeVip, id), 0, "VIP levels");
     NoGaps(tables, r.dictRechargeBuyCoin->GetFileName(), Numbers(r.dictRechargeBuyCoin, id), 0, "coin purchases");
     CheckCoinPurchases(tables);

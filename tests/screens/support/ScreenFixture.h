@@ -22,10 +22,14 @@
 #include "engine/store/Preferences.h"
 #include "engine/templates/Templates.h"
 #include "engine/text/FreeTypeTextEngine.h"
+#include "engine/widgets/Grid.h"
+#include "engine/widgets/Text.h"
 #include "model/GrowFullPlayer.h"
 #include "model/GrowFun.h"
+#include "model/GrowNet.h"
 #include "model/HttpChannel.h"
 #include "model/ServerClock.h"
+#include "model/UpdateData.h"
 #include "resources/atlas/SpritePackerManager.h"
 #include "resources/atlas/TextureManager.h"
 #include "resources/loader/AssetLoaderManager.h"
@@ -40,6 +44,7 @@
 #include "ui/boxes/UIBoxManager.h"
 #include "ui/pages/UIPageManager.h"
 #include "ui/root/UIManager.h"
+#include "ui/toast/MulityPopMessage.h"
 #include "ui/tools/TemplateLibrary.h"
 #include "ui/tools/UISound.h"
 #include "ui/tools/UITools.h"
@@ -135,6 +140,24 @@ protected:
 
     PELQ::UIPageManager& Pages() { return PELQ::UIPageManager::Instance(); }
     PELQ::GrowFullPlayer& Player() { return PELQ::GrowFun::Ins().growFullPlayer(); }
+
+    /// Gives the player what the delta holds, through the server, as a reward would.
+    void GrantThroughServer(PELQ::UpdateData delta) {
+        bool done = false;
+        ASSERT_TRUE(PELQ::GrowNet::PushSyncInstData(
+            delta.ToNetData(), PELQ::CSMessageType::Normal, [&done](bool success) { done = success; }, true));
+        Step(2);
+        ASSERT_TRUE(done);
+    }
+    /// The texts of the toasts on screen, oldest first.
+    std::vector<std::string> Toasts() {
+        std::vector<std::string> texts;
+        if (!PELQ::UIBoxManager::Instance().ToastList()) return texts;
+        for (engine::GameObject* item : PELQ::UIBoxManager::Instance().ToastList()->grid->Owner().Children()) {
+            if (item->ActiveSelf()) texts.push_back(item->GetInChildren<engine::Text>()->GetText());
+        }
+        return texts;
+    }
 
     LogCapture log;
     base::Clock clock;

@@ -14,6 +14,7 @@
 #include "model/GrowFun.h"
 #include "screens/ScreenSeams.h"
 #include "screens/common/ScreenPages.h"
+#include "screens/heroes/herosub/MainHeroSubPage.h"
 #include "screens/main/battle/MainBattleSubPage.h"
 #include "screens/main/battle/MainMiJingSubPage.h"
 #include "screens/main/cave/MainDongFuSubPage.h"
@@ -167,8 +168,8 @@ void MainPage::ShowHeroSub() {
     ShowHeroSubOptions("");
 }
 
-void MainPage::ShowHeroSubOptions(std::string_view /*options*/) {
-    ShowMissingSub("MainHeroSubPage");
+void MainPage::ShowHeroSubOptions(std::string_view options) {
+    ShowSub<MainHeroSubPage>("MainHeroSubPage", options);
 }
 
 void MainPage::ShowBagSub() {
