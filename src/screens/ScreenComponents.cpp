@@ -220,11 +220,6 @@ void RegisterScreenComponents() {
         Class<AttributeAddItem>("AttributeAddItem");
         Class<HeroAttributeAddCtrl>("HeroAttributeAddCtrl");
         Class<MainHeroAttributeSubPage>("MainHeroAttributeSubPage");
-        // Copy pages.
-        Class<ChapterBossCopyPage>("ChapterBossCopyPage");
-        Class<ChapterBossCopyItem>("ChapterBossCopyItem");
-        // The cave dwelling and the sect.
-        Class<DongFuProduceItem>("DongFuProduceItem");
         // Adventures.
         Class<PlaySimpleGamePage>("PlaySimpleGamePage");
         Class<QuestionGameSubCtrl>("QuestionGameSubCtrl");
