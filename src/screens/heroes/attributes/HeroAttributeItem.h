@@ -40,6 +40,24 @@ public:
     void Begin(engine::Grid& grid, HeroAttributeItem& attributeItem);
     /// The localised label of `key`, ":" and the value.
     void Add(std::string_view key, double value, Form form = Form::Plain);
+    /// The same, only for a value above 0, as the equipment panels list what a piece gives.
+    void AddIfPositive(std::string_view key, double value, Form form = Form::Plain) {
+        if (value > 0) Add(key, value, form);
+    }
+    /// The rates and resistances that every equipment panel lists after its own lines, where above 0.
+    template <class Attributes>
+    void AddRatesAndResistances(const Attributes& a) {
+        AddIfPositive("xixue_factor", a.xixue_factor, Form::Percent);
+        AddIfPositive("miss_radio", a.miss_radio, Form::Percent);
+        AddIfPositive("crit_radio", a.crit_radio, Form::Percent);
+        AddIfPositive("crit_dmg_percent", a.crit_dmg_percent, Form::Percent);
+        AddIfPositive("unxuanyun", a.unxuanyun);
+        AddIfPositive("unjinggu", a.unjinggu);
+        AddIfPositive("unhunshui", a.unhunshui);
+        AddIfPositive("unfengyin", a.unfengyin);
+        AddIfPositive("unjinfa", a.unjinfa);
+        AddIfPositive("unmeihuo", a.unmeihuo);
+    }
     /// Sizes the grid for the lines added since `Begin`.
     void Finish();
     int Count() const { return pool.Count(); }

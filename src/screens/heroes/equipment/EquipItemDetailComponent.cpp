@@ -14,8 +14,6 @@
 
 namespace PELQ {
 
-using Form = AttributeLines::Form;
-
 std::string EquipDetailTexts::TypeLine(const DictEquipEquipModel& row) {
     return row.qulity_desc + LanguageUtil::Get(row.equip_sub_type.empty() ? row.equip_type : row.equip_sub_type);
 }
@@ -54,29 +52,17 @@ void EquipItemDetailComponent::FreshUI(std::string_view equipId) {
 
 void EquipItemDetailComponent::FreshAttribute(const DictEquipEquipModel& model) {
     lines.Begin(*atributeGrid, *attributeItem);
-    auto add = [&](const char* key, double value, Form form = Form::Plain) {
-        if (value > 0) lines.Add(key, value, form);
-    };
-    add("phy_attack", model.phy_attack);
-    add("mag_attack", model.mag_attack);
-    add("pyh_def", model.pyh_def);
-    add("mag_def", model.mag_def);
-    add("hp", model.add_maxhp);
-    add("mp", model.add_maxmp);
-    add("shenfa", model.shenfa);
-    add("jingu", model.jinggu);
-    add("neili", model.neili);
-    add("weaponFactor", model.weapon_facor);
-    add("xixue_factor", model.xixue_factor, Form::Percent);
-    add("miss_radio", model.miss_radio, Form::Percent);
-    add("crit_radio", model.crit_radio, Form::Percent);
-    add("crit_dmg_percent", model.crit_dmg_percent, Form::Percent);
-    add("unxuanyun", model.unxuanyun);
-    add("unjinggu", model.unjinggu);
-    add("unhunshui", model.unhunshui);
-    add("unfengyin", model.unfengyin);
-    add("unjinfa", model.unjinfa);
-    add("unmeihuo", model.unmeihuo);
+    lines.AddIfPositive("phy_attack", model.phy_attack);
+    lines.AddIfPositive("mag_attack", model.mag_attack);
+    lines.AddIfPositive("pyh_def", model.pyh_def);
+    lines.AddIfPositive("mag_def", model.mag_def);
+    lines.AddIfPositive("hp", model.add_maxhp);
+    lines.AddIfPositive("mp", model.add_maxmp);
+    lines.AddIfPositive("shenfa", model.shenfa);
+    lines.AddIfPositive("jingu", model.jinggu);
+    lines.AddIfPositive("neili", model.neili);
+    lines.AddIfPositive("weaponFactor", model.weapon_facor);
+    lines.AddRatesAndResistances(model);
     lines.Finish();
 }
 

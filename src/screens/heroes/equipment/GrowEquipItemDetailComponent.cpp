@@ -13,8 +13,6 @@
 
 namespace PELQ {
 
-using Form = AttributeLines::Form;
-
 namespace {
 
 void SetIfPresent(const engine::Ref<engine::Text>& text, std::string value) {
@@ -75,28 +73,16 @@ void GrowEquipItemDetailComponent::FreshAttribute() {
     lines.Begin(*atributeGrid, *attributeItem);
     if (const GrowEquip* ge = growEquip()) {
         const NormalAttributeData& a = ge->normalAttribute;
-        auto add = [&](const char* key, double value, Form form = Form::Plain) {
-            if (value > 0) lines.Add(key, value, form);
-        };
-        add("attack", ge->attack());
-        add("defence", ge->defence());
-        add("hp", ge->hp());
-        add("mp", ge->mp());
-        add("shenfa", a.shenfa);
-        add("jingu", a.jinggu);
-        add("neili", a.neili);
-        add("weaponFactor", a.weaponFactor);
-        add("attack_speed", a.attack_speed);
-        add("xixue_factor", a.xixue_factor, Form::Percent);
-        add("miss_radio", a.miss_radio, Form::Percent);
-        add("crit_radio", a.crit_radio, Form::Percent);
-        add("crit_dmg_percent", a.crit_dmg_percent, Form::Percent);
-        add("unxuanyun", a.unxuanyun);
-        add("unjinggu", a.unjinggu);
-        add("unhunshui", a.unhunshui);
-        add("unfengyin", a.unfengyin);
-        add("unjinfa", a.unjinfa);
-        add("unmeihuo", a.unmeihuo);
+        lines.AddIfPositive("attack", ge->attack());
+        lines.AddIfPositive("defence", ge->defence());
+        lines.AddIfPositive("hp", ge->hp());
+        lines.AddIfPositive("mp", ge->mp());
+        lines.AddIfPositive("shenfa", a.shenfa);
+        lines.AddIfPositive("jingu", a.jinggu);
+        lines.AddIfPositive("neili", a.neili);
+        lines.AddIfPositive("weaponFactor", a.weaponFactor);
+        lines.AddIfPositive("attack_speed", a.attack_speed);
+        lines.AddRatesAndResistances(a);
     }
     lines.Finish();
 }
