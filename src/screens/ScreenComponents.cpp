@@ -16,6 +16,12 @@
 #include "screens/heroes/equipment/GrowEquipItemDetailComponent.h"
 #include "screens/heroes/equipment/HeroEquipItem.h"
 #include "screens/heroes/experience/EatExpPage.h"
+#include "screens/heroes/formation/DropHeroItem.h"
+#include "screens/heroes/formation/ExchangeFormationPage.h"
+#include "screens/heroes/formation/HeroPosCtrl.h"
+#include "screens/heroes/formation/SetFormationPage.h"
+#include "screens/heroes/formation/SetHeroEmptyCtrl.h"
+#include "screens/heroes/formation/SetHeroPosCtrl.h"
 #include "screens/heroes/herosub/MainHeroAdvanceSubPage.h"
 #include "screens/heroes/herosub/MainHeroAttributeSubPage.h"
 #include "screens/heroes/herosub/MainHeroCollectCtrl.h"
@@ -220,6 +226,12 @@ void RegisterScreenComponents() {
         Class<AttributeAddItem>("AttributeAddItem");
         Class<HeroAttributeAddCtrl>("HeroAttributeAddCtrl");
         Class<MainHeroAttributeSubPage>("MainHeroAttributeSubPage");
+        Class<DropHeroItem>("DropHeroItem");
+        Class<HeroPosCtrl>("HeroPosCtrl");
+        Class<ExchangeFormationPage>("ExchangeFormationPage");
+        Class<SetHeroPosCtrl>("SetHeroPosCtrl");
+        Class<SetHeroEmptyCtrl>("SetHeroEmptyCtrl");
+        Class<SetFormationPage>("SetFormationPage");
         // Adventures.
         Class<PlaySimpleGamePage>("PlaySimpleGamePage");
         Class<QuestionGameSubCtrl>("QuestionGameSubCtrl");
