@@ -101,8 +101,8 @@ public:
 private:
     /// The piece when it is the own player's; every action starts here.
     std::shared_ptr<GrowEquip> OwnPiece() const;
-    RewardItemComponent& AddCostIcon(std::string_view classId, std::string_view propId, std::string_view objId,
-                                     int num, std::int64_t owned);
+    RewardItemComponent& AddCostIcon(std::string_view classId, std::string_view propId, std::string_view objId, int num,
+                                     std::int64_t owned);
 };
 
 }  // namespace PELQ
