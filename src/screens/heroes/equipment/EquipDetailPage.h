@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
+#include "screens/heroes/equipment/EquipInsertGoodPos.h"
+#include "screens/heroes/items/RewardItemComponent.h"
 #include "ui/base/UIPage.h"
 #include "ui/pool/UIItemPoolCtrl.h"
 
@@ -18,11 +20,9 @@ class Text;
 
 namespace PELQ {
 
-class EquipInsertGoodPos;
 class EquipIntelationItem;
 class GrowEquip;
 class GrowFullPlayer;
-class RewardItemComponent;
 class UIToggleGroupComponent;
 struct DictEquipEquipModel;
 
@@ -101,8 +101,8 @@ public:
 private:
     /// The piece when it is the own player's; every action starts here.
     std::shared_ptr<GrowEquip> OwnPiece() const;
-    RewardItemComponent& AddCostIcon(std::string_view classId, std::string_view propId, std::string_view objId,
-                                     int num, std::int64_t owned);
+    RewardItemComponent& AddCostIcon(std::string_view classId, std::string_view propId, std::string_view objId, int num,
+                                     std::int64_t owned);
 };
 
 }  // namespace PELQ

@@ -14,6 +14,7 @@
 #include "model/GrowFun.h"
 #include "screens/ScreenSeams.h"
 #include "screens/common/ScreenPages.h"
+#include "screens/heroes/bag/MainBagSubPage.h"
 #include "screens/heroes/herosub/MainHeroSubPage.h"
 #include "screens/main/battle/MainBattleSubPage.h"
 #include "screens/main/battle/MainMiJingSubPage.h"
@@ -173,7 +174,7 @@ void MainPage::ShowHeroSubOptions(std::string_view options) {
 }
 
 void MainPage::ShowBagSub() {
-    ShowMissingSub("MainBagSubPage");
+    ShowSub<MainBagSubPage>("MainBagSubPage", "");
 }
 
 void MainPage::ShowHouGongSub() {
