@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
+#include "screens/heroes/equipment/EquipInsertGoodPos.h"
+#include "screens/heroes/items/RewardItemComponent.h"
 #include "ui/base/UIPage.h"
 #include "ui/pool/UIItemPoolCtrl.h"
 
@@ -18,11 +20,9 @@ class Text;
 
 namespace PELQ {
 
-class EquipInsertGoodPos;
 class EquipIntelationItem;
 class GrowEquip;
 class GrowFullPlayer;
-class RewardItemComponent;
 class UIToggleGroupComponent;
 struct DictEquipEquipModel;
 
