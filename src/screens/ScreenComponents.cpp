@@ -10,12 +10,30 @@
 #include "screens/heroes/attributes/HeroAttributeItem.h"
 #include "screens/heroes/bag/BagItemComponent.h"
 #include "screens/heroes/bag/GrowRewardSubComponent.h"
+#include "screens/heroes/companions/GirlCollectionCtrl.h"
+#include "screens/heroes/companions/GirlDetailCtrl.h"
+#include "screens/heroes/companions/GirlSendFlowerPage.h"
+#include "screens/heroes/companions/MainGirlSubPage.h"
+#include "screens/heroes/companions/SelectGirlItem.h"
+#include "screens/heroes/dismantle/CostItem.h"
+#include "screens/heroes/dismantle/CostItemPage.h"
+#include "screens/heroes/dismantle/EquipBuildCtrl.h"
+#include "screens/heroes/dismantle/EquipCostCtrl.h"
+#include "screens/heroes/dismantle/GoodCostCtrl.h"
+#include "screens/heroes/dismantle/HeroCostCtrl.h"
+#include "screens/heroes/dismantle/SelectCostItemPage.h"
 #include "screens/heroes/equipment/EquipIntelationItem.h"
 #include "screens/heroes/equipment/EquipItemDetailComponent.h"
 #include "screens/heroes/equipment/EquipPage.h"
 #include "screens/heroes/equipment/GrowEquipItemDetailComponent.h"
 #include "screens/heroes/equipment/HeroEquipItem.h"
 #include "screens/heroes/experience/EatExpPage.h"
+#include "screens/heroes/formation/DropHeroItem.h"
+#include "screens/heroes/formation/ExchangeFormationPage.h"
+#include "screens/heroes/formation/HeroPosCtrl.h"
+#include "screens/heroes/formation/SetFormationPage.h"
+#include "screens/heroes/formation/SetHeroEmptyCtrl.h"
+#include "screens/heroes/formation/SetHeroPosCtrl.h"
 #include "screens/heroes/herosub/MainHeroAdvanceSubPage.h"
 #include "screens/heroes/herosub/MainHeroAttributeSubPage.h"
 #include "screens/heroes/herosub/MainHeroCollectCtrl.h"
@@ -221,6 +239,29 @@ void RegisterScreenComponents() {
         Class<AttributeAddItem>("AttributeAddItem");
         Class<HeroAttributeAddCtrl>("HeroAttributeAddCtrl");
         Class<MainHeroAttributeSubPage>("MainHeroAttributeSubPage");
+        Class<DropHeroItem>("DropHeroItem");
+        Class<HeroPosCtrl>("HeroPosCtrl");
+        Class<ExchangeFormationPage>("ExchangeFormationPage");
+        Class<SetHeroPosCtrl>("SetHeroPosCtrl");
+        Class<SetHeroEmptyCtrl>("SetHeroEmptyCtrl");
+        Class<SetFormationPage>("SetFormationPage");
+        // Companions.
+        Class<SelectGirlItem>("SelectGirlItem");
+        Class<GirlCollectionCtrl>("GirlCollectionCtrl");
+        Class<GirlDetailCtrl>("GirlDetailCtrl");
+        Class<MainGirlSubPage>("MainGirlSubPage");
+        Class<FlowerItem>("FlowerItem");
+        Class<GirlSendFlowerPage>("GirlSendFlowerPage");
+        // Dismantling and building.
+        Class<CostItem>("CostItem");
+        Class<HeroCostCtrl>("HeroCostCtrl");
+        Class<GirlCostCtrl>("GirlCostCtrl");
+        Class<EquipCostCtrl>("EquipCostCtrl");
+        Class<GoodCostCtrl>("GoodCostCtrl");
+        Class<EquipBuildCtrl>("EquipBuildCtrl");
+        Class<EquipBuildShopCtrl>("EquipBuildShopCtrl");
+        Class<CostItemPage>("CostItemPage");
+        Class<SelectCostItemPage>("SelectCostItemPage");
         // Adventures.
         Class<PlaySimpleGamePage>("PlaySimpleGamePage");
         Class<QuestionGameSubCtrl>("QuestionGameSubCtrl");
