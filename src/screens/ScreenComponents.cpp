@@ -97,6 +97,7 @@
 #include "screens/main/chat/ChatCtrl.h"
 #include "screens/main/fun/MainFunSubPage.h"
 #include "screens/main/home/MainPage.h"
+#include "screens/main/playerinfo/PlayerInfoPage.h"
 #include "screens/main/pvp/PvpPage.h"
 #include "screens/main/pvp/PvpRewardPage.h"
 #include "screens/main/rank/PlayerRankPage.h"
@@ -300,6 +301,7 @@ void RegisterScreenComponents() {
         Class<PvpRewardItem>("PvpRewardItem");
         Class<PlayerRankPage>("PlayerRankPage");
         Class<PlayerRankComponent>("PlayerRankComponent");
+        Class<PlayerInfoPage>("PlayerInfoPage");
         Class<ChatCtrl>("ChatCtrl");
         Class<ChatItemUI>("ChatItemUI");
         Class<MenPaiZhangMenBossPage>("MenPaiZhangMenBossPage");
