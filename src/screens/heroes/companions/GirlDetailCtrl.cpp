@@ -61,7 +61,8 @@ void GirlDetailCtrl::OnCreated() {
         starLines.emplace_back(*line);
     }
     ScreenPages::OnTap(sendFlowerBtn->Owner(), [this](engine::GameObject&) { SendFlower(); });
-    ScreenPages::OnTap(xiulianBtn->Owner(), [this](engine::GameObject&) { ShuangXiu(); });
+    ScreenPages::OnTap(xiulianBtn->Owner(),
+                       [this](engine::GameObject&) { ScreenSync::WhenFree(*this, [this] { ShuangXiu(); }); });
 }
 
 std::string GirlDetailCtrl::GirlId() const {

@@ -126,7 +126,8 @@ void GirlSendFlowerPage::InitUI() {
     std::vector<const DictGoodModel*> rows(flowers.begin(), flowers.end());
     std::reverse(rows.begin(), rows.end());
     PooledList::Fill(pool, *grid, *flowerItem, rows, [this](FlowerItem& row, const DictGoodModel* flower) {
-        row.Init([this](const std::string& id) { OnClickFlowerBtn(id); }, flower->id);
+        row.Init([this](const std::string& id) { ScreenSync::WhenFree(*this, [this, id] { OnClickFlowerBtn(id); }); },
+                 flower->id);
     });
 }
 

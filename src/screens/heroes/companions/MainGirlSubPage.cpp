@@ -11,6 +11,7 @@
 #include "model/GrowHero.h"
 #include "model/requests/NetHeroUtil.h"
 #include "screens/common/ScreenPages.h"
+#include "screens/common/ScreenSync.h"
 #include "screens/heroes/attributes/AttributeGain.h"
 #include "screens/heroes/companions/GirlCollectionCtrl.h"
 #include "screens/heroes/companions/GirlDetailCtrl.h"
@@ -32,7 +33,7 @@ void MainGirlSubPage::Describe(engine::Fields& fields) {
 void MainGirlSubPage::DoLoad() {
     UISubPage::DoLoad();
     girlCollectionCtrl->Init([this](SelectGirlItem& cell) { OnClickItem(cell); });
-    starUpCtrl->SetCallBack([this] { OnStarBtn(); });
+    starUpCtrl->SetCallBack([this] { ScreenSync::WhenFree(*this, [this] { OnStarBtn(); }); });
     ScreenPages::OnTap(*summonHeroBtn, [this](engine::GameObject&) { OnSummonBtn(); });
 }
 
@@ -105,7 +106,8 @@ void MainGirlSubPage::OnSummonBtn() {
     const std::string girlId = row->id;
     UIBoxManager::Instance().CreatYesAndNoBox("是否采访红颜:" + row->name,
                                               engine::Tied(*this, [this, girlId](bool yes) {
-                                                  if (yes) Summon(girlId);
+                                                  if (yes)
+                                                      ScreenSync::WhenFree(*this, [this, girlId] { Summon(girlId); });
                                               }));
 }
 

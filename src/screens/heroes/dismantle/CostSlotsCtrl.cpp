@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "screens/common/ScreenPages.h"
+#include "screens/common/ScreenSync.h"
 #include "screens/heroes/dismantle/DismantleTypes.h"
 
 namespace PELQ {
@@ -31,7 +32,8 @@ void CostSlotsCtrl::OnCreated() {
         slot.SetCallBack([this](CostItem& tapped) { OnSlotClick(tapped); });
         equipCostSolts.emplace_back(slot);
     }
-    ScreenPages::OnTap(*costEquipBtn, [this](engine::GameObject&) { Dismantle(); });
+    ScreenPages::OnTap(*costEquipBtn,
+                       [this](engine::GameObject&) { ScreenSync::WhenFree(*this, [this] { Dismantle(); }); });
 }
 
 void CostSlotsCtrl::DoClose() {

@@ -48,8 +48,10 @@ void EquipBuildCtrl::OnCreated() {
             UITools::LoadUIObject(ItemDetailComponent::kTemplate, itemDetailComponentParent.Get())) {
         itemDetailComponent = panel->Get<ItemDetailComponent>();
     }
-    ScreenPages::OnTap(*refreshBtn, [this](engine::GameObject&) { RandomNextBuildEquip(false); });
-    ScreenPages::OnTap(*buildBtn, [this](engine::GameObject&) { Build(); });
+    ScreenPages::OnTap(*refreshBtn, [this](engine::GameObject&) {
+        ScreenSync::WhenFree(*this, [this] { RandomNextBuildEquip(false); });
+    });
+    ScreenPages::OnTap(*buildBtn, [this](engine::GameObject&) { ScreenSync::WhenFree(*this, [this] { Build(); }); });
 }
 
 void EquipBuildCtrl::DoOpen() {
@@ -67,7 +69,7 @@ void EquipBuildCtrl::FreshUI() {
     if (candidate.empty()) {
         ShowCandidate(nullptr);
         // The answer of the draw shows the tab again.
-        if (!autoDrawFailed) RandomNextBuildEquip(true);
+        if (!autoDrawFailed) ScreenSync::WhenFree(*this, [this] { DrawIfNone(); });
         return;
     }
     ShowCandidate(EquipRow(candidate));
@@ -84,6 +86,11 @@ void EquipBuildCtrl::ShowCandidate(const DictEquipEquipModel* row) {
         itemDetailComponent->Owner().SetActive(true);
         itemDetailComponent->InitEquip(row->id);
     }
+}
+
+void EquipBuildCtrl::DrawIfNone() {
+    // Asked again while it waited for the channel, the tab may have a candidate by now.
+    if (Candidate().empty() && !autoDrawFailed) RandomNextBuildEquip(true);
 }
 
 void EquipBuildCtrl::RandomNextBuildEquip(bool isAuto) {
@@ -140,7 +147,7 @@ void EquipBuildCtrl::OnBuilt(const pb::SCSyncInstData& answer) {
                       "equipUid=" + std::to_string(uid) + "&pid=" + std::to_string(self.instPlayer().id()));
     UISound::PlayClip(kBuildSound);
     UIBoxManager::Instance().CreatePopUIParticle(kBuildEffect);
-    RandomNextBuildEquip(true);
+    ScreenSync::WhenFree(*this, [this] { RandomNextBuildEquip(true); });
 }
 
 void EquipBuildShopCtrl::Describe(engine::Fields& fields) {

@@ -60,6 +60,7 @@ protected:
 
 private:
     void OnBuilt(const pb::SCSyncInstData& answer);
+    void DrawIfNone();
     void ShowCandidate(const DictEquipEquipModel* row);
 };
 

@@ -62,7 +62,8 @@ std::string GoodCostCtrl::TypeKey(DictGoodTypeEnum goodType) {
 }
 
 std::int64_t GoodCostCtrl::FragmentValue(const DictGoodModel& good) {
-    const auto hero = DictDataManager::Instance().dictHeroHero->GetModel(good.suit_hero_id);
+    // Quietly: a fragment of no hero (feathers for a mount) names none.
+    const DictHeroHeroModel* hero = DictDataManager::Instance().dictHeroHero->TryGetModel(good.suit_hero_id);
     if (hero && hero->summon_cost_good_num > 0) {
         return std::max<std::int64_t>(1, hero->resolve_hero_val / hero->summon_cost_good_num);
     }
