@@ -147,6 +147,29 @@ TEST_F(BagTest, AChestOpensWithEveryRowAndTheBagShowsWhatCameWithoutATabSwitch) 
     EXPECT_EQ(bag.currentItem, bag.rewardComponent->GetFirstBagItem()) << "the next cell is selected";
 }
 
+TEST_F(BagTest, AChestWhoseAnswerIsLostShowsNothingAndIsSpentOnTheServerOnce) {
+    UpdateData gift;
+    gift.AddGood("18", 2);
+    GrantThroughServer(gift);
+    MainBagSubPage& bag = Bag();
+    Tap(bag, "18");
+    const int pills = Count("1");
+    channel->loseReply = true;
+    Press(Panel(bag).useBtn);
+    Step(3);
+    EXPECT_EQ(Top<RewardPage>(), nullptr);
+    EXPECT_EQ(Count("18"), 2) << "the model waits for an answer that never came";
+    const pb::SCBeginGame stored = client->Enter();
+    int chests = 0;
+    int storedPills = 0;
+    for (const pb::PBInstGood& stack : stored.instgoods()) {
+        if (stack.goodid() == "18") chests = stack.goodnum();
+        if (stack.goodid() == "1") storedPills = stack.goodnum();
+    }
+    EXPECT_EQ(chests, 1);
+    EXPECT_EQ(storedPills, pills + 3);
+}
+
 TEST_F(BagTest, SevenGemsComposeIntoTwoAndTheBoxIsOfferedAgain) {
     UpdateData gift;
     gift.AddGood("31", 7);

@@ -37,6 +37,7 @@ constexpr const char* kMadeSound = "audio/ui/hero_up";
 constexpr float kShakeStrength = 3;
 constexpr int kShakeVibrato = 10;
 constexpr float kShakeRandomness = 90;
+constexpr double kRetrySeconds = 0.2;
 
 struct Wording {
     const char* buildType;
@@ -229,9 +230,17 @@ void EquipCBAPage::YieldBuild() {
         copy = PBConvert::DeepCopy(source->instEquip);
         copy.set_equipid(targetEquipId);
     }
-    GrowNet::PushSyncInstDataForAnswer(
+    const bool sent = GrowNet::PushSyncInstDataForAnswer(
         std::move(request), CSMessageType::cba_build_equip,
         engine::Tied(Owner(), [this](const pb::SCSyncInstData& answer) { OnBuilt(answer); }), true);
+    // The press is the player's, the moment is the timer's: when another request is on its way (an idle fight's
+    // result), the build goes out as soon as the channel is free instead of being lost.
+    if (!sent) {
+        if (StageMainManager* stage = StageMainManager::Current()) {
+            _yieldBuild =
+                stage->timeEventManager().CreateEvent(engine::Tied(Owner(), [this] { YieldBuild(); }), kRetrySeconds);
+        }
+    }
 }
 
 void EquipCBAPage::OnBuilt(const pb::SCSyncInstData& answer) {

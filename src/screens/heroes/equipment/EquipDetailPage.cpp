@@ -79,6 +79,8 @@ void EquipDetailPage::DoLoad() {
     UIPage::DoLoad();
     costItem->Owner().SetActive(false);
     equipInsertGood->Owner().SetActive(false);
+    // The header is this page's own entry: its detail button would only open the page again.
+    if (detailItemPrefab->detailBtn) detailItemPrefab->detailBtn->SetActive(false);
     toggleGroup->DoLoad([this](int index) { OnToggle(index); });
     if (const auto label = costBtn->GetInChildren<engine::Text>(engine::Inactive::Include)) label->SetText("还原");
     ScreenPages::OnTap(*costBtn, [this](engine::GameObject&) { Restore(); });
