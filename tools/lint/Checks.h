@@ -62,6 +62,8 @@ void CheckEconomy(const ContentTables& tables);
 /// The sect boss's schedule, its damage shares, the rank ranges of the sect boss and the ladder, and the sect boss's
 /// copies, which pay nothing themselves.
 void CheckOtherPlayers(const ContentTables& tables);
+/// The tutorial's units, steps and conditions, their arguments and the targets of their highlights.
+void CheckGuide(const ContentTables& tables, ContentTemplates& templates);
 /// Runs every copy once with its enemies on both sides.
 void SimulateCopies(const ContentTables& tables);
 
