@@ -9,6 +9,16 @@ using Reports = std::vector<std::string>;
 
 class GuideDriverTest : public GuideFixture {};
 
+TEST_F(GuideDriverTest, TheShippedLessonsBuildWholeAndTheFirstGreetsANewPlayer) {
+    Start();
+    EXPECT_EQ(driver.guideUnits.size(), 5U);
+    EXPECT_TRUE(log.Errors().empty());
+    Step(1);
+    ASSERT_NE(driver.currentGuideUnit, nullptr);
+    EXPECT_EQ(driver.currentGuideUnit->unitId(), 0);
+    EXPECT_EQ(Overlay().GuidePageStateWord->TextLabel->GetText(), "道友初入仙途，老夫松鹤翁，且带你四处看看。");
+}
+
 TEST_F(GuideDriverTest, NothingStartsWithoutTheZonesGuideSwitch) {
     PELQ::GrowFun::Ins().zoneConfigs.Remove("open_guide");
     Rows({UnitRow(0, "1", "1")}, {StepRow(1, "empty_action")});
