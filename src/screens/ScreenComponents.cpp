@@ -4,6 +4,7 @@
 
 #include "battle/view/BattleComponents.h"
 #include "engine/scene/ComponentTypes.h"
+#include "guide/GuideComponents.h"
 #include "screens/common/CoverTexture.h"
 #include "screens/heroes/attributes/HeroAttributeAddCtrl.h"
 #include "screens/heroes/attributes/HeroAttributeCtrl.h"
@@ -146,6 +147,7 @@ void RegisterScreenComponents() {
     std::call_once(once, [] {
         RegisterUIComponents();
         RegisterBattleComponents();
+        RegisterGuideComponents();
         Class<CommonModelComponent>("CommonModelComponent");
         Class<RewardItemComponent>("RewardItemComponent");
         Class<RewardSubComponent>("RewardSubComponent");

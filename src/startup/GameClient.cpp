@@ -124,6 +124,7 @@ void GameClient::PlugSeams() {
     resources_->PlugInto(stages);
     teardown_.PlugInto(stages);
     mainStage_->PlugInto(stages);
+    guide_.PlugInto(stages);
     stages.pages = &interface_;
     stages.player = &player_;
     stages.store = platform_.get();
@@ -161,6 +162,7 @@ void GameClient::UnplugSeams() {
     UnplugScreenSeams();
     ChatOrderTick::Unbind();
     MainStageWiring::Unplug();
+    GuideWiring::Unplug();
     ModuleUnlockCheck::Plug(nullptr);
     PopMessageBoard::Plug(nullptr);
     PageOpener::Plug(nullptr);

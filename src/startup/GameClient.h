@@ -11,6 +11,7 @@
 #include "engine/store/Preferences.h"
 #include "engine/templates/Templates.h"
 #include "engine/web/WebClient.h"
+#include "startup/wiring/GuideWiring.h"
 #include "startup/wiring/InterfaceSeams.h"
 #include "startup/wiring/LoginTeardown.h"
 #include "startup/wiring/LoginWiring.h"
@@ -109,6 +110,7 @@ private:
     ModelPlayerSummary player_;
     PlayerConfig config_;
     LoginTeardown teardown_;
+    GuideWiring guide_;
     LoginWiring login_;
     std::unique_ptr<MainStageWiring> mainStage_;
     std::unique_ptr<PlatformWiring> platform_;

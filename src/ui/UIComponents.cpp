@@ -71,6 +71,7 @@ void RegisterUIComponents() {
         Class<MoveDetail>("MoveDetail");
         Class<TweenNumber>("TweenNumber");
         Class<TweenScale>("TweenScale");
+        Class<TweenAlpha>("TweenAlpha");
         Class<UIItemPool>("UIItemPool");
         Class<RedTipBtn>("RedTipBtn");
         Class<ToggleHelper>("ToggleHelper");

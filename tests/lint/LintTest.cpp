@@ -314,6 +314,28 @@ const PlantedFault kPlantedFaults[] = {
     {"LadderRangesOverlap", "dict_reward_pvp", "\n3\t6\t20\t", "\n3\t5\t20\t", "rank ranges ascend without overlap"},
     {"SectBossCopyPays", "dict_chapter_copy", "\n1016002\t1016\t九尾灵狐\t2\t\t1016002-1\t0\t",
      "\n1016002\t1016\t九尾灵狐\t2\t\t1016002-1\t50\t", "the sect boss's fights give no rewards"},
+    // The tutorial's rows.
+    {"GuideStepWithoutRow", "dict_guide_unit", "1&&2&&3&&4&&5&&6&&7\t", "1&&2&&3&&4&&5&&6&&8\t",
+     "the step 8 has no row"},
+    {"GuideUnknownAction", "dict_guide_step", "\tguanbi_guide_yemian\t", "\tguanbi_guide\t",
+     "no action has the key \"guanbi_guide\""},
+    {"GuideUnknownCondition", "dict_guide_condition", "\tunconditoin\t", "\tuncondition\t",
+     "no condition has the key \"uncondition\""},
+    {"GuideArgumentOfBadShape", "dict_guide_step", "delayTime:0.8", "delayTime:0.8:9",
+     "the argument \"delayTime:0.8:9\" is not one name"},
+    {"GuideArgumentThatDoesNotParse", "dict_guide_step", "isopen:0", "isopen:no",
+     "obstruct_box: \"isopen\" cannot be read from \"no\""},
+    {"GuideHighlightWithoutTarget", "dict_guide_step", "buttonRow/battleBossBtn", "buttonRow/bossBtn",
+     "the page MainPage has nothing at"},
+    {"GuideHighlightNotGated", "dict_guide_step", "\t3\tdianji_yemian_anniu_path", "\t7\tdianji_yemian_anniu_path",
+     "does not wait for the page MainPage"},
+    {"GuideUnitEndsBlack", "dict_guide_step", "type:0&&time:0.6", "type:1&&time:0.6", "the unit ends black"},
+    {"GuideUnitEndsMasked", "dict_guide_unit", "18&&19&&20&&21&&22", "18&&19&&20&&22", "ends with its mask up"},
+    {"GuideUnitIdOutOfRange", "dict_guide_unit", "\n4\t51", "\n140\t51", "the unit's id is not in 0-127"},
+    {"GuideNoSubPage", "dict_guide_condition", "subPageName0:MainMiJingSubPage", "subPageName0:MainMijingSubPage",
+     "\"MainMijingSubPage\" names no sub-page template"},
+    {"GuideNoPageKey", "dict_guide_step", "pageName:ExchangeNormalScenePage", "pageName:ExchangeScenePage",
+     "\"ExchangeScenePage\" is no page key"},
 };
 
 // Faults that take edits in more than one place.

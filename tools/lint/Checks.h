@@ -67,6 +67,8 @@ void CheckCompanionsAndBuilding(const ContentTables& tables, ContentTemplates& t
 /// What using a good does: chests with contents, gems that compose upwards, shards and scrolls that a recipe takes,
 /// and recipes within the forge page's cost slots.
 void CheckItemUse(const ContentTables& tables, ContentTemplates& templates);
+/// The tutorial's units, steps and conditions, their arguments and the targets of their highlights.
+void CheckGuide(const ContentTables& tables, ContentTemplates& templates);
 /// Runs every copy once with its enemies on both sides.
 void SimulateCopies(const ContentTables& tables);
 

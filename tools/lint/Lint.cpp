@@ -25,6 +25,7 @@ LintReport RunLint(const LintOptions& options) {
     CheckOtherPlayers(tables);
     CheckCompanionsAndBuilding(tables, templates);
     CheckItemUse(tables, templates);
+    CheckGuide(tables, templates);
     if (report.Faults().size() == before) SimulateCopies(tables);
     return report;
 }

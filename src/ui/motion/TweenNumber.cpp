@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Numbers.h"
+#include "engine/draw/Canvas.h"
 #include "engine/frame/Time.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
@@ -13,7 +14,8 @@ void UITweener::Describe(engine::Fields& fields) {
     Component::Describe(fields);
     fields.Value("delay", delay);
     fields.Value("duration", duration);
-    fields.Enum("style", style, {{"once", Style::Once}, {"loop", Style::Loop}, {"pingPong", Style::PingPong}});
+    // "style" names a template style, so the attribute has a name of its own.
+    fields.Enum("tweenStyle", style, {{"once", Style::Once}, {"loop", Style::Loop}, {"pingPong", Style::PingPong}});
     fields.Enum("ease", ease,
                 {{"linear", engine::Ease::Linear},
                  {"inQuad", engine::Ease::InQuad},
@@ -22,6 +24,7 @@ void UITweener::Describe(engine::Fields& fields) {
                  {"outCubic", engine::Ease::OutCubic},
                  {"outBack", engine::Ease::OutBack}});
     fields.Value("playOnStart", playOnStart);
+    fields.Value("realTime", realTime);
 }
 
 void UITweener::OnStart() {
@@ -45,7 +48,7 @@ void UITweener::Sample(float factor) {
 
 void UITweener::OnFrame() {
     if (!playing_) return;
-    elapsed_ += GetTime().Delta();
+    elapsed_ += realTime ? GetTime().RealDelta() : GetTime().Delta();
     const double running = elapsed_ - delay;
     if (running < 0) return;
     const double length = duration > 0 ? duration : 0;
@@ -99,6 +102,16 @@ void TweenScale::Describe(engine::Fields& fields) {
 
 void TweenScale::OnUpdate(float factor) {
     Owner().SetLocalScale({from.x + (to.x - from.x) * factor, from.y + (to.y - from.y) * factor});
+}
+
+void TweenAlpha::Describe(engine::Fields& fields) {
+    UITweener::Describe(fields);
+    fields.Value("from", from);
+    fields.Value("to", to);
+}
+
+void TweenAlpha::OnUpdate(float factor) {
+    Owner().GetOrAdd<engine::CanvasGroup>().SetAlpha(from + (to - from) * factor);
 }
 
 }  // namespace PELQ

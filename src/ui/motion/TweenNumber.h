@@ -9,8 +9,9 @@
 
 namespace PELQ {
 
-/// A tween that a template sets up on an object: after `delay` it runs for `duration` seconds of scaled time, once,
-/// looping or there and back, and hands each step a factor from 0 to 1 (from 1 to 0 when played in reverse).
+/// A tween that a template sets up on an object: after `delay` it runs for `duration` seconds of scaled time (of real
+/// time with `realTime`, so that it goes on while the game's time stands still), once, looping or there and back, and
+/// hands each step a factor from 0 to 1 (from 1 to 0 when played in reverse).
 class UITweener : public engine::Component {
 public:
     enum class Style { Once, Loop, PingPong };
@@ -28,6 +29,7 @@ public:
     Style style = Style::Once;
     engine::Ease ease = engine::Ease::Linear;
     bool playOnStart = false;
+    bool realTime = false;
 
 protected:
     virtual void OnUpdate(float factor) = 0;
@@ -68,6 +70,18 @@ public:
 
     engine::Vec2 from{1, 1};
     engine::Vec2 to{1, 1};
+
+protected:
+    void OnUpdate(float factor) override;
+};
+
+/// Fades its object's canvas group from `from` to `to`, such as a bubble that comes up.
+class TweenAlpha : public UITweener {
+public:
+    void Describe(engine::Fields& fields) override;
+
+    float from = 0;
+    float to = 1;
 
 protected:
     void OnUpdate(float factor) override;

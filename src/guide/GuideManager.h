@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Geometry.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace PELQ {
+
+class CoverSprites;
+class GuideSimpleWord;
+
+/// The tutorial's overlay on the guide layer, above the pages: a full-screen mask, the highlight frame, the
+/// stand-alone word bubble and four corner anchors for bubbles. One exists at a time, made from its template on first
+/// use. Taps on the bare mask count toward the skip rule: from the third on, one that comes more than three seconds
+/// after the overlay last changed skips the unit.
+class GuideManager : public engine::Component {
+public:
+    static constexpr std::string_view kTemplate = "ui/component/GuideManager";
+    static constexpr int MAX_CLICK_COUNT = 3;
+    static constexpr double MAX_MASK_TIMER = 3.0;
+
+    /// The overlay, made when there is none. Null when its template cannot be loaded.
+    static GuideManager* Instance();
+    /// The overlay if it exists; never makes one.
+    static GuideManager* Existing();
+    /// Destroys the overlay; the next `Instance` makes a new one.
+    static void DestroyInstance();
+
+    void Describe(engine::Fields& fields) override;
+
+    void ShowNewGuide(engine::GameObject& colliderTarget, const std::string& word, engine::Vec2 wordPos,
+                      int particleIndex, int handType, int anchorType, bool squareSpace, bool showSkipBtn);
+    void ShowPageState(const std::string& stateWord, engine::Vec2 wordPos, int anchorType);
+    void ShowPageStateWord(const std::string& word, engine::Vec2 wordPos, int anchorType);
+    void Mask(bool maskShow);
+    void HideGuide();
+    void OnMaskClick();
+    void DestroyPanel();
+
+    /// The parent of a bubble for an anchor type; null for a value that is none of them.
+    engine::GameObject* AnchorFor(int anchorType);
+    /// Keeps the overlay above whatever else the guide layer holds, such as the black fade.
+    void BringToFront();
+
+    engine::Ref<CoverSprites> GuildCoverPanel;
+    engine::Ref<engine::GameObject> GuideMask;
+    engine::Ref<GuideSimpleWord> GuidePageStateWord;
+    engine::Ref<engine::GameObject> leftDownPos;
+    engine::Ref<engine::GameObject> rightDownPos;
+    engine::Ref<engine::GameObject> leftUpPos;
+    engine::Ref<engine::GameObject> rightUpPos;
+    int maskClickCount = 0;
+    /// Real seconds when the overlay last changed.
+    double maskTimer = 0;
+
+private:
+    static double Now();
+    /// Drops what the target sign and the stand-alone bubble still hold of earlier steps.
+    void ClearCatchers();
+
+    static inline engine::Ref<GuideManager> instance_;
+};
+
+}  // namespace PELQ
