@@ -10,6 +10,18 @@
 #include "screens/heroes/attributes/HeroAttributeItem.h"
 #include "screens/heroes/bag/BagItemComponent.h"
 #include "screens/heroes/bag/GrowRewardSubComponent.h"
+#include "screens/heroes/companions/GirlCollectionCtrl.h"
+#include "screens/heroes/companions/GirlDetailCtrl.h"
+#include "screens/heroes/companions/GirlSendFlowerPage.h"
+#include "screens/heroes/companions/MainGirlSubPage.h"
+#include "screens/heroes/companions/SelectGirlItem.h"
+#include "screens/heroes/dismantle/CostItem.h"
+#include "screens/heroes/dismantle/CostItemPage.h"
+#include "screens/heroes/dismantle/EquipBuildCtrl.h"
+#include "screens/heroes/dismantle/EquipCostCtrl.h"
+#include "screens/heroes/dismantle/GoodCostCtrl.h"
+#include "screens/heroes/dismantle/HeroCostCtrl.h"
+#include "screens/heroes/dismantle/SelectCostItemPage.h"
 #include "screens/heroes/equipment/EquipIntelationItem.h"
 #include "screens/heroes/equipment/EquipItemDetailComponent.h"
 #include "screens/heroes/equipment/EquipPage.h"
@@ -232,6 +244,23 @@ void RegisterScreenComponents() {
         Class<SetHeroPosCtrl>("SetHeroPosCtrl");
         Class<SetHeroEmptyCtrl>("SetHeroEmptyCtrl");
         Class<SetFormationPage>("SetFormationPage");
+        // Companions.
+        Class<SelectGirlItem>("SelectGirlItem");
+        Class<GirlCollectionCtrl>("GirlCollectionCtrl");
+        Class<GirlDetailCtrl>("GirlDetailCtrl");
+        Class<MainGirlSubPage>("MainGirlSubPage");
+        Class<FlowerItem>("FlowerItem");
+        Class<GirlSendFlowerPage>("GirlSendFlowerPage");
+        // Dismantling and building.
+        Class<CostItem>("CostItem");
+        Class<HeroCostCtrl>("HeroCostCtrl");
+        Class<GirlCostCtrl>("GirlCostCtrl");
+        Class<EquipCostCtrl>("EquipCostCtrl");
+        Class<GoodCostCtrl>("GoodCostCtrl");
+        Class<EquipBuildCtrl>("EquipBuildCtrl");
+        Class<EquipBuildShopCtrl>("EquipBuildShopCtrl");
+        Class<CostItemPage>("CostItemPage");
+        Class<SelectCostItemPage>("SelectCostItemPage");
         // Adventures.
         Class<PlaySimpleGamePage>("PlaySimpleGamePage");
         Class<QuestionGameSubCtrl>("QuestionGameSubCtrl");

@@ -228,7 +228,19 @@ void DriveScript::Execute(std::string_view command, std::string_view argument, c
     } else if (command == "wait") {
         Step(static_cast<int>(std::lround(seconds(argument) * app_->TargetFrameRate())));
     } else if (command == "until") {
-        for (int frame = 0; !FindVisible(argument); ++frame) {
+        // Several targets joined by " || ": until any of them shows, for an outcome that may read one way or another.
+        std::vector<std::string_view> targets;
+        for (std::string_view rest = argument;;) {
+            const std::size_t split = rest.find(" || ");
+            targets.push_back(base::Trim(rest.substr(0, split)));
+            if (split == std::string_view::npos) break;
+            rest = rest.substr(split + 4);
+        }
+        const auto shown = [&] {
+            return std::ranges::any_of(targets,
+                                       [&](std::string_view target) { return FindVisible(target) != nullptr; });
+        };
+        for (int frame = 0; !shown(); ++frame) {
             if (frame >= kUntilLimit * app_->TargetFrameRate()) throw Failure{"did not show within 300 s"};
             Step(1);
         }

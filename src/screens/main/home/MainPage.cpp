@@ -14,6 +14,7 @@
 #include "model/GrowFun.h"
 #include "screens/ScreenSeams.h"
 #include "screens/common/ScreenPages.h"
+#include "screens/heroes/companions/MainGirlSubPage.h"
 #include "screens/heroes/herosub/MainHeroSubPage.h"
 #include "screens/main/battle/MainBattleSubPage.h"
 #include "screens/main/battle/MainMiJingSubPage.h"
@@ -180,8 +181,8 @@ void MainPage::ShowHouGongSub() {
     ShowHouGongSubOptions("");
 }
 
-void MainPage::ShowHouGongSubOptions(std::string_view /*options*/) {
-    ShowMissingSub("MainGirlSubPage");
+void MainPage::ShowHouGongSubOptions(std::string_view options) {
+    ShowSub<MainGirlSubPage>("MainGirlSubPage", options);
 }
 
 void MainPage::ShowDongFuSub() {
