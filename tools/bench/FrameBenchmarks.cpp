@@ -70,6 +70,8 @@ bool FightFrame(BenchClient& client, benchmark::State& state, Took& took, bool t
         if (timing) state.ResumeTiming();
     }
     const long long drawn = client.App().FramesDrawn();
+    // Every frame whole, as the comparison with SDL by hand needs and as a frame full of moving fighters would be.
+    client.App().Redraw();
     const Took copies = State().straight->Copying();
     took = Time([&] { client.App().Step(); }) - (State().straight->Copying() - copies);
     return client.App().FramesDrawn() > drawn;

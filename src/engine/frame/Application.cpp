@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/device/Window.h"
 #include "engine/draw/Painter.h"
@@ -172,9 +173,8 @@ void Application::DrawIfChanged() {
     }
     const bool changed = scene_->TakeChanged();
     if (!renderer || !(changed || redraw_)) return;
-    redraw_ = false;
-    painter_->Draw(*renderer);
-    ++framesDrawn_;
+    const bool whole = std::exchange(redraw_, false);
+    if (painter_->Draw(*renderer, whole)) ++framesDrawn_;
 }
 
 void Application::Run() {
