@@ -114,10 +114,10 @@ std::optional<RectangleCopy> AsRectangleCopy(const Vertex (&pair)[6], int width,
     return copy;
 }
 
-/// Fitted copies are freed after this many drawn frames unused (three seconds of a fight), or the least used first
-/// when together they pass this many bytes.
-constexpr unsigned long long kFittedFrames = 90;
-constexpr std::size_t kFittedBytes = std::size_t{12} << 20U;
+/// Fitted copies are freed after this many drawn frames unused (a second of a fight: a picture that moves leaves one
+/// of each size that it passed), or the least used first when together they pass this many bytes.
+constexpr unsigned long long kFittedFrames = 30;
+constexpr std::size_t kFittedBytes = std::size_t{8} << 20U;
 
 /// Appends the triangle to `out`, in quarters until each is small enough for a texture whose larger side is `side`.
 void AppendSmallEnough(const Vertex& a, const Vertex& b, const Vertex& c, double side, std::vector<Vertex>& out) {
