@@ -8,13 +8,16 @@
 #include <filesystem>
 #include <memory>
 #include <numeric>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "engine/assets/PackedAssetStore.h"
+#include "engine/draw/Painter.h"
 #include "engine/frame/Application.h"
+#include "engine/scene/Scene.h"
 #include "tools/bench/BenchClient.h"
 #include "tools/bench/Stopwatch.h"
 #include "ui/boxes/UIBoxManager.h"
@@ -70,6 +73,8 @@ bool FightFrame(BenchClient& client, benchmark::State& state, Took& took, bool t
         if (timing) state.ResumeTiming();
     }
     const long long drawn = client.App().FramesDrawn();
+    // Every frame whole, as the comparison with SDL by hand needs and as a frame full of moving fighters would be.
+    client.App().Redraw();
     const Took copies = State().straight->Copying();
     took = Time([&] { client.App().Step(); }) - (State().straight->Copying() - copies);
     return client.App().FramesDrawn() > drawn;
@@ -151,6 +156,37 @@ void SixAgainstSixFrameAgainstStraightSdl(benchmark::State& state) {
     state.counters["straight_triangles"] = straight.Triangles();
 }
 BENCHMARK(SixAgainstSixFrameAgainstStraightSdl)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// A minute of the home screen's idle fights on the battle tab, as a player leaves the game running: the frames that
+/// were drawn, how many of them only in the areas that changed, and the share of the screen that they redrew. Counted,
+/// not timed.
+void IdleFightOnTheBattleTab(benchmark::State& state) {
+    BenchClient& client = Client();
+    try {
+        client.Drive("tap 战斗\nwait 3\n");
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    engine::Application& app = client.App();
+    long long drawn = 0;
+    long long inAreas = 0;
+    double share = 0;
+    for (auto _ : state) {
+        const long long before = app.FramesDrawn();
+        app.Step();
+        if (app.FramesDrawn() == before) continue;
+        ++drawn;
+        const engine::Painter::Stats stats = app.GetPainter().LastStats();
+        const engine::PixelRect screen = app.GetScene().ScreenPixels();
+        share += static_cast<double>(stats.pixels) / (static_cast<double>(screen.width) * screen.height);
+        if (stats.areas > 0) ++inAreas;
+    }
+    state.counters["frames_drawn"] = static_cast<double>(drawn);
+    state.counters["frames_in_areas"] = static_cast<double>(inAreas);
+    state.counters["screen_share"] = drawn > 0 ? share / static_cast<double>(drawn) : 0;
+}
+BENCHMARK(IdleFightOnTheBattleTab)->Iterations(60 * 30)->Unit(benchmark::kMillisecond);
 
 /// The pages that open over the home screen, boxes too: every page template but those of the stages, and but the toast
 /// list, the network mask and the network error box, which are not opened as pages.

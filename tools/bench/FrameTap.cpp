@@ -33,6 +33,11 @@ void FrameTap::BeginFrame(engine::Color32 clear) {
     if (rasterising_) real_.BeginFrame(clear);
 }
 
+void FrameTap::BeginPartialFrame(engine::Color32 clear, std::span<const engine::PixelRect> areas) {
+    // Not recorded: the comparison with SDL by hand is of whole frames, which the benchmarks ask for.
+    if (rasterising_) real_.BeginPartialFrame(clear, areas);
+}
+
 void FrameTap::SetClip(std::optional<engine::PixelRect> area) {
     if (recording_) recorded_.emplace_back(Clip{area});
     if (rasterising_) real_.SetClip(area);

@@ -62,6 +62,7 @@ public:
     void DestroyTexture(engine::TextureId texture) override;
     engine::PixelRect Viewport() const override { return real_.Viewport(); }
     void BeginFrame(engine::Color32 clear) override;
+    void BeginPartialFrame(engine::Color32 clear, std::span<const engine::PixelRect> areas) override;
     void SetClip(std::optional<engine::PixelRect> area) override;
     void DrawTriangles(engine::TextureId texture, std::span<const engine::Vertex> vertices,
                        std::span<const int> indices) override;
@@ -69,6 +70,7 @@ public:
                      engine::Vec2 pivot, engine::Color32 tint) override;
     void EndFrame() override;
     bool SavePng(const std::filesystem::path& file) override { return real_.SavePng(file); }
+    bool ReadPixels(engine::Image& picture) override { return real_.ReadPixels(picture); }
 
 private:
     engine::Renderer& real_;

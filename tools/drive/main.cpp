@@ -49,6 +49,7 @@ constexpr const char* kCommands = R"(A script has one command a line; a target i
   wait S, until T, expect T, refute T         step S seconds, step until T shows, check T now
   until T1 || T2 ...                          step until any of them shows
   shot FILE, tree                             a picture of the screen, the visible paths and texts
+  where T                                     the window pixel that a tap on T presses
   include FILE, allow-error TEXT              run another script, expect error lines holding TEXT
   answer PROMPT with BUTTON                   tap BUTTON whenever PROMPT shows before a touch
   restart                                     start the current client again on its profile

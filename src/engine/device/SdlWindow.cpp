@@ -96,7 +96,10 @@ bool Translate(const SDL_Event& from, InputEvent& event) {
                     event.kind = InputKind::Resized;
                     event.position = {static_cast<float>(from.window.data1), static_cast<float>(from.window.data2)};
                     return true;
+                // A window that is unmapped is as good as minimised: nothing of it can be seen.
+                case SDL_WINDOWEVENT_HIDDEN:
                 case SDL_WINDOWEVENT_MINIMIZED: event.kind = InputKind::Minimized; return true;
+                case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_RESTORED: event.kind = InputKind::Restored; return true;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: event.kind = InputKind::FocusGained; return true;
                 case SDL_WINDOWEVENT_FOCUS_LOST: event.kind = InputKind::FocusLost; return true;
@@ -117,6 +120,10 @@ void StartVideo(bool headless) {
     // The dummy driver draws and saves pictures with no display; the offscreen driver is not clean under the
     // sanitizers. The hint is set only for this start, so that the game's own window takes the machine's driver.
     if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    // The software renderer draws into the window's surface. Without this hint SDL would back that surface with a
+    // texture of an emulated GL driver, which costs a large share of a core and tens of megabytes for nothing, and
+    // sends the whole window to the display where the changed areas would do.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     const int failed = SDL_InitSubSystem(SDL_INIT_VIDEO);
@@ -168,6 +175,11 @@ public:
                 // Only scripts give a headless window input; what SDL queues for it is dropped, but for the request
                 // to quit that an interrupt or a terminate signal makes.
                 if (next.type == SDL_TEXTEDITING_EXT) SDL_free(next.editExt.text);
+                continue;
+            }
+            if (next.type == SDL_WINDOWEVENT && next.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                // The surface holds the whole last frame, which is only shown again where the display lost it.
+                SDL_UpdateWindowSurface(window_);
                 continue;
             }
             if (Translate(next, event)) return true;

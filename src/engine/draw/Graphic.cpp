@@ -36,6 +36,9 @@ const Mesh& Graphic::BuiltMesh(const DrawContext& context, Vec2 size) {
             if (effect->Enabled()) effect->ModifyMesh(mesh_);
         }
         shape_ = MeshShape::Of(mesh_);
+        // Main thread only, as all drawing is.
+        static unsigned long long builds = 0;
+        serial_ = ++builds;
     }
     return mesh_;
 }

@@ -40,6 +40,8 @@ public:
     const Mesh& BuiltMesh(const DrawContext& context, Vec2 size);
     /// The shape of the mesh as last built.
     const MeshShape& BuiltShape() const { return shape_; }
+    /// Tells one build of a mesh from every other of any graphic: while it stays, so does the mesh.
+    unsigned long long BuildSerial() const { return serial_; }
     /// Whether the point (in the object's own units) hits the graphic.
     virtual bool Hit(Vec2 local) const;
 
@@ -62,6 +64,7 @@ private:
     unsigned long long seenFreeings_ = 0;
     Mesh mesh_;
     MeshShape shape_;
+    unsigned long long serial_ = 0;
 };
 
 /// Edits the mesh of the graphic on its object, every time that graphic is rebuilt.

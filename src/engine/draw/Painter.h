@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -20,11 +21,18 @@ namespace engine {
 class Application;
 class GameObject;
 class Graphic;
+struct DrawContext;
+struct Mesh;
 
 /// Draws the scene and finds what lies under a point. It gathers the drawn graphics into units (one per canvas that
 /// sorts on its own, and one per effect sorting), sorts the units by sorting layer, then order, then tree order, and
 /// draws them in batches: one `DrawTriangles` for every run of triangles with the same texture and clip, the edges of
 /// axis-aligned quads snapped to whole pixels. Inactive, parked and zero-scale subtrees are never visited.
+///
+/// A frame redraws only what changed: the old and new bounds of every graphic that moved, turned, faded, was rebuilt,
+/// appeared or went, merged into a few areas. Everything over an area is drawn again in the usual order, clipped to
+/// it, so the pixels are those of a whole redraw. A new screen size, a change of the drawing order, or areas that
+/// cover more than half the screen make a whole redraw.
 class Painter {
 public:
     explicit Painter(Application& app);
@@ -35,7 +43,9 @@ public:
     int SortingLayerIndex(std::string_view name) const;
     void SetClearColor(Color32 color) { clear_ = color; }
 
-    void Draw(Renderer& renderer);
+    /// Draws what changed since the last frame, or everything when `whole` (or when the last frame was drawn on
+    /// another renderer). False when nothing visible changed, and nothing was drawn.
+    bool Draw(Renderer& renderer, bool whole = false);
 
     /// The objects of the graphics that take hits at `units` (screen units), topmost first.
     std::vector<GameObject*> HitStack(Vec2 units);
@@ -46,7 +56,13 @@ public:
         int drawCalls = 0;
         int triangles = 0;
         int graphics = 0;
+        /// The areas that the frame redrew; 0 for a whole redraw.
+        int areas = 0;
+        /// The pixels that the frame redrew.
+        long long pixels = 0;
     };
+    /// At most this many areas are redrawn in a frame; more are merged.
+    static constexpr std::size_t kMostAreas = 8;
     Stats LastStats() const { return stats_; }
 
     /// A growing array whose new room is left for the caller to write, as the batch's buffers are: filling it first
@@ -117,10 +133,31 @@ private:
         std::optional<Rect> parentRect;
     };
 
+    /// What one graphic put on the screen in a drawn frame, so that the next can tell what it changes.
+    struct Shown {
+        const Graphic* graphic = nullptr;
+        unsigned long long build = 0;
+        Affine toWorld;
+        float alpha = 1;
+        std::optional<Rect> clip;
+        /// The window pixels that it can touch, within its clip and the screen; empty when none.
+        PixelRect bounds;
+        /// Its textures: a range of `shownTextures_` (or of `lastTextures_` for the last frame).
+        std::uint32_t firstTexture = 0;
+        std::uint32_t textures = 0;
+        /// This frame's item and mesh, for drawing it.
+        const Item* item = nullptr;
+        const Mesh* mesh = nullptr;
+    };
+
     void Rebuild();
     void Walk(GameObject& object, WalkState state);
     int NewUnit(int layer, int order);
-
+    /// Fills `shown_` with this frame's graphics, building their meshes where needed.
+    void Gather(DrawContext& context, float screenHeight);
+    /// The areas that differ from the last frame, merged; nullopt when the frame must be drawn whole.
+    std::optional<std::vector<PixelRect>> ChangedAreas(PixelRect screen) const;
+    void Remember();
     Application& app_;
     std::vector<std::string> layers_{"Default"};
     Color32 clear_{0, 0, 0, 255};
@@ -134,6 +171,17 @@ private:
     Room<Vertex> batchVertices_;
     Room<int> batchIndices_;
     std::vector<int> placed_;
+    std::vector<Shown> shown_;
+    /// The areas that the frame being drawn redraws; empty when it is drawn whole.
+    std::vector<PixelRect> lastAreas_;
+    std::vector<TextureId> shownTextures_;
+    std::vector<Shown> lastShown_;
+    std::vector<TextureId> lastTextures_;
+    std::unordered_map<const Graphic*, std::size_t> lastIndex_;
+    /// What the last drawn frame was drawn with; a frame that differs in any is drawn whole.
+    const Renderer* lastRenderer_ = nullptr;
+    PixelRect lastScreen_;
+    Color32 lastClear_;
 };
 
 }  // namespace engine

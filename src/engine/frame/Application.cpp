@@ -1,7 +1,9 @@
 #include "engine/frame/Application.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/device/Window.h"
 #include "engine/draw/Painter.h"
@@ -19,6 +21,11 @@ namespace {
 
 /// A frame that runs long does at most this many fixed steps; the rest are dropped, so that a stall cannot snowball.
 constexpr int kMaximumFixedSteps = 8;
+/// Frames a second while minimised and running in the background: each makes three fixed steps and lasts a tenth of a
+/// second, within the most fixed steps a frame makes and the longest time it counts.
+constexpr int kBackgroundFrameRate = 10;
+static_assert(Time::kFixedStep * kMaximumFixedSteps > 1.0 / kBackgroundFrameRate);
+static_assert(Time::kMaximumDelta > 1.0 / kBackgroundFrameRate);
 
 }  // namespace
 
@@ -179,9 +186,8 @@ void Application::DrawIfChanged() {
     }
     const bool changed = scene_->TakeChanged();
     if (!renderer || !(changed || redraw_)) return;
-    redraw_ = false;
-    painter_->Draw(*renderer);
-    ++framesDrawn_;
+    const bool whole = std::exchange(redraw_, false);
+    if (painter_->Draw(*renderer, whole)) ++framesDrawn_;
 }
 
 void Application::Run() {
@@ -195,7 +201,10 @@ void Application::Run() {
         const auto start = Clock::now();
         RunFrame();
         const double spent = std::chrono::duration<double>(Clock::now() - start).count();
-        const double rest = 1.0 / frameRate_ - spent;
+        // Minimised, frames go on undrawn so that the game's time passes: a few a second do, for a fraction of the
+        // work, as each still makes every fixed step that is due and its time stays below the frame's cap.
+        const double interval = paused_ ? 1.0 / std::min(frameRate_, kBackgroundFrameRate) : 1.0 / frameRate_;
+        const double rest = interval - spent;
         if (rest <= 0) continue;
         if (services_.window) {
             services_.window->WaitForEvent(rest);

@@ -104,9 +104,9 @@ public:
     bool QuitRequested() const { return quit_; }
     bool Paused() const { return paused_; }
 
-    /// Frames in which the scene was drawn.
+    /// Frames in which something was drawn, whole or in part.
     long long FramesDrawn() const { return framesDrawn_; }
-    /// Forces the next frame to be drawn, as after a resize.
+    /// Forces the next frame to be drawn whole, as after a resize.
     void Redraw();
 
     /// A uniform float in [min, max) from the engine's own source, for looks only: game rules use their own seeds.

@@ -256,6 +256,9 @@ void DriveScript::Execute(std::string_view command, std::string_view argument, c
         if (!renderer->SavePng(std::string(argument))) throw Failure{"the picture could not be saved"};
     } else if (command == "tree") {
         Tree();
+    } else if (command == "where") {
+        const Vec2 point = PressPoint(argument);
+        out_ << "where " << std::lround(point.x) << " " << std::lround(point.y) << " " << argument << "\n";
     } else if (command == "include") {
         std::filesystem::path path(argument);
         if (path.is_relative()) path = std::filesystem::path(file).parent_path() / path;

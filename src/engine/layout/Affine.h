@@ -44,6 +44,8 @@ struct Affine {
     /// Whether the map keeps the axes (no rotation or shear), so that rectangles stay rectangles.
     bool AxisAligned() const { return b == 0 && c == 0; }
     bool Degenerate() const { return a * d - b * c == 0; }
+
+    friend constexpr bool operator==(const Affine&, const Affine&) = default;
 };
 
 }  // namespace engine

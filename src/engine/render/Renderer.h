@@ -9,6 +9,8 @@
 
 namespace engine {
 
+struct Image;
+
 /// A texture that the renderer holds. 0 is no texture: triangles drawn with it take the vertex colours alone.
 using TextureId = std::uint32_t;
 inline constexpr TextureId kNoTexture = 0;
@@ -34,7 +36,11 @@ public:
     /// The size of the drawing surface in pixels.
     virtual PixelRect Viewport() const = 0;
 
+    /// Starts a frame that draws the whole surface, cleared to `clear`.
     virtual void BeginFrame(Color32 clear) = 0;
+    /// Starts a frame that changes only `areas` (window pixels, none overlapping another): each is cleared to `clear`,
+    /// the caller clips every draw to one of them, and `EndFrame` shows only them. Elsewhere the last frame stays.
+    virtual void BeginPartialFrame(Color32 clear, std::span<const PixelRect> areas) = 0;
     /// Limits the following draws to `area`; nothing limits them.
     virtual void SetClip(std::optional<PixelRect> area) = 0;
     /// Draws indexed triangles. Callers snap the edges of axis-aligned quads to whole pixels.
@@ -47,6 +53,8 @@ public:
 
     /// Writes what the last frame drew as a PNG file. False, with a log line, when it could not.
     virtual bool SavePng(const std::filesystem::path& file) = 0;
+    /// What the surface holds now, opaque. False, with a log line, when it cannot be read.
+    virtual bool ReadPixels(Image& picture) = 0;
 };
 
 }  // namespace engine

@@ -91,17 +91,17 @@ std::optional<RectangleCopy> AsRectangleCopy(const Vertex (&pair)[6], int width,
         return std::nullopt;
     }
     const auto texel = [](float fraction, int size, int& out) {
-        const float exact = fraction * static_cast<float>(size);
-        out = static_cast<int>(std::lround(exact));
-        return std::abs(exact - static_cast<float>(out)) < 0.01F;
+        out = static_cast<int>(std::lround(fraction * static_cast<float>(size)));
     };
+    // A part that does not end on whole texels (a landscape fitted to the screen's shape) is taken to the nearest
+    // ones, as SDL would copy it anyway: it copies a pair of triangles that makes a rectangle as a rectangle.
     PixelRect from;
     int right = 0;
     int bottom = 0;
-    if (!texel(upperLeft.x, width, from.x) || !texel(upperLeft.y, height, from.y) ||
-        !texel(lowerRight.x, width, right) || !texel(lowerRight.y, height, bottom)) {
-        return std::nullopt;
-    }
+    texel(upperLeft.x, width, from.x);
+    texel(upperLeft.y, height, from.y);
+    texel(lowerRight.x, width, right);
+    texel(lowerRight.y, height, bottom);
     RectangleCopy copy{from, target, pair[0].color};
     // A picture that runs backwards along an axis, as a fighter facing the other way does, is copied mirrored.
     copy.mirroredX = right < from.x;
@@ -113,6 +113,11 @@ std::optional<RectangleCopy> AsRectangleCopy(const Vertex (&pair)[6], int width,
     if (copy.source.width <= 0 || copy.source.height <= 0) return std::nullopt;
     return copy;
 }
+
+/// Fitted copies are freed after this many drawn frames unused (a second of a fight: a picture that moves leaves one
+/// of each size that it passed), or the least used first when together they pass this many bytes.
+constexpr unsigned long long kFittedFrames = 30;
+constexpr std::size_t kFittedBytes = std::size_t{8} << 20U;
 
 /// Appends the triangle to `out`, in quarters until each is small enough for a texture whose larger side is `side`.
 void AppendSmallEnough(const Vertex& a, const Vertex& b, const Vertex& c, double side, std::vector<Vertex>& out) {
@@ -136,6 +141,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 SdlRenderer::~SdlRenderer() {
+    for (const auto& [key, fitted] : fitted_) SDL_DestroyTexture(fitted.texture);
     for (const auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer_);
 }
@@ -167,6 +173,7 @@ void SdlRenderer::UpdateTexture(TextureId texture, PixelRect area, std::span<con
         base::LogError("UpdateTexture: the area needs more pixels than were given");
         return;
     }
+    DropFitted(target);
     const SDL_Rect rect{area.x, area.y, area.width, area.height};
     if (SDL_UpdateTexture(target, &rect, rgba.data(), area.width * 4) != 0) LogSdlError("UpdateTexture");
 }
@@ -174,6 +181,7 @@ void SdlRenderer::UpdateTexture(TextureId texture, PixelRect area, std::span<con
 void SdlRenderer::DestroyTexture(TextureId texture) {
     const auto found = textures_.find(texture);
     if (found == textures_.end()) return;
+    DropFitted(found->second);
     SDL_DestroyTexture(found->second);
     textures_.erase(found);
 }
@@ -186,9 +194,23 @@ PixelRect SdlRenderer::Viewport() const {
 }
 
 void SdlRenderer::BeginFrame(Color32 clear) {
+    areas_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::BeginPartialFrame(Color32 clear, std::span<const PixelRect> areas) {
+    areas_.assign(areas.begin(), areas.end());
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    // Filled without blending, each area holds the clear colour exactly as after a clear of the whole surface.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    for (const PixelRect& area : areas_) {
+        const SDL_Rect rect{area.x, area.y, area.width, area.height};
+        if (SDL_RenderFillRect(renderer_, &rect) != 0) LogSdlError("BeginPartialFrame");
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::SetClip(std::optional<PixelRect> area) {
@@ -268,22 +290,102 @@ void SdlRenderer::RenderGeometry(SDL_Texture* source, std::span<const Vertex> ve
 }
 
 void SdlRenderer::CopyRectangle(SDL_Texture* source, const RectangleCopy& copy) {
-    const SDL_Rect from{copy.source.x, copy.source.y, copy.source.width, copy.source.height};
     const SDL_FRect to{copy.target.x, copy.target.y, copy.target.width, copy.target.height};
     if (!source) {
         SDL_SetRenderDrawColor(renderer_, copy.tint.r, copy.tint.g, copy.tint.b, copy.tint.a);
         if (SDL_RenderFillRectF(renderer_, &to) != 0) LogSdlError("DrawTriangles");
         return;
     }
-    SDL_SetTextureColorMod(source, copy.tint.r, copy.tint.g, copy.tint.b);
-    SDL_SetTextureAlphaMod(source, copy.tint.a);
-    const int flip = (copy.mirroredX ? SDL_FLIP_HORIZONTAL : 0) | (copy.mirroredY ? SDL_FLIP_VERTICAL : 0);
-    const int copied =
-        flip == 0 ? SDL_RenderCopyF(renderer_, source, &from, &to)
-                  : SDL_RenderCopyExF(renderer_, source, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    if (copied != 0) LogSdlError("DrawTriangles");
-    SDL_SetTextureColorMod(source, 255, 255, 255);
-    SDL_SetTextureAlphaMod(source, 255);
+    // The software renderer copies onto the whole pixels at which the target's corner and size are cut off.
+    const SDL_Rect onto{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w), static_cast<int>(to.h)};
+    if (onto.w <= 0 || onto.h <= 0) return;
+    SDL_Texture* image = source;
+    SDL_Rect from{copy.source.x, copy.source.y, copy.source.width, copy.source.height};
+    const bool plain = onto.w == from.w && onto.h == from.h && !copy.mirroredX && !copy.mirroredY;
+    if (!plain) {
+        image = FittedCopy({source, copy.source, onto.w, onto.h, copy.mirroredX, copy.mirroredY});
+        if (!image) return;
+        from = {0, 0, onto.w, onto.h};
+    }
+    SDL_SetTextureColorMod(image, copy.tint.r, copy.tint.g, copy.tint.b);
+    SDL_SetTextureAlphaMod(image, copy.tint.a);
+    if (SDL_RenderCopy(renderer_, image, &from, &onto) != 0) LogSdlError("DrawTriangles");
+    SDL_SetTextureColorMod(image, 255, 255, 255);
+    SDL_SetTextureAlphaMod(image, 255);
+}
+
+std::size_t SdlRenderer::FittedHash::operator()(const FittedKey& key) const {
+    std::size_t hash = std::hash<const void*>()(key.source);
+    for (const int part : {key.from.x, key.from.y, key.from.width, key.from.height, key.width, key.height,
+                           (key.mirroredX ? 1 : 0) + (key.mirroredY ? 2 : 0)}) {
+        hash = hash * 1000003U ^ static_cast<std::size_t>(static_cast<unsigned>(part));
+    }
+    return hash;
+}
+
+SDL_Texture* SdlRenderer::FittedCopy(const FittedKey& key) {
+    if (const auto found = fitted_.find(key); found != fitted_.end()) {
+        found->second.usedAt = frames_;
+        return found->second.texture;
+    }
+    SDL_Texture* fitted =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
+    if (!fitted) {
+        LogSdlError("a copy of " + std::to_string(key.width) + "x" + std::to_string(key.height));
+        return nullptr;
+    }
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, fitted);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // The texels themselves, their alpha too, to be blended when the fitted copy is drawn.
+    SDL_SetTextureBlendMode(key.source, SDL_BLENDMODE_NONE);
+    const SDL_Rect from{key.from.x, key.from.y, key.from.width, key.from.height};
+    const SDL_Rect to{0, 0, key.width, key.height};
+    const int flip = (key.mirroredX ? SDL_FLIP_HORIZONTAL : 0) | (key.mirroredY ? SDL_FLIP_VERTICAL : 0);
+    const int copied = flip == 0 ? SDL_RenderCopy(renderer_, key.source, &from, &to)
+                                 : SDL_RenderCopyEx(renderer_, key.source, &from, &to, 0, nullptr,
+                                                    static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureBlendMode(key.source, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, before);
+    if (copied != 0) {
+        LogSdlError("a copy of " + std::to_string(key.width) + "x" + std::to_string(key.height));
+        SDL_DestroyTexture(fitted);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(fitted, SDL_BLENDMODE_BLEND);
+    const std::size_t bytes = static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height) * 4;
+    fitted_.emplace(key, Fitted{fitted, bytes, frames_});
+    fittedBytes_ += bytes;
+    return fitted;
+}
+
+void SdlRenderer::DropFitted(SDL_Texture* source) {
+    std::erase_if(fitted_, [&](const auto& entry) {
+        if (entry.first.source != source) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        fittedBytes_ -= entry.second.bytes;
+        return true;
+    });
+}
+
+void SdlRenderer::TrimFitted() {
+    ++frames_;
+    std::erase_if(fitted_, [&](const auto& entry) {
+        if (entry.second.usedAt + kFittedFrames >= frames_) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        fittedBytes_ -= entry.second.bytes;
+        return true;
+    });
+    while (fittedBytes_ > kFittedBytes && !fitted_.empty()) {
+        auto oldest = fitted_.begin();
+        for (auto entry = fitted_.begin(); entry != fitted_.end(); ++entry) {
+            if (entry->second.usedAt < oldest->second.usedAt) oldest = entry;
+        }
+        SDL_DestroyTexture(oldest->second.texture);
+        fittedBytes_ -= oldest->second.bytes;
+        fitted_.erase(oldest);
+    }
 }
 
 void SdlRenderer::DrawRotated(TextureId texture, PixelRect source, Rect target, double degrees, Vec2 pivot,
@@ -303,20 +405,44 @@ void SdlRenderer::DrawRotated(TextureId texture, PixelRect source, Rect target, 
 }
 
 void SdlRenderer::EndFrame() {
-    SDL_RenderPresent(renderer_);
+    TrimFitted();
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    if (areas_.empty() || !window) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    // The software renderer draws straight onto the window's surface: once its commands have run, only the changed
+    // areas are sent to the display.
+    SDL_RenderFlush(renderer_);
+    std::vector<SDL_Rect> rects;
+    rects.reserve(areas_.size());
+    for (const PixelRect& area : areas_) rects.push_back({area.x, area.y, area.width, area.height});
+    if (SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size())) != 0) {
+        LogSdlError("EndFrame");
+    }
 }
 
 bool SdlRenderer::SavePng(const std::filesystem::path& file) {
+    Image picture;
+    if (!ReadPixels(picture)) {
+        base::LogError("SavePng " + file.string() + ": the picture could not be read");
+        return false;
+    }
+    return WritePng(file, picture);
+}
+
+bool SdlRenderer::ReadPixels(Image& picture) {
     const PixelRect size = Viewport();
-    Image picture{size.width, size.height, {}};
+    picture.width = size.width;
+    picture.height = size.height;
     picture.pixels.resize(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height));
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), size.width * 4) != 0) {
-        LogSdlError("SavePng " + file.string());
+        LogSdlError("ReadPixels");
         return false;
     }
     // The surface keeps its alpha channel from the clear colour; a picture of the screen is opaque.
     for (auto& pixel : picture.pixels) pixel |= 0xFF000000U;
-    return WritePng(file, picture);
+    return true;
 }
 
 SDL_Texture* SdlRenderer::Find(TextureId texture, const char* operation) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 
@@ -35,6 +37,7 @@ public:
     PixelRect Viewport() const override;
 
     void BeginFrame(Color32 clear) override;
+    void BeginPartialFrame(Color32 clear, std::span<const PixelRect> areas) override;
     void SetClip(std::optional<PixelRect> area) override;
     void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
     void DrawRotated(TextureId texture, PixelRect source, Rect target, double degrees, Vec2 pivot,
@@ -42,6 +45,7 @@ public:
     void EndFrame() override;
 
     bool SavePng(const std::filesystem::path& file) override;
+    bool ReadPixels(Image& picture) override;
 
 private:
     /// Null, with a log line, for a texture that this renderer does not hold.
@@ -49,7 +53,38 @@ private:
     void RenderGeometry(SDL_Texture* source, std::span<const Vertex> vertices, std::span<const int> indices);
     void CopyRectangle(SDL_Texture* source, const RectangleCopy& copy);
 
+    /// A part of a texture scaled or mirrored once to the size that it is copied at, so that copying it is a plain
+    /// copy. SDL works out a scaled copy that a clip cuts afresh from what is left of it, with other texels; a plain
+    /// copy that a clip cuts gives the pixels of the uncut one, which a frame drawn in areas needs.
+    struct FittedKey {
+        SDL_Texture* source = nullptr;
+        PixelRect from;
+        int width = 0;
+        int height = 0;
+        bool mirroredX = false;
+        bool mirroredY = false;
+        friend bool operator==(const FittedKey&, const FittedKey&) = default;
+    };
+    struct FittedHash {
+        std::size_t operator()(const FittedKey& key) const;
+    };
+    struct Fitted {
+        SDL_Texture* texture = nullptr;
+        std::size_t bytes = 0;
+        unsigned long long usedAt = 0;
+    };
+    /// The fitted copy of `key`, made on first use; null when it cannot be made.
+    SDL_Texture* FittedCopy(const FittedKey& key);
+    void DropFitted(SDL_Texture* source);
+    /// Frees fitted copies that went unused for a while, and the least used beyond the cache's size.
+    void TrimFitted();
+
     SDL_Renderer* renderer_;
+    /// The areas that the frame being drawn changes; empty when it draws the whole surface.
+    std::vector<PixelRect> areas_;
+    std::unordered_map<FittedKey, Fitted, FittedHash> fitted_;
+    std::size_t fittedBytes_ = 0;
+    unsigned long long frames_ = 0;
     std::unordered_map<TextureId, SDL_Texture*> textures_;
     TextureId nextTexture_ = 1;
 };

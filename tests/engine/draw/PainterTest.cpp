@@ -173,6 +173,26 @@ TEST_F(PainterTest, APictureLongUndrawnLeavesTheRendererAndIsDecodedAgainWhenItS
     EXPECT_TRUE(log.Errors().empty());
 }
 
+TEST_F(PainterTest, APictureThatStaysOnScreenKeepsItsCopyWhileOnlyWhatChangesIsRedrawn) {
+    assets.sizesKnown = true;
+    assets.AddImage("textures/scene", 64, 64);
+    GameObject& page = CanvasRoot("page", "Default", 0);
+    GameObject& scene = page.AddChild("scene");
+    scene.SetSizeDelta({64, 64});
+    scene.Add<engine::TextureImage>().SetTexture(App().Textures().Load("textures/scene"));
+    GameObject& mover = Block(&page, "mover", 1, {200, 200});
+    Step();
+    const int decodes = assets.decodes;
+    for (unsigned long long frame = 0; frame < engine::TextureCache::kIdleFrames + 10; ++frame) {
+        mover.SetAnchoredPosition({200, 200 + static_cast<float>(frame % 50)});
+        Step();
+    }
+    ASSERT_FALSE(renderer.areas.empty()) << "only the block is redrawn";
+    EXPECT_EQ(renderer.draws.size(), 1U);
+    EXPECT_EQ(renderer.textures.size(), 1U) << "the picture's copy stays while it shows";
+    EXPECT_EQ(assets.decodes, decodes);
+}
+
 TEST_F(PainterTest, NineSlicesKeepTheirCornersAndLeaveNoSeams) {
     engine::SpriteInfo framed{"frame", "", {0, 0, 30, 30}};
     std::copy_n(std::begin({10.0F, 10.0F, 10.0F, 10.0F}), 4, framed.border);

@@ -94,7 +94,7 @@ TEST_F(DriveScriptTest, AnAnsweredPromptIsClosedBeforeTheTapThatItWouldCover) {
     EXPECT_THAT(Run("answer 是否前往？").message, HasSubstr("PROMPT with BUTTON"));
 }
 
-TEST_F(DriveScriptTest, IncludesReportTheirOwnFileAndTreeListsWhatIsVisible) {
+TEST_F(DriveScriptTest, IncludesReportTheirOwnFileAndTreeAndWhereTellWhatIsVisible) {
     base::TemporaryFolder folder;
     base::WriteFileAtomically(folder.Path() / "inner.drive", "expect 开始\nexpect 结束\n");
     engine::DriveScript driver(App(), nullptr, out);
@@ -103,6 +103,9 @@ TEST_F(DriveScriptTest, IncludesReportTheirOwnFileAndTreeListsWhatIsVisible) {
     EXPECT_THAT(result.file, HasSubstr("inner.drive"));
     EXPECT_TRUE(Run("tree").ok);
     EXPECT_THAT(out.str(), HasSubstr("/button/label \"开始\""));
+    // The middle of the button, in window pixels from the upper-left corner, for a tap from outside.
+    EXPECT_TRUE(Run("where 开始").ok);
+    EXPECT_THAT(out.str(), HasSubstr("where 320 568 开始\n"));
 }
 
 }  // namespace

@@ -42,6 +42,14 @@ public:
         ++frames;
         draws.clear();
         rotated.clear();
+        areas.clear();
+        clip_.reset();
+    }
+    void BeginPartialFrame(engine::Color32, std::span<const engine::PixelRect> changed) override {
+        ++frames;
+        draws.clear();
+        rotated.clear();
+        areas.assign(changed.begin(), changed.end());
         clip_.reset();
     }
     void SetClip(std::optional<engine::PixelRect> area) override { clip_ = area; }
@@ -55,6 +63,7 @@ public:
     }
     void EndFrame() override {}
     bool SavePng(const std::filesystem::path&) override { return false; }
+    bool ReadPixels(engine::Image&) override { return false; }
 
     /// Every vertex drawn in the last frame.
     std::vector<engine::Vertex> AllVertices() const {
@@ -65,6 +74,8 @@ public:
 
     int frames = 0;
     std::vector<Draw> draws;
+    /// The areas that the last frame redrew; empty when it was drawn whole.
+    std::vector<engine::PixelRect> areas;
     std::vector<Rotated> rotated;
     std::map<engine::TextureId, std::pair<int, int>> textures;
 
