@@ -3,7 +3,10 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
+#include "engine/routines/Routine.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Tied.h"
 #include "model/CSMessageType.h"
@@ -31,6 +34,11 @@ public:
     static void ConfirmThenSend(const engine::Object& owner, std::string_view question, Build build, CSMessageType kind,
                                 Done done);
 
+    /// Runs `action` now when the game channel is free, else on the first frame it is, while `owner` is active: a
+    /// change asked for while an idle fight's result is being settled is then made, not refused by the channel. An
+    /// owner waits with one action at a time; what it asks meanwhile is dropped, as a second tap would be.
+    static void WhenFree(engine::Component& owner, std::function<void()> action);
+
     /// A request of its own opcode on the game channel, with the wait mask; `onAnswer` hears a successful answer
     /// while `owner` lives. False when the channel refuses it because another request is in flight.
     template <class Answer, class Message>
@@ -41,6 +49,16 @@ public:
         });
         return HttpChannel::Game().SendHttp(opcode, std::move(message), std::move(answer), true);
     }
+
+private:
+    static engine::Routine AwaitFree(std::function<void()> action);
+    static bool Waiting(const std::shared_ptr<engine::Life>& owner);
+    struct Wait {
+        std::weak_ptr<engine::Life> owner;
+        engine::RoutineHandle routine;
+    };
+    /// The owners with an action waiting for the channel.
+    static inline std::vector<Wait> waiting_;
 };
 
 }  // namespace PELQ

@@ -14,6 +14,8 @@
 #include "model/GrowFun.h"
 #include "screens/ScreenSeams.h"
 #include "screens/common/ScreenPages.h"
+#include "screens/heroes/bag/MainBagSubPage.h"
+#include "screens/heroes/companions/MainGirlSubPage.h"
 #include "screens/heroes/herosub/MainHeroSubPage.h"
 #include "screens/main/battle/MainBattleSubPage.h"
 #include "screens/main/battle/MainMiJingSubPage.h"
@@ -173,15 +175,15 @@ void MainPage::ShowHeroSubOptions(std::string_view options) {
 }
 
 void MainPage::ShowBagSub() {
-    ShowMissingSub("MainBagSubPage");
+    ShowSub<MainBagSubPage>("MainBagSubPage", "");
 }
 
 void MainPage::ShowHouGongSub() {
     ShowHouGongSubOptions("");
 }
 
-void MainPage::ShowHouGongSubOptions(std::string_view /*options*/) {
-    ShowMissingSub("MainGirlSubPage");
+void MainPage::ShowHouGongSubOptions(std::string_view options) {
+    ShowSub<MainGirlSubPage>("MainGirlSubPage", options);
 }
 
 void MainPage::ShowDongFuSub() {
