@@ -73,9 +73,13 @@ void GrowEquip::FreshAttribute() {
 }
 
 std::string GrowEquip::GetBaoshiString() const {
+    return BaoshiString(baoshiGoods);
+}
+
+std::string GrowEquip::BaoshiString(const std::vector<std::string>& slots) {
     std::string text;
-    for (std::size_t slot = 0; slot < baoshiGoods.size(); ++slot) {
-        text += std::to_string(slot) + "=" + baoshiGoods[slot] + ",";
+    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+        text += std::to_string(slot) + "=" + slots[slot] + ",";
     }
     return text;
 }

@@ -30,6 +30,8 @@ public:
     const DictEquipEquipModel* modelData() const;
     /// The gem slot string of the current slots: "0=,1=good,2=," for three slots.
     std::string GetBaoshiString() const;
+    /// The gem slot string of the slots given, in the same form: the screens build it from a copy of the slots.
+    static std::string BaoshiString(const std::vector<std::string>& slots);
     bool HasInsertBaoshi() const;
     int GetBaoshiLevs() const;
     std::shared_ptr<GrowSkill> GetEquipSkill(std::string_view skillId) const;

@@ -9,6 +9,8 @@
 #include "screens/heroes/attributes/HeroAttributeCtrl.h"
 #include "screens/heroes/attributes/HeroAttributeItem.h"
 #include "screens/heroes/bag/BagItemComponent.h"
+#include "screens/heroes/bag/GrowGoodItemDetailComponent.h"
+#include "screens/heroes/bag/GrowItemDetailComponent.h"
 #include "screens/heroes/bag/GrowRewardSubComponent.h"
 #include "screens/heroes/companions/GirlCollectionCtrl.h"
 #include "screens/heroes/companions/GirlDetailCtrl.h"
@@ -22,12 +24,25 @@
 #include "screens/heroes/dismantle/GoodCostCtrl.h"
 #include "screens/heroes/dismantle/HeroCostCtrl.h"
 #include "screens/heroes/dismantle/SelectCostItemPage.h"
+#include "screens/heroes/bag/MainBagSubPage.h"
+#include "screens/heroes/bag/RewardSelectPage.h"
+#include "screens/heroes/equipment/EquipCBAPage.h"
+#include "screens/heroes/equipment/EquipDetailPage.h"
+#include "screens/heroes/equipment/EquipInsertGoodItem.h"
+#include "screens/heroes/equipment/EquipInsertGoodPage.h"
+#include "screens/heroes/equipment/EquipInsertGoodPos.h"
 #include "screens/heroes/equipment/EquipIntelationItem.h"
 #include "screens/heroes/equipment/EquipItemDetailComponent.h"
 #include "screens/heroes/equipment/EquipPage.h"
 #include "screens/heroes/equipment/GrowEquipItemDetailComponent.h"
 #include "screens/heroes/equipment/HeroEquipItem.h"
 #include "screens/heroes/experience/EatExpPage.h"
+#include "screens/heroes/formation/DropHeroItem.h"
+#include "screens/heroes/formation/ExchangeFormationPage.h"
+#include "screens/heroes/formation/HeroPosCtrl.h"
+#include "screens/heroes/formation/SetFormationPage.h"
+#include "screens/heroes/formation/SetHeroEmptyCtrl.h"
+#include "screens/heroes/formation/SetHeroPosCtrl.h"
 #include "screens/heroes/herosub/MainHeroAdvanceSubPage.h"
 #include "screens/heroes/herosub/MainHeroAttributeSubPage.h"
 #include "screens/heroes/herosub/MainHeroCollectCtrl.h"
@@ -232,6 +247,12 @@ void RegisterScreenComponents() {
         Class<AttributeAddItem>("AttributeAddItem");
         Class<HeroAttributeAddCtrl>("HeroAttributeAddCtrl");
         Class<MainHeroAttributeSubPage>("MainHeroAttributeSubPage");
+        Class<DropHeroItem>("DropHeroItem");
+        Class<HeroPosCtrl>("HeroPosCtrl");
+        Class<ExchangeFormationPage>("ExchangeFormationPage");
+        Class<SetHeroPosCtrl>("SetHeroPosCtrl");
+        Class<SetHeroEmptyCtrl>("SetHeroEmptyCtrl");
+        Class<SetFormationPage>("SetFormationPage");
         // Companions.
         Class<SelectGirlItem>("SelectGirlItem");
         Class<GirlCollectionCtrl>("GirlCollectionCtrl");
@@ -287,6 +308,19 @@ void RegisterScreenComponents() {
         Class<MenPaiBossRankPage>("MenPaiBossRankPage");
         Class<MenPaiBossRankItem>("MenPaiBossRankItem");
         Class<MenPaiBossRewardPage>("MenPaiBossRewardPage");
+        // One piece in detail, its gems and its forging.
+        Class<EquipDetailPage>("EquipDetailPage");
+        Class<EquipOtherInfoCtrl>("EquipOtherInfoCtrl");
+        Class<EquipInsertGoodPos>("EquipInsertGoodPos");
+        Class<EquipInsertGoodItem>("EquipInsertGoodItem");
+        Class<EquipInsertGoodPage>("EquipInsertGoodPage");
+        Class<EquipCBAPage>("EquipCBAPage");
+        // The bag, its side panel and the choose-one chest.
+        Class<MainBagSubPage>("MainBagSubPage");
+        Class<GrowItemDetailComponent>("GrowItemDetailComponent");
+        Class<GrowGoodItemDetailComponent>("GrowGoodItemDetailComponent");
+        Class<GrowPlayerItemDetailComponent>("GrowPlayerItemDetailComponent");
+        Class<RewardSelectPage>("RewardSelectPage");
     });
 }
 

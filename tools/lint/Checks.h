@@ -64,6 +64,9 @@ void CheckEconomy(const ContentTables& tables);
 void CheckOtherPlayers(const ContentTables& tables);
 /// The companion page's star lines and the prices of the pieces built from essence.
 void CheckCompanionsAndBuilding(const ContentTables& tables, ContentTemplates& templates);
+/// What using a good does: chests with contents, gems that compose upwards, shards and scrolls that a recipe takes,
+/// and recipes within the forge page's cost slots.
+void CheckItemUse(const ContentTables& tables, ContentTemplates& templates);
 /// Runs every copy once with its enemies on both sides.
 void SimulateCopies(const ContentTables& tables);
 

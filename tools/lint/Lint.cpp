@@ -24,6 +24,7 @@ LintReport RunLint(const LintOptions& options) {
     CheckEconomy(tables);
     CheckOtherPlayers(tables);
     CheckCompanionsAndBuilding(tables, templates);
+    CheckItemUse(tables, templates);
     if (report.Faults().size() == before) SimulateCopies(tables);
     return report;
 }

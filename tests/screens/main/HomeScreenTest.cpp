@@ -13,6 +13,7 @@
 #include "engine/widgets/Text.h"
 #include "model/UpdateData.h"
 #include "screens/ScreenSeams.h"
+#include "screens/heroes/bag/MainBagSubPage.h"
 #include "screens/main/battle/MainBattleSubPage.h"
 #include "screens/main/battle/MainMiJingSubPage.h"
 #include "screens/main/fun/MainFunSubPage.h"
@@ -70,9 +71,9 @@ TEST_F(HomeScreenTest, OpensOnTheFunctionMenuWithTheBattlePagesMadeAndTheDotsHid
     EXPECT_EQ(top.playerName->GetText(), "沈听澜");
     EXPECT_EQ(top.playerLev->PlainText(), "等级：1");
 
-    // The bag comes with a later feature: its button only says so.
     EXPECT_TRUE(home.CallByName("ShowBagSub"));
-    EXPECT_EQ(home.CurSubPage(), home.GetSubPageByKay<MainFunSubPage>());
+    Step(12);
+    EXPECT_EQ(home.CurSubPage(), home.GetSubPageByKay<MainBagSubPage>());
     EXPECT_FALSE(home.CallByName("ShowNothing"));
     EXPECT_TRUE(home.CallByName("ShowBatleSub"));
     Step(12);
@@ -93,9 +94,8 @@ TEST_F(HomeScreenTest, TheMenuMarksTheButtonOfTheSubPageInFrontAndOnlyThat) {
     EXPECT_THAT(marked(), ::testing::ElementsAre("funBtn"));
     home.ShowBatleSub();
     EXPECT_THAT(marked(), ::testing::ElementsAre("battleBtn"));
-    // A sub-page that is not in this build brings nothing to the front, so the mark stays where it was.
     home.ShowBagSub();
-    EXPECT_THAT(marked(), ::testing::ElementsAre("battleBtn"));
+    EXPECT_THAT(marked(), ::testing::ElementsAre("bagBtn"));
     home.ShowMiJingSub();
     EXPECT_THAT(marked(), ::testing::ElementsAre("mijingBtn"));
 }

@@ -61,21 +61,6 @@ protected:
         PELQ::UnplugScreenSeams();
     }
 
-    static void Press(const engine::Ref<engine::GameObject>& button) {
-        PELQ::WispEventListener::Get(*button).onClick(*button);
-    }
-    template <class T>
-    T* Top() {
-        return dynamic_cast<T*>(Pages().CurPage());
-    }
-    /// Answers the yes/no box on top, which must ask `question`.
-    void Answer(const std::string& question, bool yes) {
-        auto* box = Top<PELQ::YesAndNoBox>();
-        ASSERT_NE(box, nullptr) << question;
-        EXPECT_EQ(box->m_Content->GetText(), question);
-        Press(yes ? box->m_LeftBtn : box->m_RightBtn);
-        Step(3);
-    }
     /// Applies a change of the player's records on the server and in the model, as a feature would.
     void Change(const std::function<void(pb::CSSyncInstData&)>& change) {
         pb::CSSyncInstData request;

@@ -42,12 +42,14 @@
 #include "tests/server/TestClient.h"
 #include "tests/support/LogCapture.h"
 #include "ui/boxes/UIBoxManager.h"
+#include "ui/boxes/YesAndNoBox.h"
 #include "ui/pages/UIPageManager.h"
 #include "ui/root/UIManager.h"
 #include "ui/toast/MulityPopMessage.h"
 #include "ui/tools/TemplateLibrary.h"
 #include "ui/tools/UISound.h"
 #include "ui/tools/UITools.h"
+#include "ui/tools/WispEventListener.h"
 
 namespace test {
 
@@ -139,6 +141,23 @@ protected:
     }
 
     PELQ::UIPageManager& Pages() { return PELQ::UIPageManager::Instance(); }
+    /// Runs a button's tap handler, as a tap on it would.
+    static void Press(const engine::Ref<engine::GameObject>& button) {
+        PELQ::WispEventListener::Get(*button).onClick(*button);
+    }
+    /// The page on top, when it is a T.
+    template <class T>
+    T* Top() {
+        return dynamic_cast<T*>(Pages().CurPage());
+    }
+    /// Answers the yes/no box on top, which must ask `question`.
+    void Answer(const std::string& question, bool yes) {
+        auto* box = Top<PELQ::YesAndNoBox>();
+        ASSERT_NE(box, nullptr) << question;
+        EXPECT_EQ(box->m_Content->GetText(), question);
+        Press(yes ? box->m_LeftBtn : box->m_RightBtn);
+        Step(3);
+    }
     PELQ::GrowFullPlayer& Player() { return PELQ::GrowFun::Ins().growFullPlayer(); }
 
     /// Gives the player what the delta holds, through the server, as a reward would.

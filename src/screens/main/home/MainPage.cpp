@@ -14,6 +14,7 @@
 #include "model/GrowFun.h"
 #include "screens/ScreenSeams.h"
 #include "screens/common/ScreenPages.h"
+#include "screens/heroes/bag/MainBagSubPage.h"
 #include "screens/heroes/companions/MainGirlSubPage.h"
 #include "screens/heroes/herosub/MainHeroSubPage.h"
 #include "screens/main/battle/MainBattleSubPage.h"
@@ -174,7 +175,7 @@ void MainPage::ShowHeroSubOptions(std::string_view options) {
 }
 
 void MainPage::ShowBagSub() {
-    ShowMissingSub("MainBagSubPage");
+    ShowSub<MainBagSubPage>("MainBagSubPage", "");
 }
 
 void MainPage::ShowHouGongSub() {
