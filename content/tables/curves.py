@@ -57,7 +57,8 @@ def skill_level():
 def dual_cultivation():
     """Daily dual cultivations with a companion and what each gives, by player level."""
     rows = [["id", "level", "count", "exp", "coin"]]
-    for level in range(1, MAX_PLAYER_LEVEL + 1):
+    # A player can stand one level past the last level row.
+    for level in range(1, MAX_PLAYER_LEVEL + 2):
         rows.append([level, level, 3 + level // 20, 30 + 12 * level, 500 + 150 * level])
     return rows
 

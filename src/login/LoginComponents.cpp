@@ -5,6 +5,7 @@
 #include "engine/scene/ComponentTypes.h"
 #include "login/LoginAgreeItem.h"
 #include "login/LoginPage.h"
+#include "login/LoginSelectHeroPage.h"
 #include "login/LoginServerItem.h"
 #include "login/LoginWeb.h"
 #include "login/SettingNewPlayer.h"
@@ -22,6 +23,7 @@ void RegisterLoginComponents() {
         engine::ComponentTypes::Register<LoginAgreeItem>("LoginAgreeItem");
         engine::ComponentTypes::Register<LoginWeb>("LoginWeb");
         engine::ComponentTypes::Register<SettingNewPlayer>("SettingNewPlayer");
+        engine::ComponentTypes::Register<LoginSelectHeroPage>("LoginSelectHeroPage");
         // The login's landscape covers the screen as the home screen's landscapes do.
         engine::ComponentTypes::Register<CoverTexture>("CoverTexture");
     });

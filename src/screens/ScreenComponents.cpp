@@ -14,6 +14,18 @@
 #include "screens/heroes/bag/GrowRewardSubComponent.h"
 #include "screens/heroes/bag/MainBagSubPage.h"
 #include "screens/heroes/bag/RewardSelectPage.h"
+#include "screens/heroes/companions/GirlCollectionCtrl.h"
+#include "screens/heroes/companions/GirlDetailCtrl.h"
+#include "screens/heroes/companions/GirlSendFlowerPage.h"
+#include "screens/heroes/companions/MainGirlSubPage.h"
+#include "screens/heroes/companions/SelectGirlItem.h"
+#include "screens/heroes/dismantle/CostItem.h"
+#include "screens/heroes/dismantle/CostItemPage.h"
+#include "screens/heroes/dismantle/EquipBuildCtrl.h"
+#include "screens/heroes/dismantle/EquipCostCtrl.h"
+#include "screens/heroes/dismantle/GoodCostCtrl.h"
+#include "screens/heroes/dismantle/HeroCostCtrl.h"
+#include "screens/heroes/dismantle/SelectCostItemPage.h"
 #include "screens/heroes/equipment/EquipCBAPage.h"
 #include "screens/heroes/equipment/EquipDetailPage.h"
 #include "screens/heroes/equipment/EquipInsertGoodItem.h"
@@ -25,6 +37,12 @@
 #include "screens/heroes/equipment/GrowEquipItemDetailComponent.h"
 #include "screens/heroes/equipment/HeroEquipItem.h"
 #include "screens/heroes/experience/EatExpPage.h"
+#include "screens/heroes/formation/DropHeroItem.h"
+#include "screens/heroes/formation/ExchangeFormationPage.h"
+#include "screens/heroes/formation/HeroPosCtrl.h"
+#include "screens/heroes/formation/SetFormationPage.h"
+#include "screens/heroes/formation/SetHeroEmptyCtrl.h"
+#include "screens/heroes/formation/SetHeroPosCtrl.h"
 #include "screens/heroes/herosub/MainHeroAdvanceSubPage.h"
 #include "screens/heroes/herosub/MainHeroAttributeSubPage.h"
 #include "screens/heroes/herosub/MainHeroCollectCtrl.h"
@@ -79,6 +97,7 @@
 #include "screens/main/chat/ChatCtrl.h"
 #include "screens/main/fun/MainFunSubPage.h"
 #include "screens/main/home/MainPage.h"
+#include "screens/main/playerinfo/PlayerInfoPage.h"
 #include "screens/main/pvp/PvpPage.h"
 #include "screens/main/pvp/PvpRewardPage.h"
 #include "screens/main/rank/PlayerRankPage.h"
@@ -229,6 +248,29 @@ void RegisterScreenComponents() {
         Class<AttributeAddItem>("AttributeAddItem");
         Class<HeroAttributeAddCtrl>("HeroAttributeAddCtrl");
         Class<MainHeroAttributeSubPage>("MainHeroAttributeSubPage");
+        Class<DropHeroItem>("DropHeroItem");
+        Class<HeroPosCtrl>("HeroPosCtrl");
+        Class<ExchangeFormationPage>("ExchangeFormationPage");
+        Class<SetHeroPosCtrl>("SetHeroPosCtrl");
+        Class<SetHeroEmptyCtrl>("SetHeroEmptyCtrl");
+        Class<SetFormationPage>("SetFormationPage");
+        // Companions.
+        Class<SelectGirlItem>("SelectGirlItem");
+        Class<GirlCollectionCtrl>("GirlCollectionCtrl");
+        Class<GirlDetailCtrl>("GirlDetailCtrl");
+        Class<MainGirlSubPage>("MainGirlSubPage");
+        Class<FlowerItem>("FlowerItem");
+        Class<GirlSendFlowerPage>("GirlSendFlowerPage");
+        // Dismantling and building.
+        Class<CostItem>("CostItem");
+        Class<HeroCostCtrl>("HeroCostCtrl");
+        Class<GirlCostCtrl>("GirlCostCtrl");
+        Class<EquipCostCtrl>("EquipCostCtrl");
+        Class<GoodCostCtrl>("GoodCostCtrl");
+        Class<EquipBuildCtrl>("EquipBuildCtrl");
+        Class<EquipBuildShopCtrl>("EquipBuildShopCtrl");
+        Class<CostItemPage>("CostItemPage");
+        Class<SelectCostItemPage>("SelectCostItemPage");
         // Adventures.
         Class<PlaySimpleGamePage>("PlaySimpleGamePage");
         Class<QuestionGameSubCtrl>("QuestionGameSubCtrl");
@@ -259,6 +301,7 @@ void RegisterScreenComponents() {
         Class<PvpRewardItem>("PvpRewardItem");
         Class<PlayerRankPage>("PlayerRankPage");
         Class<PlayerRankComponent>("PlayerRankComponent");
+        Class<PlayerInfoPage>("PlayerInfoPage");
         Class<ChatCtrl>("ChatCtrl");
         Class<ChatItemUI>("ChatItemUI");
         Class<MenPaiZhangMenBossPage>("MenPaiZhangMenBossPage");

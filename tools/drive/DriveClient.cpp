@@ -18,6 +18,7 @@
 #include "engine/device/DeviceInfo.h"
 #include "engine/frame/Application.h"
 #include "model/GrowFun.h"
+#include "net/HTTPManager.h"
 #include "net/NetManager.h"
 #include "platform/DesktopPlugin.h"
 #include "platform/NativeCaller.h"
@@ -178,14 +179,23 @@ void DriveClient::NoteLogin() {
 
 void DriveClient::BeforeCommand(std::string_view command) {
     NoteLogin();
-    if (!unseenGrant_) return;
-    // What neither steps the client nor reads its screen may come between a grant and the new login.
-    static constexpr std::string_view kBlind[] = {"server", "clock",          "net",     "allow-error",
-                                                  "answer", "include",        "restart", "client",
-                                                  "store",  "refute-secrets", "opened",  "return-to-login"};
-    if (std::ranges::find(kBlind, command) != std::end(kBlind)) return;
-    throw std::runtime_error("the logged-in client does not see \"" + *unseenGrant_ +
-                             "\" until a new login: restart or return-to-login first");
+    if (unseenGrant_) {
+        // What neither steps the client nor reads its screen may come between a grant and the new login.
+        static constexpr std::string_view kBlind[] = {"server", "clock",          "net",     "allow-error",
+                                                      "answer", "include",        "restart", "client",
+                                                      "store",  "refute-secrets", "opened",  "return-to-login"};
+        if (std::ranges::find(kBlind, command) != std::end(kBlind)) return;
+        throw std::runtime_error("the logged-in client does not see \"" + *unseenGrant_ +
+                                 "\" until a new login: restart or return-to-login first");
+    }
+    // A jump runs between frames; it waits for a free game channel as a touch does.
+    if (command == "action") BeforeInput();
+}
+
+void DriveClient::BeforeInput() {
+    // The game channel takes one request at a time, and the idle fights send theirs unasked: a touch waits for a
+    // free moment, as a player would, rather than meet one of them on its way.
+    StepUntil([] { return !PELQ::NetManager::Instance().httpManager().sending(); }, "a free game channel");
 }
 
 void DriveClient::Grant(std::string_view argument) {

@@ -72,6 +72,7 @@ public:
     void MoveCalendar(double seconds) override;
     void SetNet(NetFault fault) override;
     void BeforeCommand(std::string_view command) override;
+    void BeforeInput() override;
     bool Run(std::string_view command, std::string_view argument) override;
 
 private:

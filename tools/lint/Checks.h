@@ -62,6 +62,8 @@ void CheckEconomy(const ContentTables& tables);
 /// The sect boss's schedule, its damage shares, the rank ranges of the sect boss and the ladder, and the sect boss's
 /// copies, which pay nothing themselves.
 void CheckOtherPlayers(const ContentTables& tables);
+/// The companion page's star lines and the prices of the pieces built from essence.
+void CheckCompanionsAndBuilding(const ContentTables& tables, ContentTemplates& templates);
 /// What using a good does: chests with contents, gems that compose upwards, shards and scrolls that a recipe takes,
 /// and recipes within the forge page's cost slots.
 void CheckItemUse(const ContentTables& tables, ContentTemplates& templates);

@@ -80,11 +80,16 @@ void CheckLadders(const ContentTables& tables) {
     const auto id = [](const auto& row) { return row.id; };
     const std::set<int> levels = Numbers(r.dictPlayerLevel, id);
     NoGaps(tables, r.dictPlayerLevel->GetFileName(), levels, 1, "player levels");
-    const std::set<int> dual = Numbers(r.dictPlayerShuangxiu, id);
-    for (const int level : levels) {
+    // Every level a player can stand at, one past the last level row included, allows dual cultivation.
+    std::set<int> dual;
+    for (const auto* row : RowsOf(r.dictPlayerShuangxiu)) {
+        if (row->count > 0) dual.insert(row->id);
+    }
+    const int lastDualLevel = levels.empty() ? 1 : *levels.rbegin() + 1;
+    for (int level = 1; level <= lastDualLevel; ++level) {
         if (!dual.contains(level)) {
             tables.Fault(r.dictPlayerShuangxiu->GetFileName(), "",
-                         fmt::format("the player level {} has no dual-cultivation row", level));
+                         fmt::format("the player level {} has no dual-cultivation row with a count above 0", level));
             break;
         }
     }

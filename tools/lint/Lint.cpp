@@ -23,6 +23,7 @@ LintReport RunLint(const LintOptions& options) {
     CheckLadders(tables);
     CheckEconomy(tables);
     CheckOtherPlayers(tables);
+    CheckCompanionsAndBuilding(tables, templates);
     CheckItemUse(tables, templates);
     if (report.Faults().size() == before) SimulateCopies(tables);
     return report;

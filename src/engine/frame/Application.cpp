@@ -62,6 +62,10 @@ void Application::RemovePump(FramePump& pump) {
     std::erase(pumps_, &pump);
 }
 
+void Application::Pump() {
+    for (FramePump* pump : std::vector<FramePump*>(pumps_)) pump->Pump();
+}
+
 void Application::Inject(InputEvent event) {
     injected_.push_back(std::move(event));
 }
@@ -111,9 +115,12 @@ void Application::Frame(double realDelta) {
     }
 
     time_.BeginFrame(realDelta);
+    // Completions on both sides of input: a tap finds what the last frame sent handed out, and what it sends itself
+    // is handed out before the frame goes on.
+    Pump();
     for (const InputEvent& event : events) HandleEvent(event);
     if (paused_ && !runInBackground_) return;
-    for (FramePump* pump : std::vector<FramePump*>(pumps_)) pump->Pump();
+    Pump();
     scenes_->RunPendingLoads();
     scene_->RunStarts();
     fixedDebt_ += time_.RealDelta();

@@ -25,8 +25,8 @@ class TimedCalls;
 class Tweens;
 class Window;
 
-/// Work that arrives from outside the frame, such as finished web requests: pumped at the start of every frame, on
-/// the main thread.
+/// Work that arrives from outside the frame, such as finished web requests: pumped at the start of every frame and
+/// again after its input, on the main thread.
 class FramePump {
 public:
     virtual ~FramePump() = default;
@@ -113,6 +113,7 @@ public:
     float RandomRange(float min, float max);
 
 private:
+    void Pump();
     void Frame(double realDelta);
     void HandleEvent(const InputEvent& event);
     void DrawIfChanged();

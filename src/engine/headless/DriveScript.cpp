@@ -200,20 +200,20 @@ void DriveScript::Execute(std::string_view command, std::string_view argument, c
         GameObject* end = FindVisible(to);
         if (!end) throw Failure{"no visible \"" + std::string(to) + "\""};
         const Vec2 finish = app_->GetScene().UnitsToPixels(Centre(*end));
-        app_->Inject({InputKind::PointerDown, start});
+        Deliver({InputKind::PointerDown, start});
         Step(1);
         constexpr int kMoves = 10;
         for (int i = 1; i <= kMoves; ++i) {
             const float t = static_cast<float>(i) / kMoves;
-            app_->Inject({InputKind::PointerMove, start + (finish - start) * t});
+            Deliver({InputKind::PointerMove, start + (finish - start) * t});
             Step(1);
         }
-        app_->Inject({InputKind::PointerUp, finish});
+        Deliver({InputKind::PointerUp, finish});
         Step(1);
     } else if (command == "type") {
         InputEvent event{InputKind::Text};
         event.text = argument;
-        app_->Inject(event);
+        Deliver(event);
         Step(1);
     } else if (command == "key") {
         static constexpr std::pair<std::string_view, Key> names[] = {
@@ -223,12 +223,24 @@ void DriveScript::Execute(std::string_view command, std::string_view argument, c
         if (named == std::end(names)) throw Failure{"key takes backspace, delete, left, right, home, end or enter"};
         InputEvent event{InputKind::Key};
         event.key = named->second;
-        app_->Inject(event);
+        Deliver(event);
         Step(1);
     } else if (command == "wait") {
         Step(static_cast<int>(std::lround(seconds(argument) * app_->TargetFrameRate())));
     } else if (command == "until") {
-        for (int frame = 0; !FindVisible(argument); ++frame) {
+        // Several targets joined by " || ": until any of them shows, for an outcome that may read one way or another.
+        std::vector<std::string_view> targets;
+        for (std::string_view rest = argument;;) {
+            const std::size_t split = rest.find(" || ");
+            targets.push_back(base::Trim(rest.substr(0, split)));
+            if (split == std::string_view::npos) break;
+            rest = rest.substr(split + 4);
+        }
+        const auto shown = [&] {
+            return std::ranges::any_of(targets,
+                                       [&](std::string_view target) { return FindVisible(target) != nullptr; });
+        };
+        for (int frame = 0; !shown(); ++frame) {
             if (frame >= kUntilLimit * app_->TargetFrameRate()) throw Failure{"did not show within 300 s"};
             Step(1);
         }
@@ -304,10 +316,15 @@ double DriveScript::SecondsUntil(std::string_view timeOfDay) const {
     return base::TotalSeconds(next.ToUtc() - now.ToUtc());
 }
 
+void DriveScript::Deliver(InputEvent event) {
+    if (client_) client_->BeforeInput();
+    app_->Inject(std::move(event));
+}
+
 void DriveScript::Tap(Vec2 point) {
-    app_->Inject({InputKind::PointerDown, point});
+    Deliver({InputKind::PointerDown, point});
     Step(1);
-    app_->Inject({InputKind::PointerUp, point});
+    Deliver({InputKind::PointerUp, point});
     Step(1);
 }
 

@@ -13,6 +13,7 @@ namespace engine {
 
 class Application;
 class GameObject;
+struct InputEvent;
 
 /// What a script needs of the game client beyond the engine: starting it again, moving its calendar and its server's,
 /// and faults on the way to the server. The client's start-up provides it; a run without the client has none, and
@@ -31,6 +32,9 @@ public:
     virtual void SetNet(NetFault fault) = 0;
     /// Called before every command with its name; throws std::runtime_error to refuse it.
     virtual void BeforeCommand(std::string_view /*command*/) {}
+    /// Called before each touch, key or text is delivered; may step the client until it is ready for one, as a
+    /// player waits for a busy game.
+    virtual void BeforeInput() {}
     /// Runs a command of the client's own, such as one that works its server or its store; false when it has no
     /// command of that name. Throws std::runtime_error when the command fails.
     virtual bool Run(std::string_view command, std::string_view argument) = 0;
@@ -45,13 +49,13 @@ struct DriveResult {
 };
 
 /// Runs a script of driving commands, one a line, against an application in the stepped mode. A target is a visible
-/// text or a `/node/path`. Commands: `tap T`, `drag T1 T2`, `type TEXT`, `key NAME`, `wait S`, `until T`, `expect T`,
-/// `refute T`, `shot FILE`, `tree`, `include FILE`, `allow-error TEXT` (an error line containing TEXT is expected),
-/// `answer PROMPT with BUTTON` (when the text PROMPT shows before a tap, a drag, typing or a key, BUTTON is tapped
-/// first, for a prompt that may or may not come), and, with a client, `restart`, `clock +S`, `clock at HH:MM` (on to
-/// the next such local time of day), `net down|up|lose-reply` and the client's own commands. A failed command, an
-/// exception or an error line that the script did not allow ends the run with its file and line, and a picture when one
-/// is asked for.
+/// text or a `/node/path`. Commands: `tap T`, `drag T1 T2`, `type TEXT`, `key NAME`, `wait S`, `until T` (or `until T1
+/// || T2`, until any shows), `expect T`, `refute T`, `shot FILE`, `tree`, `include FILE`, `allow-error TEXT` (an error
+/// line containing TEXT is expected), `answer PROMPT with BUTTON` (when the text PROMPT shows before a tap, a drag,
+/// typing or a key, BUTTON is tapped first, for a prompt that may or may not come), and, with a client, `restart`,
+/// `clock +S`, `clock at HH:MM` (on to the next such local time of day), `net down|up|lose-reply` and the client's own
+/// commands. A failed command, an exception or an error line that the script did not allow ends the run with its file
+/// and line, and a picture when one is asked for.
 class DriveScript {
 public:
     DriveScript(Application& app, ClientControl* client, std::ostream& out);
@@ -79,6 +83,8 @@ private:
     /// Seconds from now on to the next local time of day `HH:MM`; throws Failure when it is no such time.
     double SecondsUntil(std::string_view timeOfDay) const;
     /// A press and a release at `point`, in window pixels.
+    /// Hands an input event to the application once the client is ready for it.
+    void Deliver(InputEvent event);
     void Tap(Vec2 point);
     /// Taps the answer of each prompt given to `answer` that shows.
     void AnswerPrompts();

@@ -66,6 +66,14 @@ TEST_F(DriveScriptTest, CoveredAndMissingTargetsFailAndClientCommandsNeedAClient
     EXPECT_THAT(Run("until 结束").message, HasSubstr("300 s"));
 }
 
+TEST_F(DriveScriptTest, UntilAnyOfSeveralTargetsWaitsForTheFirstThatShows) {
+    EXPECT_TRUE(Run("until 结束 || 开始").ok);
+    EXPECT_TRUE(Run("until 开始 || 结束").ok);
+    // The parts are whole targets: neither a part of a text nor a text with the separator in it.
+    EXPECT_THAT(Run("until 结束 || 开").message, HasSubstr("300 s"));
+    EXPECT_THAT(Run("until 结束||开始").message, HasSubstr("300 s"));
+}
+
 TEST_F(DriveScriptTest, AnAnsweredPromptIsClosedBeforeTheTapThatItWouldCover) {
     EXPECT_TRUE(Run("answer 是否前往？ with 取消\ntap 开始").ok);
     EXPECT_EQ(taps, 1);

@@ -70,6 +70,44 @@ TEST_F(EquipListTest, AWeaponSlotListsOnlyTheHerosWeaponsAndEquippingShowsTheGai
     EXPECT_EQ(again.grid->Owner().Size().y, 0);
 }
 
+TEST_F(EquipListTest, APageLaidOverTheListBuildsItAgainAndAPieceGoneMeanwhileCannotBeWorn) {
+    UpdateData gift;
+    gift.AddEquip("equip-1", 21);
+    GrantThroughServer(gift);
+    EquipPage& page = Open("heroId=hero-1&equipPos=0&magic=False");
+    ASSERT_EQ(page.maxPageIndex, 1);
+    test::Tap(*app, *page.rightBtn);
+    Step(6);
+    ASSERT_EQ(page.currentPageIndex, 1);
+    ASSERT_EQ(page.pool.Count(), 1);
+    EquipIntelationItem& last = *page.pool.items.front();
+
+    // A resonance on another page spends two of the swords, the one on this screen among them.
+    auto spent = std::make_shared<pb::CSSyncInstData>();
+    spent->add_deleteequips(page.growEquips.back());
+    spent->add_deleteequips(page.growEquips.front());
+    bool stored = false;
+    ASSERT_TRUE(GrowNet::PushSyncInstData(
+        spent, CSMessageType::Normal, [&](bool ok) { stored = ok; }, true));
+    Step(2);
+    ASSERT_TRUE(stored);
+    const int sent = channel->sent;
+    test::Tap(*app, *last.equipBtn);
+    Step(6);
+    EXPECT_EQ(channel->sent, sent) << "nothing is sent for a piece that is gone";
+    EXPECT_FALSE(Player().GetGrowHero("hero-1")->equipGEs[0]);
+
+    ASSERT_NE(Pages().OpenPage("HelpPage", "title=t&content=c"), nullptr);
+    Step(12);
+    Pages().ClosePage(Pages().GetPage("HelpPage"));
+    Step(12);
+    EXPECT_EQ(page.growEquips.size(), 19U);
+    EXPECT_EQ(page.maxPageIndex, 0);
+    EXPECT_EQ(page.currentPageIndex, 0) << "the screen index follows the shorter list";
+    EXPECT_EQ(page.pool.Count(), 19);
+    EXPECT_FALSE(page.rightCon->ActiveSelf());
+}
+
 TEST_F(EquipListTest, AMagicSlotListsThePiecesOfItsOwnType) {
     EquipPage& page = Open("heroId=hero-1&equipPos=1&magic=True");
     EXPECT_EQ(page.SlotType(), "magic_key_left");

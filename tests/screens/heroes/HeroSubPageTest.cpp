@@ -112,6 +112,78 @@ TEST_F(HeroSubPageTest, AnEmptyWeaponSlotOffersTheSwordInTheBagAndOneKeyTakesItO
     EXPECT_TRUE(weapon.addEquip->ActiveSelf());
 }
 
+TEST_F(HeroSubPageTest, ThePageLaidOverItRebuildsTheStripAndAHeroGoneMeanwhileGivesWayToTheMainHero) {
+    UpdateData gift;
+    gift.AddHero("hero-3", 1);
+    GrantThroughServer(gift);
+    MainHeroSubPage& page = ShowHeroes("heroId=hero-3");
+    ASSERT_EQ(page.currentHeroId, "hero-3");
+    ASSERT_NE(Pages().OpenPage("HelpPage", "title=t&content=c"), nullptr);
+    Step(12);
+
+    // Under the page: hero-3 is dismantled, two heroes are recruited.
+    auto change = std::make_shared<pb::CSSyncInstData>();
+    change->add_deleteheros(Player().GetGrowHero("hero-3")->instHero.id());
+    change->add_addheros("hero-5");
+    change->add_addheros("hero-9");
+    bool stored = false;
+    ASSERT_TRUE(GrowNet::PushSyncInstData(
+        change, CSMessageType::Normal, [&](bool ok) { stored = ok; }, true));
+    Step(2);
+    ASSERT_TRUE(stored);
+    Pages().ClosePage(Pages().GetPage("HelpPage"));
+    Step(20);
+
+    std::vector<std::string> strip;
+    for (const auto& cell : page.collectCtrl->heroItems) strip.push_back(cell->model->id);
+    EXPECT_THAT(strip, ::testing::UnorderedElementsAre("hero-1", "hero-2", "hero-5", "hero-9"));
+    const engine::Grid& grid = *page.collectCtrl->grid;
+    EXPECT_FLOAT_EQ(grid.Owner().Size().x, 4 * (grid.CellSize().x + grid.Spacing().x)) << "no hidden cells counted";
+    EXPECT_EQ(page.currentHeroId, "hero-1");
+    EXPECT_EQ(page.heroName->PlainText(), "沈听澜");
+    EXPECT_EQ(Detail(page).heroId, "hero-1");
+}
+
+TEST_F(HeroSubPageTest, ADetailTabNamingNoPlayerShowsEmptySlotsRatherThanTheOwnHeros) {
+    UpdateData gift;
+    gift.AddEquip("equip-1", 1);
+    GrantThroughServer(gift);
+    MainHeroSubPage& page = ShowHeroes();
+    MainHeroEquipCtrl& equip = *Detail(page).equipCtrl;
+    test::Tap(*app, equip.oneKeyEquipBtn->Owner());
+    Step(6);
+    ASSERT_FALSE(equip.equipComponents.at(0)->addEquip->ActiveSelf()) << "hero-1 wears the sword";
+
+    // Without "pid" the player reads 0, whom the model does not hold.
+    page.MoveInSubPage<MainHeroDetailSubPage>(true, "heroId=hero-1");
+    Step(20);
+    EXPECT_EQ(Detail(page).pid, 0);
+    EXPECT_TRUE(equip.equipComponents.at(0)->addEquip->ActiveSelf());
+    EXPECT_FALSE(equip.oneKeyEquipBtn->redTip->ActiveSelf());
+}
+
+TEST_F(HeroSubPageTest, AStarUpPopsTheAttributesItAdds) {
+    UpdateData gift;
+    gift.AddHero("hero-3", 1);
+    gift.AddGood("1003", 10);
+    gift.AddPlayerPropCount("coin", 10000);
+    GrantThroughServer(gift);
+    // The shipped heroes gain nothing of their own from a star; here hero-3's passive opens at the second star.
+    const_cast<DictHeroSkillModel*>(DictDataManager::Instance().dictHeroSkill->GetModel("hero-3-p").Get())->hero_star =
+        2;
+    Player().GetGrowHero("hero-3")->FreshAttribute();
+    MainHeroSubPage& page = ShowHeroes("heroId=hero-3");
+    test::Tap(*app, page.toggles.at(1)->Owner());
+    Step(20);
+    auto& advance = *page.GetSubPageByKay<MainHeroAdvanceSubPage>();
+    test::Tap(*app, *advance.starUpCtrl->startupBtn);
+    Step(6);
+    EXPECT_EQ(Player().GetGrowHero("hero-3")->instHero.starlev(), 2);
+    const std::vector<std::string> toasts = Toasts();
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_THAT(toasts, ::testing::Contains(::testing::HasSubstr("增加")));
+}
+
 TEST_F(HeroSubPageTest, TheFormationButtonSendsTheLineupAndTheMainHeroStays) {
     UpdateData gift;
     gift.AddHero("hero-3", 1);

@@ -13,12 +13,18 @@
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Text.h"
+#include "model/GrowHero.h"
 #include "model/GrowMenPai.h"
 #include "model/GrowNet.h"
 #include "model/requests/NetMenpaiUtil.h"
+#include "model/requests/NetSocialUtil.h"
 #include "screens/ScreenSeams.h"
+#include "screens/heroes/herosub/MainHeroCollectCtrl.h"
+#include "screens/heroes/herosub/MainHeroDetailInterationCtrl.h"
+#include "screens/heroes/herosub/MainHeroDetailSubPage.h"
 #include "screens/main/chat/ChatCtrl.h"
 #include "screens/main/home/MainPage.h"
+#include "screens/main/playerinfo/PlayerInfoPage.h"
 #include "screens/main/pvp/PvpPage.h"
 #include "screens/main/pvp/PvpRewardPage.h"
 #include "screens/main/rank/PlayerRankPage.h"
@@ -65,7 +71,37 @@ protected:
     void At(base::DateTime local) { clock.SetUtcNow(local); }
     ViewManager& SecretRealm() { return StageMainManager::Current()->mijingManager(); }
 
+    /// A second player on the server, named `name`, in the portrait `image`, with hero-2 before the main hero
+    /// in its formation; fetched into the model as a profile fetches it.
+    std::int64_t OtherPlayer(const std::string& name, int image) {
+        other = std::make_unique<test::TestClient>(server->Entry(), "other");
+        const pb::SCBeginGame begun = other->Enter();
+        pb::CSSyncInstData setup;
+        pb::PBInstPlayer& record = *setup.mutable_updateinstplayer();
+        record = begun.instplayer();
+        record.set_name(name);
+        record.set_mainheroid("hero-1");
+        record.set_heroarray("hero-2&hero-1&&&&&");
+        setup.add_addheros("hero-1");
+        setup.add_addheros("hero-2");
+        pb::PBInstPlayerProp& portrait = *setup.add_updateinstplayerprops();
+        portrait.set_playeruid(record.id());
+        portrait.set_propid("player_select_hero_image_id");
+        portrait.set_totalcount(image);
+        setup.set_dictversion(GrowFun::Ins().dictVersion());
+        other->Send<pb::SCSyncInstData>(OpDefine::CSSyncInstData, setup);
+        NetPullOtherPlayerUtil::GetOtherPlayerInfo(record.id(), {});
+        Step(2);
+        return record.id();
+    }
+    PlayerInfoPage* Profile(std::int64_t pid) {
+        auto* page = dynamic_cast<PlayerInfoPage*>(Pages().OpenPage("PlayerInfoPage", "pid=" + std::to_string(pid)));
+        Step(3);
+        return page;
+    }
+
     MainPage* home = nullptr;
+    std::unique_ptr<test::TestClient> other;
 };
 
 /// The build's packed tables, for the rules that read nothing else.
@@ -364,6 +400,72 @@ TEST_F(OtherPlayersScreenTest, ChatLinesNameTheirSpeakerAndAHeadClickChoosesTheP
     EXPECT_EQ(Top<YesAndNoBox>(), nullptr) << "the own line opens nothing";
 }
 
+// --- Profile ------------------------------------------------------------------------------------------------------
+
+TEST_F(OtherPlayersScreenTest, TheProfileShowsThatPlayersOwnMainHeroAndFormation) {
+    const std::int64_t pid = OtherPlayer("<b>甲</b>", 2);
+    PlayerInfoPage& page = *Profile(pid);
+    EXPECT_EQ(page.heroName->GetText(), "<b>甲</b>");
+    EXPECT_FALSE(page.heroName->Style().richText) << "the name is shown as typed";
+    const MainHeroCollectCtrl& strip = *page.heroCollectCtrl;
+    ASSERT_EQ(strip.heroItems.size(), 2u);
+    EXPECT_EQ(strip.heroItems[0]->model->id, "hero-2") << "the strip follows that player's formation";
+    EXPECT_EQ(strip.heroItems[1]->model->id, "hero-1");
+    EXPECT_EQ(strip.heroItems[1]->model->resoure_name, "hero-21") << "in the portrait that player chose";
+    ASSERT_TRUE(strip.currentSelect);
+    EXPECT_EQ(strip.currentSelect->model->id, "hero-1") << "the main hero is selected";
+    auto* detail = page.GetSubPageByKay<MainHeroDetailSubPage>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->pid, pid);
+    EXPECT_EQ(detail->heroId, "hero-1");
+    EXPECT_EQ(detail->detailCtrl->levAndNameInfo->PlainText(), "001级 <b>甲</b>") << "as typed, in its colour";
+    EXPECT_FALSE(detail->detailCtrl->selectedBtn->ActiveSelf()) << "another's formation is not the own to change";
+    EXPECT_EQ(Player().mainHero()->modelData->name, "沈听澜") << "the own main hero keeps the own name";
+    EXPECT_THAT(page.xiuzhenDays->GetText(), StartsWith("修真岁月："));
+
+    engine::PointerEvent tap;
+    strip.heroItems[0]->OnPointerClick(tap);
+    Step();
+    EXPECT_EQ(detail->heroId, "hero-2");
+    EXPECT_EQ(strip.currentSelect->model->id, "hero-2");
+    EXPECT_NE(page.heroName->GetText(), "<b>甲</b>");
+    page.Close();
+    Step(2);
+    EXPECT_TRUE(page.heroCollectCtrl->heroItems.empty()) << "closing empties the strip";
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+TEST_F(OtherPlayersScreenTest, ASparAsksBeforeItInterruptsAFightAndNoLeavesIt) {
+    const std::int64_t pid = OtherPlayer("乙", 0);
+    SecretRealm().ForceBattleCopyID("1001001");
+    PlayerInfoPage* page = Profile(pid);
+    Press(page->qiecuoBtn);
+    Step(2);
+    auto* box = Top<YesAndNoBox>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->m_Content->GetText(), "当前正在挑战其他秘境，是否中断？");
+    box->NoClick(*box->m_RightBtn);
+    Step(2);
+    const auto kept = SecretRealm().PeekNextRequestCopy();
+    EXPECT_FALSE(kept && kept->playerUid() == pid) << "no starts no spar";
+    EXPECT_FALSE(SecretRealm().IsIdle()) << "and leaves the fight alone";
+
+    page = Profile(pid);
+    Press(page->qiecuoBtn);
+    Step(2);
+    box = Top<YesAndNoBox>();
+    ASSERT_NE(box, nullptr);
+    box->YesClick(*box->m_LeftBtn);
+    Step(2);
+    const auto spar = SecretRealm().PeekNextRequestCopy();
+    ASSERT_TRUE(spar);
+    EXPECT_EQ(spar->playerUid(), pid);
+    EXPECT_EQ(spar->copyID(), PlayerInfoPage::kSparCopy);
+    EXPECT_EQ(SecretRealm().GetRequestCopyCount(), 1) << "yes emptied the queue first";
+    EXPECT_EQ(Pages().CurPage(), home) << "the secret realm shows the spar";
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
 // --- Pictures --------------------------------------------------------------------------------------------------------
 
 struct Shape {
@@ -396,6 +498,7 @@ TEST_P(OtherPlayersPictureTest, EveryPageIsPictured) {
     Picture("MenPaiBossRankPage", "");
     Picture("MenPaiBossDamageRewardPage", "");
     Picture("MenPaiBossRewardPage", "");
+    Picture("PlayerInfoPage", "pid=" + std::to_string(OtherPlayer("<b>甲</b>", 2)));
     ChatCtrl& chat = *home->chatCtrl;
     chat.OnUpdateChatItem(ChatCtrl::kWorld,
                           {Line(42, "<b>甲</b>", 1, 0), Line(GrowFun::Ins().selfPid(), "沈听澜", 2, 0)});

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/util/RichTextUtil.h"
+#include "base/PlayerText.h"
 #include "data/DictDataManager.h"
 #include "data/EquipTables.h"
 #include "data/HeroTables.h"
@@ -118,7 +119,8 @@ void MainHeroDetailInterationCtrl::ShowInstInfo() {
     selctedIamge->SetActive(player && player->growSimplePlayer->IsHeroExistArray(currentHeroId));
     if (!hero || !row) return;
     levAndNameInfo->SetText(RichTextUtil::AddColor(Padded(hero->instHero.level(), 3) + "级 ", ColorUtil::Color_Blue) +
-                            RichTextUtil::AddColor(row->name, row->qulity));
+                            // A main hero bears its player's typed name, shown as typed inside the colour.
+                            RichTextUtil::AddColor(PlayerText::EscapeMarkup(row->name), row->qulity));
 }
 
 void MainHeroDetailInterationCtrl::OnFormationBtn() {

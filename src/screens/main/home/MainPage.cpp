@@ -15,6 +15,7 @@
 #include "screens/ScreenSeams.h"
 #include "screens/common/ScreenPages.h"
 #include "screens/heroes/bag/MainBagSubPage.h"
+#include "screens/heroes/companions/MainGirlSubPage.h"
 #include "screens/heroes/herosub/MainHeroSubPage.h"
 #include "screens/main/battle/MainBattleSubPage.h"
 #include "screens/main/battle/MainMiJingSubPage.h"
@@ -181,8 +182,8 @@ void MainPage::ShowHouGongSub() {
     ShowHouGongSubOptions("");
 }
 
-void MainPage::ShowHouGongSubOptions(std::string_view /*options*/) {
-    ShowMissingSub("MainGirlSubPage");
+void MainPage::ShowHouGongSubOptions(std::string_view options) {
+    ShowSub<MainGirlSubPage>("MainGirlSubPage", options);
 }
 
 void MainPage::ShowDongFuSub() {
