@@ -175,9 +175,11 @@ TEST_F(EquipDetailTest, OpenedAgainOnTopItShowsTheNewPiecesStory) {
 }
 
 TEST_F(EquipDetailTest, APieceThatNoLongerResolvesClosesThePage) {
-    Pages().OpenPage("EquipDetailPage", "equipUid=424242&pid=" + std::to_string(GrowFun::Ins().selfPid()));
-    Step(3);
-    EXPECT_EQ(Top<EquipDetailPage>(), nullptr);
+    for (const std::string uid : {"424242", "", "12ab"}) {
+        Pages().OpenPage("EquipDetailPage", "equipUid=" + uid + "&pid=" + std::to_string(GrowFun::Ins().selfPid()));
+        Step(3);
+        EXPECT_EQ(Top<EquipDetailPage>(), nullptr) << uid;
+    }
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
