@@ -174,6 +174,15 @@ TEST_F(EquipDetailTest, OpenedAgainOnTopItShowsTheNewPiecesStory) {
     EXPECT_EQ(page.detailItemPrefab->equipUid, Pieces("equip-5").front());
 }
 
+TEST_F(EquipDetailTest, APieceThatNoLongerResolvesClosesThePage) {
+    for (const std::string uid : {"424242", "", "12ab"}) {
+        Pages().OpenPage("EquipDetailPage", "equipUid=" + uid + "&pid=" + std::to_string(GrowFun::Ins().selfPid()));
+        Step(3);
+        EXPECT_EQ(Top<EquipDetailPage>(), nullptr) << uid;
+    }
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
 TEST_F(EquipDetailTest, AnAdvanceGoesOutAfterTheWaitKeepsThePieceAndOpensItsDetail) {
     UpdateData gift;
     gift.AddEquip("equip-1", 1);

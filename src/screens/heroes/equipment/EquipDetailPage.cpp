@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/util/RichTextUtil.h"
+#include "base/Numbers.h"
 #include "data/AbilityTable.h"
 #include "data/DictDataManager.h"
 #include "data/EquipTables.h"
@@ -93,8 +94,9 @@ void EquipDetailPage::DoLoad() {
 
 void EquipDetailPage::DoOpen() {
     UIPage::DoOpen();
-    equipUid = GetLongOptionValue("equipUid");
-    playerUid = GetLongOptionValue("pid");
+    // Ids that are not whole numbers (a jump row typed by hand) name nothing, and the page closes below.
+    equipUid = base::TryParseExact<std::int64_t>(GetOptionValue("equipUid")).value_or(0);
+    playerUid = base::TryParseExact<std::int64_t>(GetOptionValue("pid")).value_or(0);
     const auto piece = growEquip();
     const DictEquipEquipModel* row = piece ? piece->modelData() : nullptr;
     if (!row) {

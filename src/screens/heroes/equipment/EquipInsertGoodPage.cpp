@@ -45,8 +45,8 @@ void EquipInsertGoodPage::DoOpen() {
     UIPage::DoOpen();
     // The options come from the detail page, or from a jump row typed into the tables: text that is not a whole
     // number names no piece and no socket, and choosing then does nothing.
-    equipUid = base::TryParse<std::int64_t>(GetOptionValue("equipUid")).value_or(-1);
-    goodPos = base::TryParse<int>(GetOptionValue("goodPos")).value_or(-1);
+    equipUid = base::TryParseExact<std::int64_t>(GetOptionValue("equipUid")).value_or(-1);
+    goodPos = base::TryParseExact<int>(GetOptionValue("goodPos")).value_or(-1);
     const GrowFullPlayer& self = GrowFun::Ins().growFullPlayer();
     std::vector<std::string> held;
     for (const DictGoodModel* row : DictDataManager::Instance().dictGood->GetGoodsByType(kGemType)) {
