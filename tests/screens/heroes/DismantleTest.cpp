@@ -134,8 +134,8 @@ TEST_F(DismantleTest, ADismantleAskedWhileAnotherRequestIsOnItsWayGoesOutOnceAft
     EquipCostCtrl& equip = *page.equipCostCtrl;
     const std::int64_t essence = Player().equip_val();
     // An idle fight's result on its way: the channel takes one request at a time.
-    ASSERT_TRUE(GrowNet::PushSyncInstData(std::make_shared<pb::CSSyncInstData>(), CSMessageType::Normal, nullptr,
-                                          false));
+    ASSERT_TRUE(
+        GrowNet::PushSyncInstData(std::make_shared<pb::CSSyncInstData>(), CSMessageType::Normal, nullptr, false));
     const int sent = channel->sent;
     test::Tap(*app, *equip.costEquipBtn);
     test::Tap(*app, *equip.costEquipBtn);
