@@ -128,6 +128,24 @@ TEST_F(DismantleTest, EquipmentFillsByItselfBelowTheTopQualitiesAndRefillsAfterA
     EXPECT_EQ(Shown(equip).size(), 2U) << "what is left";
 }
 
+TEST_F(DismantleTest, ADismantleAskedWhileAnotherRequestIsOnItsWayGoesOutOnceAfterIt) {
+    Grant([](UpdateData& gift) { gift.AddEquip("equip-24", 10); });
+    CostItemPage& page = Open("equip");
+    EquipCostCtrl& equip = *page.equipCostCtrl;
+    const std::int64_t essence = Player().equip_val();
+    // An idle fight's result on its way: the channel takes one request at a time.
+    ASSERT_TRUE(
+        GrowNet::PushSyncInstData(std::make_shared<pb::CSSyncInstData>(), CSMessageType::Normal, nullptr, false));
+    const int sent = channel->sent;
+    test::Tap(*app, *equip.costEquipBtn);
+    test::Tap(*app, *equip.costEquipBtn);
+    EXPECT_EQ(channel->sent, sent) << "nothing is refused while the channel is busy";
+    Step(12);
+    EXPECT_EQ(channel->sent, sent + 1) << "the second tap is dropped, not made after the first";
+    EXPECT_EQ(Player().equip_val(), essence + 8 * 36);
+    EXPECT_EQ(Shown(equip).size(), 2U);
+}
+
 TEST_F(DismantleTest, AFragmentIsWorthItsHerosShareOrItsQuality) {
     const DictGood& goods = *DictDataManager::Instance().dictGood;
     const std::pair<const char*, std::int64_t> cases[] = {
