@@ -38,6 +38,15 @@ protected:
         EXPECT_NE(bag, nullptr);
         return *bag;
     }
+    /// The bag with a stack of `count` of the good, its cell selected.
+    MainBagSubPage& BagWith(const std::string& goodId, int count) {
+        UpdateData gift;
+        gift.AddGood(goodId, count);
+        GrantThroughServer(gift);
+        MainBagSubPage& bag = Bag();
+        Tap(bag, goodId);
+        return bag;
+    }
     GrowItemDetailComponent& Panel(MainBagSubPage& bag) { return *bag.growitemDetalComponent; }
     /// The cells of the page shown: the good id or the piece's table id, and the count text.
     std::vector<std::string> Cells(MainBagSubPage& bag) {
@@ -119,11 +128,7 @@ TEST_F(BagTest, EachItemShowsInItsTabAndAHundredAndOnePiecesTakeTwoPages) {
 }
 
 TEST_F(BagTest, AChestOpensWithEveryRowAndTheBagShowsWhatCameWithoutATabSwitch) {
-    UpdateData gift;
-    gift.AddGood("18", 2);
-    GrantThroughServer(gift);
-    MainBagSubPage& bag = Bag();
-    Tap(bag, "18");
+    MainBagSubPage& bag = BagWith("18", 2);
     const std::int64_t coin = Player().coin();
     Press(Panel(bag).useBtn);
     Step(3);
@@ -148,11 +153,7 @@ TEST_F(BagTest, AChestOpensWithEveryRowAndTheBagShowsWhatCameWithoutATabSwitch) 
 }
 
 TEST_F(BagTest, AChestWhoseAnswerIsLostShowsNothingAndIsSpentOnTheServerOnce) {
-    UpdateData gift;
-    gift.AddGood("18", 2);
-    GrantThroughServer(gift);
-    MainBagSubPage& bag = Bag();
-    Tap(bag, "18");
+    MainBagSubPage& bag = BagWith("18", 2);
     const int pills = Count("1");
     channel->loseReply = true;
     Press(Panel(bag).useBtn);
@@ -171,11 +172,7 @@ TEST_F(BagTest, AChestWhoseAnswerIsLostShowsNothingAndIsSpentOnTheServerOnce) {
 }
 
 TEST_F(BagTest, SevenGemsComposeIntoTwoAndTheBoxIsOfferedAgain) {
-    UpdateData gift;
-    gift.AddGood("31", 7);
-    GrantThroughServer(gift);
-    MainBagSubPage& bag = Bag();
-    Tap(bag, "31");
+    MainBagSubPage& bag = BagWith("31", 7);
     Press(Panel(bag).useBtn);
     Step(2);
     Choose(1);
@@ -245,11 +242,7 @@ TEST_F(BagTest, AChooseOneChestGrantsTheChosenItemAndNothingWithoutAChest) {
     empty->Close();
     Step(3);
 
-    UpdateData gift;
-    gift.AddGood("21", 1);
-    GrantThroughServer(gift);
-    MainBagSubPage& bag = Bag();
-    Tap(bag, "21");
+    MainBagSubPage& bag = BagWith("21", 1);
     Press(Panel(bag).useBtn);
     Step(3);
     auto* page = Top<RewardSelectPage>();
