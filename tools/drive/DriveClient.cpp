@@ -16,6 +16,7 @@
 #include "data/DictFileWriter.h"
 #include "data/RechargeTables.h"
 #include "engine/device/DeviceInfo.h"
+#include "engine/device/InputEvent.h"
 #include "engine/frame/Application.h"
 #include "model/GrowFun.h"
 #include "net/HTTPManager.h"
@@ -189,13 +190,30 @@ void DriveClient::BeforeCommand(std::string_view command) {
                                  "\" until a new login: restart or return-to-login first");
     }
     // A jump runs between frames; it waits for a free game channel as a touch does.
-    if (command == "action") BeforeInput();
+    if (command == "action") {
+        AwaitFreeChannel();
+        ArmTouchLoss();
+    }
 }
 
-void DriveClient::BeforeInput() {
+void DriveClient::BeforeInput(const engine::InputEvent& event) {
+    AwaitFreeChannel();
+    // A tap acts on its release; typing and keys at once.
+    if (event.kind != engine::InputKind::PointerDown && event.kind != engine::InputKind::PointerMove) ArmTouchLoss();
+}
+
+void DriveClient::AwaitFreeChannel() {
     // The game channel takes one request at a time, and the idle fights send theirs unasked: a touch waits for a
     // free moment, as a player would, rather than meet one of them on its way.
     StepUntil([] { return !PELQ::NetManager::Instance().httpManager().sending(); }, "a free game channel");
+}
+
+void DriveClient::ArmTouchLoss() {
+    if (!loseAtTouch_) return;
+    loseAtTouch_ = false;
+    // The channel is free and the input is handled before anything else of its frame runs, so the next request is
+    // the one that this input sends.
+    if (NetFaultProxy* proxy = seats_[seat_].proxy.get()) proxy->LoseNextReply();
 }
 
 void DriveClient::Grant(std::string_view argument) {
@@ -228,6 +246,7 @@ void DriveClient::SetNet(NetFault fault) {
         case NetFault::Down: proxy->SetDown(true); break;
         case NetFault::Up: proxy->SetDown(false); break;
         case NetFault::LoseReply: proxy->LoseNextReply(); break;
+        case NetFault::LoseTouchReply: loseAtTouch_ = true; break;
     }
 }
 

@@ -22,7 +22,7 @@
 #include "server/GameServer.h"
 #include "server/TableRules.h"
 #include "startup/GameClient.h"
-#include "tools/drive/NetFaultProxy.h"
+#include "tools/drive/proxy/NetFaultProxy.h"
 
 /// The real client in the stepped mode, without a window, against a real server over loopback: a local one in a
 /// fresh folder of its own, started in this process on the client's clock, unless an address is given. Every request
@@ -72,7 +72,7 @@ public:
     void MoveCalendar(double seconds) override;
     void SetNet(NetFault fault) override;
     void BeforeCommand(std::string_view command) override;
-    void BeforeInput() override;
+    void BeforeInput(const engine::InputEvent& event) override;
     bool Run(std::string_view command, std::string_view argument) override;
 
 private:
@@ -103,6 +103,10 @@ private:
     void RememberSecrets();
     void RefuteSecrets();
     void RunAction(std::string_view argument);
+    /// Steps the client until no request is on the game channel.
+    void AwaitFreeChannel();
+    /// Arms the proxy for a reply lost at a touch, if one is asked for.
+    void ArmTouchLoss();
     /// Steps the client until `done` holds; throws after 300 game seconds.
     void StepUntil(const std::function<bool()>& done, std::string_view what);
 
@@ -112,6 +116,8 @@ private:
     /// The server that the seats' proxies forward to.
     std::string upstream_;
     std::optional<std::int64_t> lastPlayer_;
+    /// The next touch, key, text or jump loses the reply to its request.
+    bool loseAtTouch_ = false;
     /// A grant that the logged-in client has not seen.
     std::optional<std::string> unseenGrant_;
     std::optional<base::TemporaryFolder> serverFolder_;

@@ -55,7 +55,9 @@ constexpr const char* kCommands = R"(A script has one command a line; a target i
   restart                                     start the current client again on its profile
   clock +S                                    move the calendar of client and server S seconds on
   clock at HH:MM                              move it on to the next local time of day HH:MM
-  net down|up|lose-reply                      cut the current client's network, or lose its next reply
+  net down|up                                 cut the current client's network, or mend it
+  net lose-reply                              lose the reply to the first request that the next tap, drag,
+                                              typing, key or action sends (not one the game sent unasked before)
   client first|second                         drive the other client, which starts again at its login page
                                               (one runs at a time; the one left stops as at a restart)
   server restart, server set NAME VALUE       start the local server again, with a setting changed

@@ -293,7 +293,7 @@ void DriveScript::Execute(std::string_view command, std::string_view argument, c
         } else if (argument == "up") {
             client_->SetNet(ClientControl::NetFault::Up);
         } else if (argument == "lose-reply") {
-            client_->SetNet(ClientControl::NetFault::LoseReply);
+            client_->SetNet(ClientControl::NetFault::LoseTouchReply);
         } else {
             throw Failure{"net takes down, up or lose-reply"};
         }
@@ -320,7 +320,7 @@ double DriveScript::SecondsUntil(std::string_view timeOfDay) const {
 }
 
 void DriveScript::Deliver(InputEvent event) {
-    if (client_) client_->BeforeInput();
+    if (client_) client_->BeforeInput(event);
     app_->Inject(std::move(event));
 }
 

@@ -20,7 +20,10 @@ struct InputEvent;
 /// the commands that need it fail.
 class ClientControl {
 public:
-    enum class NetFault { Down, Up, LoseReply };
+    /// `LoseReply` loses the reply to the next request sent; `LoseTouchReply` the reply to the first request sent
+    /// once the next touch, key, text or jump is delivered, so that a request the game sends unasked in between does
+    /// not take the loss.
+    enum class NetFault { Down, Up, LoseReply, LoseTouchReply };
 
     virtual ~ClientControl() = default;
     /// The application of the client that the script drives: after one of the client's own commands it may be
@@ -34,7 +37,7 @@ public:
     virtual void BeforeCommand(std::string_view /*command*/) {}
     /// Called before each touch, key or text is delivered; may step the client until it is ready for one, as a
     /// player waits for a busy game.
-    virtual void BeforeInput() {}
+    virtual void BeforeInput(const InputEvent& /*event*/) {}
     /// Runs a command of the client's own, such as one that works its server or its store; false when it has no
     /// command of that name. Throws std::runtime_error when the command fails.
     virtual bool Run(std::string_view command, std::string_view argument) = 0;
@@ -54,9 +57,10 @@ struct DriveResult {
 /// in window pixels from the upper-left corner), `include FILE`, `allow-error TEXT` (an error line containing TEXT is
 /// expected), `answer PROMPT with BUTTON` (when the text PROMPT shows before a tap, a drag, typing or a key, BUTTON is
 /// tapped first, for a prompt that may or may not come), and, with a client, `restart`, `clock +S`, `clock at HH:MM`
-/// (on to the next such local time of day), `net down|up|lose-reply` and the client's own commands. A failed command,
-/// an exception or an error line that the script did not allow ends the run with its file and line, and a picture when
-/// one is asked for.
+/// (on to the next such local time of day), `net down|up|lose-reply` (lose-reply: the reply to the first request that
+/// the next touch, key, text or jump sends is lost) and the client's own commands. A failed command, an exception or
+/// an error line that the script did not allow ends the run with its file and line, and a picture when one is asked
+/// for.
 class DriveScript {
 public:
     DriveScript(Application& app, ClientControl* client, std::ostream& out);

@@ -94,7 +94,10 @@ void LogWindow::AddLines(std::string_view text) {
 void LogWindow::Clear() {
     SetUp();
     for (const auto& line : battleInfoItems) {
-        if (line) pool_->Unspawn(line.Get());
+        if (!line) continue;
+        // The pool keeps a returned line where it is; hidden, it leaves the window until it is spawned again.
+        line->SetActive(false);
+        pool_->Unspawn(line.Get());
     }
     battleInfoItems.clear();
     grid->Owner().SetHeight(static_cast<float>(girdMinHeight));

@@ -70,6 +70,23 @@ TEST_F(ScreenRulesTest, ALogWindowKeepsItsNewestLinesAndNeverMoreThanFit) {
     EXPECT_FLOAT_EQ(growing.grid->Owner().Size().y, 105) << "past the least lines it grows a line at a time";
 }
 
+// A cleared window shows what is posted after, and nothing of what it held: a page that posts its whole log at each
+// opening shows each line once.
+TEST_F(ScreenRulesTest, AClearedLogWindowShowsOnlyWhatIsPostedAfter) {
+    MainPageBattleInfoComponent& window = LogWindowOfFour();
+    window.AddBattleInfoItem("a\nb");
+    window.Clear();
+    window.AddBattleInfoItem("a\nb\nc");
+    std::vector<std::string> shown;
+    for (const engine::GameObject* line : window.grid->Owner().Children()) {
+        if (!line->ActiveSelf()) continue;
+        const auto text = line->GetInChildren<engine::Text>(engine::Inactive::Include);
+        shown.push_back(text ? text->GetText() : std::string());
+    }
+    EXPECT_THAT(shown, ElementsAre("a", "b", "c"));
+    EXPECT_THAT(window.LineTexts(), ElementsAre("a", "b", "c"));
+}
+
 TEST_F(ScreenRulesTest, TheEraCountsWholeGameYearsAndAStartThatIsNoDateCountsAsAbsent) {
     const base::DateTime start(2026, 3, 4);
     EXPECT_EQ(GameCalendar::EraYears(start, start + base::FromSeconds(86400)), 22) << "8082 / 365 = 22.14";

@@ -6,8 +6,8 @@
 #include <thread>
 
 /// Stands between the client and the game server on loopback and passes bytes both ways, so that a script can make
-/// the network fail: while it is down every connection is cut and new ones are closed at once, and a lost reply
-/// reaches the server but never comes back to the client.
+/// the network fail: while it is down every connection is cut and new ones are closed at once, and a lost reply's
+/// request reaches the server but its reply never comes back to the client.
 class NetFaultProxy {
 public:
     /// Forwards to the host and port of `upstream`, an http address; throws std::runtime_error for anything else.
@@ -20,7 +20,8 @@ public:
     const std::string& Address() const { return address_; }
 
     void SetDown(bool down) { down_ = down; }
-    /// The next bytes that the server sends back end their connection instead of reaching the client.
+    /// The reply to the next request that the client sends ends its connection instead of reaching the client.
+    /// Replies to requests sent before still come back.
     void LoseNextReply() { loseNextReply_ = true; }
 
 private:

@@ -1,4 +1,4 @@
-#include "tools/drive/NetFaultProxy.h"
+#include "tools/drive/proxy/NetFaultProxy.h"
 
 #include <array>
 #include <stdexcept>
@@ -17,6 +17,8 @@ namespace {
 struct Pair {
     int client = -1;
     int server = -1;
+    /// Its request is the one whose reply is lost.
+    bool loseReply = false;
 };
 
 void Close(Pair& pair) {
@@ -136,6 +138,7 @@ void NetFaultProxy::Serve() {
             const short fromServer = watched[i + 3].revents;
             if (fromClient & (POLLIN | POLLHUP | POLLERR)) {
                 const ssize_t got = ::recv(pair.client, buffer.data(), buffer.size(), 0);
+                if (got > 0 && loseNextReply_.exchange(false)) pair.loseReply = true;
                 if (got <= 0 || !WriteAll(pair.server, buffer.data(), static_cast<std::size_t>(got))) {
                     Close(pair);
                     continue;
@@ -143,7 +146,7 @@ void NetFaultProxy::Serve() {
             }
             if (fromServer & (POLLIN | POLLHUP | POLLERR)) {
                 const ssize_t got = ::recv(pair.server, buffer.data(), buffer.size(), 0);
-                if (got <= 0 || loseNextReply_.exchange(false) ||
+                if (got <= 0 || pair.loseReply ||
                     !WriteAll(pair.client, buffer.data(), static_cast<std::size_t>(got))) {
                     Close(pair);
                 }
