@@ -51,7 +51,7 @@ constexpr const char* kCommands = R"(A script has one command a line; a target i
   shot FILE, tree                             a picture of the screen, the visible paths and texts
   where T                                     the window pixel that a tap on T presses
   include FILE, allow-error TEXT              run another script, expect error lines holding TEXT
-  answer PROMPT with BUTTON                   tap BUTTON whenever PROMPT shows before a touch
+  answer PROMPT with BUTTON                   tap BUTTON whenever PROMPT shows before a touch or in an until
   restart                                     start the current client again on its profile
   clock +S                                    move the calendar of client and server S seconds on
   clock at HH:MM                              move it on to the next local time of day HH:MM

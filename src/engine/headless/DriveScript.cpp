@@ -243,6 +243,8 @@ void DriveScript::Execute(std::string_view command, std::string_view argument, c
         for (int frame = 0; !shown(); ++frame) {
             if (frame >= kUntilLimit * app_->TargetFrameRate()) throw Failure{"did not show within 300 s"};
             Step(1);
+            // A prompt that may or may not come can come while the script waits, and hide what it waits for.
+            AnswerPrompts();
         }
     } else if (command == "expect") {
         if (!FindVisible(argument)) throw Failure{"not visible"};

@@ -55,12 +55,12 @@ struct DriveResult {
 /// text or a `/node/path`. Commands: `tap T`, `drag T1 T2`, `type TEXT`, `key NAME`, `wait S`, `until T` (or `until T1
 /// || T2`, until any shows), `expect T`, `refute T`, `shot FILE`, `tree`, `where T` (the point that a tap on T presses,
 /// in window pixels from the upper-left corner), `include FILE`, `allow-error TEXT` (an error line containing TEXT is
-/// expected), `answer PROMPT with BUTTON` (when the text PROMPT shows before a tap, a drag, typing or a key, BUTTON is
-/// tapped first, for a prompt that may or may not come), and, with a client, `restart`, `clock +S`, `clock at HH:MM`
-/// (on to the next such local time of day), `net down|up|lose-reply` (lose-reply: the reply to the first request that
-/// the next touch, key, text or jump sends is lost) and the client's own commands. A failed command, an exception or
-/// an error line that the script did not allow ends the run with its file and line, and a picture when one is asked
-/// for.
+/// expected), `answer PROMPT with BUTTON` (when the text PROMPT shows before a tap, a drag, typing or a key, or while
+/// `until` waits, BUTTON is tapped first, for a prompt that may or may not come), and, with a client, `restart`, `clock
+/// +S`, `clock at HH:MM` (on to the next such local time of day), `net down|up|lose-reply` (lose-reply: the reply to
+/// the first request that the next touch, key, text or jump sends is lost) and the client's own commands. A failed
+/// command, an exception or an error line that the script did not allow ends the run with its file and line, and a
+/// picture when one is asked for.
 class DriveScript {
 public:
     DriveScript(Application& app, ClientControl* client, std::ostream& out);

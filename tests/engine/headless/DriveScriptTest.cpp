@@ -94,6 +94,29 @@ TEST_F(DriveScriptTest, AnAnsweredPromptIsClosedBeforeTheTapThatItWouldCover) {
     EXPECT_THAT(Run("answer 是否前往？").message, HasSubstr("PROMPT with BUTTON"));
 }
 
+TEST_F(DriveScriptTest, APromptThatComesWhileUntilWaitsIsAnswered) {
+    GameObject& prompt = Scene().Create("prompt");
+    prompt.SetSizeDelta({400, 400});
+    prompt.Add<engine::SpriteImage>();
+    prompt.AddChild("question").Add<engine::Text>().SetText("是否前往？");
+    GameObject& no = prompt.AddChild("no");
+    no.SetSizeDelta({100, 50});
+    no.Add<engine::SpriteImage>();
+    no.AddChild("label").Add<engine::Text>().SetText("取消");
+    GameObject& closed = Scene().Create("closed");
+    closed.AddChild("label").Add<engine::Text>().SetText("已关闭");
+    closed.SetActive(false);
+    no.Add<engine::Button>().onClick.Set([&] {
+        prompt.SetActive(false);
+        closed.SetActive(true);
+    });
+    // What the script waits for shows only once the prompt is answered.
+    EXPECT_THAT(Run("until 已关闭").message, HasSubstr("300 s"));
+    const auto result = Run("answer 是否前往？ with 取消\nuntil 已关闭");
+    EXPECT_TRUE(result.ok) << result.message;
+    EXPECT_FALSE(prompt.ActiveSelf());
+}
+
 TEST_F(DriveScriptTest, IncludesReportTheirOwnFileAndTreeAndWhereTellWhatIsVisible) {
     base::TemporaryFolder folder;
     base::WriteFileAtomically(folder.Path() / "inner.drive", "expect 开始\nexpect 结束\n");
