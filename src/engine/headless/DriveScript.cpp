@@ -145,9 +145,15 @@ GameObject* DriveScript::FindVisible(std::string_view target) const {
         GameObject* object = scene.Find(target).Get();
         return object && Visible(*object) ? object : nullptr;
     }
+    // "~TEXT" is any text that holds TEXT, such as a line of a long text or a toast naming what it gives.
+    const bool part = target.starts_with("~") && target.size() > 1;
+    const std::string_view wanted = part ? target.substr(1) : target;
+    const auto matches = [&](const std::string& plain) {
+        return part ? plain.find(wanted) != std::string::npos : base::Trim(plain) == wanted;
+    };
     GameObject* covered = nullptr;
     for (Text* text : scene.FindComponents<Text>()) {
-        if (!text->Enabled() || text->GetColor().a <= 0.01F || base::Trim(text->PlainText()) != target) continue;
+        if (!text->Enabled() || text->GetColor().a <= 0.01F || !matches(text->PlainText())) continue;
         GameObject& object = text->Owner();
         if (!Visible(object)) continue;
         // Of several, the one that a tap would reach.

@@ -74,6 +74,16 @@ TEST_F(DriveScriptTest, UntilAnyOfSeveralTargetsWaitsForTheFirstThatShows) {
     EXPECT_THAT(Run("until 结束||开始").message, HasSubstr("300 s"));
 }
 
+TEST_F(DriveScriptTest, ATildeTargetIsAnyTextThatHoldsIt) {
+    Scene().Create("long").Add<engine::Text>().SetText("第一行\n捐献值:180/360\n");
+    for (const char* shown : {"~捐献值:180/360", "~180/3", "~始", "~开始"}) {
+        EXPECT_TRUE(Run(std::string("expect ") + shown).ok) << shown;
+    }
+    for (const char* hidden : {"捐献值:180/360", "~捐献值:180/361", "~", "~结束"}) {
+        EXPECT_FALSE(Run(std::string("expect ") + hidden).ok) << hidden;
+    }
+}
+
 TEST_F(DriveScriptTest, AnAnsweredPromptIsClosedBeforeTheTapThatItWouldCover) {
     EXPECT_TRUE(Run("answer 是否前往？ with 取消\ntap 开始").ok);
     EXPECT_EQ(taps, 1);
