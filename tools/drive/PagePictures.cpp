@@ -1,6 +1,7 @@
 #include "tools/drive/PagePictures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <system_error>
 #include <utility>
 
@@ -15,8 +16,10 @@
 
 namespace {
 
-/// How long a page stays on top before its picture is taken: its opening has played and its first answer has come.
-constexpr double kStillSeconds = 1.0;
+/// Pages and sub-pages that are not shown stay active, moved far off the screen.
+bool OnScreen(const engine::GameObject& object) {
+    return object.ActiveSelf() && std::abs(object.AnchoredPosition().x) < 1;
+}
 
 }  // namespace
 
@@ -29,7 +32,7 @@ std::string PagePictures::PageOnTop() {
     const PELQ::UIPage* top = nullptr;
     int topOrder = 0;
     for (const auto& [name, page] : PELQ::UIPageManager::Instance().MemoryPages()) {
-        if (!page || !page->IsOpened() || !page->IsShow()) continue;
+        if (!page || !page->IsOpened() || !OnScreen(page->Owner())) continue;
         const int order = page->canvasData() ? page->canvasData()->baseOrder() : 0;
         if (!top || order > topOrder) {
             top = page.Get();
@@ -44,26 +47,30 @@ std::string PagePictures::PageOnTop() {
         const auto holder = top->Owner().Find("battleContent/subPageTrans");
         if (!holder || !holder->ActiveInHierarchy()) return name;
         for (const engine::GameObject* sub : holder->Children()) {
-            if (sub->ActiveSelf()) return name + "-" + sub->Name();
+            if (OnScreen(*sub)) return name + "-" + sub->Name();
         }
+        // Between two sub-pages, as one slides in.
+        return {};
     }
     return name;
 }
 
-void PagePictures::Look(engine::Application& app) {
+void PagePictures::Look(engine::Application& app, std::string_view command) {
+    constexpr std::string_view kLooks[] = {"until", "expect", "refute", "wait", "shot"};
+    if (std::ranges::find(kLooks, command) == std::end(kLooks)) return;
     const std::string page = PageOnTop();
-    const double now = app.GetTime().RealSeconds();
-    if (page != onTop_) {
-        onTop_ = page;
-        since_ = now;
-        return;
-    }
-    if (page.empty() || now - since_ < kStillSeconds || !app.GetRenderer()) return;
+    if (page.empty() || !app.GetRenderer()) return;
     const std::filesystem::path file = folder_ / (page + ".png");
     std::error_code error;
-    if (std::filesystem::exists(file, error)) return;
+    if (!taken_.contains(page) && std::filesystem::exists(file, error)) return;
+    // As `shot` does: a frame drawn whole, since one drawn in areas presents only what changed.
+    app.Redraw();
+    app.Step();
     // Written aside and moved in, so that a script filling the folder beside this one never reads half a picture.
     const std::filesystem::path partial = folder_ / (page + ".png." + std::to_string(::getpid()));
-    if (app.GetRenderer()->SavePng(partial)) std::filesystem::rename(partial, file, error);
+    if (app.GetRenderer()->SavePng(partial)) {
+        std::filesystem::rename(partial, file, error);
+        if (!error) taken_.insert(page);
+    }
     std::filesystem::remove(partial, error);
 }

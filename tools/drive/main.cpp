@@ -136,7 +136,7 @@ int RunClient(const Options& options) {
     std::optional<PagePictures> pictures;
     if (!options.pagePictures.empty()) {
         pictures.emplace(options.pagePictures);
-        driver.SetAfterCommand([&] { pictures->Look(client.App()); });
+        driver.SetAfterCommand([&](std::string_view command) { pictures->Look(client.App(), command); });
     }
     const engine::DriveResult result = driver.Run(ReadScript(options.script), options.script);
     if (result.ok) return 0;
