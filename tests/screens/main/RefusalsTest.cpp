@@ -30,6 +30,7 @@
 #include "screens/heroes/companions/MainGirlSubPage.h"
 #include "screens/heroes/items/RewardPage.h"
 #include "screens/heroes/recruit/ZhaoMuPage.h"
+#include "screens/main/cave/DongFuCanWuPage.h"
 #include "screens/main/cave/DongJingJieLevelPage.h"
 #include "screens/main/cave/MainDongFuSubPage.h"
 #include "screens/main/cave/PlayerChenghaoPage.h"
@@ -52,6 +53,7 @@
 #include "screens/main/widgets/MainPageTopCtrl.h"
 #include "server/Mailbox.h"
 #include "tests/screens/support/ScreenFixture.h"
+#include "ui/boxes/CostNumPage.h"
 #include "ui/boxes/YesAndNoBox.h"
 #include "ui/toast/MulityPopMessage.h"
 #include "ui/tools/WispEventListener.h"
@@ -383,6 +385,36 @@ const std::vector<Action>& Actions() {
          },
          [](RefusalsTest& t) {
              RefusalsTest::Press(t.home->GetSubPageByKay<MainGirlSubPage>()->girlDetailCtrl->xiulianBtn);
+         }},
+        {"CaveActivityStart",
+         [](RefusalsTest& t) {
+             t.SetTextProp("dongfu_had_canwu_ids", "#juling-1");
+             t.home->ShowDongFuSub();
+             t.Step(12);
+             t.Open<DongFuCanWuPage>("DongFuCanWuPage", "openType=juling");
+         },
+         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<DongFuCanWuPage>()->pool.items[0]->canwuBtn); }},
+        {"CaveDream",
+         [](RefusalsTest& t) {
+             t.SetProp("ruby", 100);
+             t.home->ShowDongFuSub();
+             t.Step(12);
+         },
+         [](RefusalsTest& t) {
+             RefusalsTest::Press(t.home->GetSubPageByKay<MainDongFuSubPage>()->rumengBtn);
+             t.Step();
+             RefusalsTest::Press(t.Top<CostNumPage>()->m_LeftBtn);
+         }},
+        {"SectChore",
+         [](RefusalsTest& t) {
+             t.SetLevel(10);
+             t.SetProp("menpai_id", 1);
+             t.SetProp("menpai_diwei", 1);
+             t.Open<MenPaiShiwuPage>("MenPaiShiwuPage");
+         },
+         [](RefusalsTest& t) {
+             t.Top<MenPaiShiwuPage>()->Choose(
+                 DictDataManager::Instance().dictMenpaiMenpaiShiwu->getList()->front()->id);
          }},
         {"SectPromotion",
          [](RefusalsTest& t) {
