@@ -25,8 +25,10 @@
 #include "model/GrowGood.h"
 #include "model/GrowHero.h"
 #include "model/GrowMail.h"
+#include "model/GrowNet.h"
 #include "model/GrowPlayerProp.h"
 #include "model/GrowTask.h"
+#include "model/HttpChannel.h"
 #include "startup/stages/StageMgr.h"
 #include "tools/drive/DriveClient.h"
 #include "ui/boxes/UIBoxManager.h"
@@ -54,8 +56,9 @@ constexpr std::array<std::string_view, 2> kDeveloperSwitches = {"upAppVersion", 
 constexpr std::string_view kFatalText = "严重错误";
 
 /// What the player is given after the first login: the level that opens every feature (the sign-in opens last, at
-/// 21), currencies, heroes, pieces, goods to use and dismantle, and mails with rewards.
-constexpr std::array<std::string_view, 22> kStartGrants = {"level 30",
+/// 21), a place in a sect (whose pages a player outside one cannot reach), currencies, heroes, pieces, goods to use
+/// and dismantle, and mails with rewards.
+constexpr std::array<std::string_view, 24> kStartGrants = {"level 30",
                                                            "prop coin 5000000",
                                                            "prop ruby 20000",
                                                            "prop equip_val 5000",
@@ -63,6 +66,8 @@ constexpr std::array<std::string_view, 22> kStartGrants = {"level 30",
                                                            "prop xiuwei_val 2000",
                                                            "prop yueli_val 500",
                                                            "prop menpai_jiyuan_val 100",
+                                                           "prop menpai_id 1",
+                                                           "prop menpai_diwei 1",
                                                            "hero hero-3 10",
                                                            "hero hero-9",
                                                            "hero hero-10",
@@ -464,10 +469,22 @@ std::optional<Soak::Holdings> Soak::Holding() {
     return holdings;
 }
 
+void Soak::PullNews() {
+    // The client hears of new mail only when it pulls the news, as the home screen does when a page over it closes;
+    // a mail that the server made after the last pull, such as a ladder reward at the day change, is not yet its own.
+    const auto free = [] { return !PELQ::HttpChannel::Game().sending(); };
+    const int limit = static_cast<int>(kSettleSeconds * app_->TargetFrameRate());
+    for (int frame = 0; frame < limit && !free(); ++frame) Frames(1);
+    PELQ::GrowNet::PullNetTick();
+    for (int frame = 0; frame < limit && !free(); ++frame) Frames(1);
+    Frames(2);
+}
+
 void Soak::CompareWithNewLogin() {
     Settle();
     if (LoggingIn()) Login();
     Settle();
+    PullNews();
     const auto before = Holding();
     if (!before) throw Failure{"the client holds no player after the login"};
     // The new login's holdings are those of its begin-game answer, before the time away is paid out.

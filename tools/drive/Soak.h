@@ -73,6 +73,8 @@ private:
     /// After the first login: the server grants the player a level and holdings, and the client starts again.
     void GrantStart();
     void Settle();
+    /// Pulls the news, new mail with it, and steps until the answer is in.
+    void PullNews();
     void CompareWithNewLogin();
     static std::optional<Holdings> Holding();
     /// The objects that a tap or a drag would reach, at the points to press, from the visible graphics.
