@@ -1,10 +1,27 @@
 #include <gmock/gmock.h>
 
 #include "base/RandomUtil.h"
+#include "engine/assets/PackedAssetStore.h"
+#include "engine/device/Window.h"
+#include "engine/frame/Application.h"
+#include "engine/templates/Templates.h"
+#include "engine/text/FreeTypeTextEngine.h"
+#include "login/LoginComponents.h"
 #include "login/LoginSelectHeroPage.h"
 #include "model/GrowFullPlayer.h"
 #include "model/GrowSimplePlayer.h"
+#include "resources/loader/AssetLoaderManager.h"
+#include "resources/loader/EngineResources.h"
+#include "screens/ScreenComponents.h"
+#include "screens/heroes/preview/PreViewHeroAttributeSubNode.h"
+#include "screens/heroes/preview/PreViewHeroSkillSubNode.h"
 #include "tests/model/ModelFixture.h"
+#include "ui/boxes/UIBoxManager.h"
+#include "ui/boxes/YesAndNoBox.h"
+#include "ui/pages/UIPageManager.h"
+#include "ui/root/UIManager.h"
+#include "ui/tools/TemplateLibrary.h"
+#include "ui/tools/UITools.h"
 
 namespace PELQ::test {
 namespace {
@@ -54,6 +71,79 @@ TEST_F(LoginSelectHeroTest, TheChoiceIsSentInACopyWithTheDrawnSectsAfterTheHeldO
     EXPECT_EQ(player.instPlayer().heroarray(), "&&&&&&") << "the live lineup waits for the answer";
     EXPECT_EQ(player.instPlayer().mainheroid(), "");
 }
+
+/// The page itself, on the real templates over the small world's tables.
+class LoginSelectHeroPageTest : public LoginSelectHeroTest {
+protected:
+    LoginSelectHeroPageTest() {
+        RegisterScreenComponents();
+        RegisterLoginComponents();
+        window = engine::Window::Open({.width = 720, .height = 1280, .headless = true});
+        app = std::make_unique<engine::Application>(
+            engine::AppServices{window.get(), &window->GetRenderer(), text.get(), &assets, &uiClock});
+        templates = std::make_unique<engine::Templates>(*app);
+        library = std::make_unique<TemplateLibrary>(*templates);
+        resources = std::make_unique<EngineResources>(*app, *templates);
+        loader = std::make_unique<AssetLoaderManager>(*resources, app->GetScene());
+        UITools::Bind(app->GetScene(), *library);
+        UIManager::Instance();
+    }
+    ~LoginSelectHeroPageTest() override {
+        UIBoxManager::Release();
+        UIPageManager::Release();
+        if (UIManager::Exists()) UIManager::Instance().Owner().Destroy();
+        app->Step();
+        UITools::Unbind();
+    }
+
+    base::Clock uiClock;
+    engine::PackedAssetStore assets = engine::PackedAssetStore::BuiltIn();
+    std::unique_ptr<engine::FreeTypeTextEngine> text = engine::FreeTypeTextEngine::Open();
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::Application> app;
+    std::unique_ptr<engine::Templates> templates;
+    std::unique_ptr<TemplateLibrary> library;
+    std::unique_ptr<EngineResources> resources;
+    std::unique_ptr<AssetLoaderManager> loader;
+};
+
+/// Which hero of the table is offered as a first choice (none when empty), and whether the page then confirms.
+struct Offer {
+    const char* offered;
+    bool confirms;
+};
+
+class LoginSelectHeroOfferTest : public LoginSelectHeroPageTest, public ::testing::WithParamInterface<Offer> {};
+
+TEST_P(LoginSelectHeroOfferTest, WithoutAnOfferedHeroTheConfirmIsHiddenAndDoesNothing) {
+    const Offer& c = GetParam();
+    std::vector<Row> rows = {{{"id", "hero-1"}, {"name", "主角"}, {"qulity", "12"}, {"hero_class", "2"}},
+                             {{"id", "hero-2"}, {"name", "铁骨"}, {"qulity", "13"}, {"hero_class", "2"}}};
+    for (Row& row : rows) {
+        row["can_has"] = "1";
+        row["init_select"] = row["id"] == c.offered ? "1" : "0";
+    }
+    Load(*DictDataManager::Instance().dictHeroHero, rows);
+    pb::SCBeginGame answer = BeginGame();
+    answer.mutable_instplayer()->set_mainheroid("");
+    Start(answer);
+    auto* page = dynamic_cast<LoginSelectHeroPage*>(UIPageManager::Instance().OpenPage("LoginSelectHeroPage", ""));
+    ASSERT_NE(page, nullptr);
+    app->Step(3);
+    EXPECT_EQ(page->heroItems.size(), c.confirms ? 1U : 0U);
+    EXPECT_EQ(page->sureBtn->ActiveSelf(), c.confirms);
+    EXPECT_EQ(page->preViewHeroAttribtueSub->Owner().ActiveSelf(), c.confirms) << "no preview without a hero";
+    EXPECT_FALSE(page->preViewHeroSkillSubNode->Owner().ActiveSelf());
+
+    page->OnClickSure();
+    app->Step(3);
+    EXPECT_EQ(app->GetScene().FindComponents<YesAndNoBox>().size(), c.confirms ? 1U : 0U)
+        << "the question comes only with a hero chosen";
+    EXPECT_TRUE(channel.sent.empty()) << "nothing is sent before the yes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, LoginSelectHeroOfferTest, ::testing::Values(Offer{"", false}, Offer{"hero-2", true}),
+                         [](const auto& info) { return std::string(info.param.confirms ? "One" : "None"); });
 
 }  // namespace
 }  // namespace PELQ::test

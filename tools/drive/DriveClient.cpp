@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 #include <thread>
 
@@ -18,7 +19,9 @@
 #include "engine/device/DeviceInfo.h"
 #include "engine/device/InputEvent.h"
 #include "engine/frame/Application.h"
+#include "model/GrowFullPlayer.h"
 #include "model/GrowFun.h"
+#include "model/GrowPlayerProp.h"
 #include "net/HTTPManager.h"
 #include "net/NetManager.h"
 #include "platform/DesktopPlugin.h"
@@ -27,6 +30,7 @@
 #include "protocol/OpDefine.h"
 #include "protocol/PacketBundle.h"
 #include "protocol/schema/Payment.pb.h"
+#include "resources/sound/SoundManager.h"
 #include "startup/stages/StageMgr.h"
 #include "tools/drive/grants/ServerGrants.h"
 #include "ui/logic/UILogicTool.h"
@@ -52,6 +56,14 @@ std::string Md5Hex(std::string_view bytes) {
     std::string hex;
     for (unsigned int i = 0; i < size; ++i) hex += fmt::format("{:02x}", digest[i]);
     return hex;
+}
+
+/// The total of the player prop `id` that the client holds; nothing while it holds no player.
+std::optional<std::int64_t> HeldTotal(const std::string& id) {
+    const PELQ::GrowFun& model = PELQ::GrowFun::Ins();
+    if (!model.HasSelf()) return std::nullopt;
+    const auto prop = model.growFullPlayer().instPlayerProps.Find(id);
+    return prop && *prop ? (*prop)->totalCount() : 0;
 }
 
 }  // namespace
@@ -147,6 +159,7 @@ engine::Application& DriveClient::Restart() {
     RememberSecrets();
     client_.reset();
     unseenGrant_.reset();
+    watched_.clear();
     client_ = MakeClient();
     return client_->App();
 }
@@ -160,6 +173,7 @@ void DriveClient::SwitchClient(std::string_view which) {
     RememberSecrets();
     client_.reset();
     unseenGrant_.reset();
+    watched_.clear();
     seat_ = seat;
     if (seats_[seat_].address.empty()) OpenSeat(seats_[seat_], {});
     // The zone that the server announces is the one behind this client's proxy.
@@ -220,6 +234,7 @@ void DriveClient::Grant(std::string_view argument) {
     if (!server_) throw std::runtime_error("grants need the local server");
     std::vector<std::string> words = base::Split(argument, " ", base::EmptyParts::Drop);
     ServerGrants grants(server_->Entry());
+    NoteLogin();
     std::optional<std::int64_t> player = lastPlayer_;
     if (const auto named = std::ranges::find(words, "--player"); named != words.end()) {
         if (named + 1 == words.end()) throw std::runtime_error("--player takes the name of a player");
@@ -284,6 +299,14 @@ bool DriveClient::Run(std::string_view command, std::string_view argument) {
             throw std::runtime_error("the client opened " + browser_.opened.back() + " last");
     } else if (command == "action") {
         RunAction(argument);
+    } else if (command == "watch") {
+        Watch(argument);
+    } else if (command == "rises") {
+        Rises(argument);
+    } else if (command == "agree") {
+        Agree(argument);
+    } else if (command == "state") {
+        ExpectState(argument);
     } else {
         return false;
     }
@@ -390,7 +413,71 @@ void DriveClient::StepUntil(const std::function<bool()>& done, std::string_view 
             throw std::runtime_error(std::string(what) + " did not happen within 300 s");
         }
         app.Step();
+        AfterFrame();
     }
+}
+
+void DriveClient::AfterFrame() {
+    if (watched_.empty()) return;
+    const auto total = HeldTotal(watched_);
+    if (total && watchedTotal_ && *total != *watchedTotal_) watchedChanges_.push_back(*total - *watchedTotal_);
+    if (total) watchedTotal_ = total;
+}
+
+void DriveClient::Watch(std::string_view prop) {
+    if (prop.empty()) throw std::runtime_error("watch takes a player prop");
+    watched_ = std::string(prop);
+    watchedTotal_ = HeldTotal(watched_);
+    watchedChanges_.clear();
+}
+
+void DriveClient::Rises(std::string_view argument) {
+    const std::vector<std::string> words = base::Split(argument, " ", base::EmptyParts::Drop);
+    const auto amount = words.size() == 3 ? base::TryParse<std::int64_t>(words[1]) : std::nullopt;
+    const auto times = words.size() == 3 ? base::TryParse<int>(words[2]) : std::nullopt;
+    if (!amount || !times) throw std::runtime_error("rises takes PROP AMOUNT TIMES");
+    if (words[0] != watched_) throw std::runtime_error("\"" + words[0] + "\" is not watched since the last restart");
+    AfterFrame();
+    const auto seen = std::ranges::count(watchedChanges_, *amount);
+    if (seen != *times) {
+        std::string changes;
+        for (const std::int64_t change : watchedChanges_) changes += fmt::format(" {:+}", change);
+        throw std::runtime_error(
+            fmt::format("{} rose by {} {} times, not {}; its changes:{}", watched_, *amount, seen, *times, changes));
+    }
+}
+
+void DriveClient::Agree(std::string_view prop) {
+    if (!server_) throw std::runtime_error("agree needs the local server");
+    const std::string id(prop);
+    const auto player = LoggedInPlayer();
+    if (!player || !HeldTotal(id)) throw std::runtime_error("the client holds no player");
+    ServerGrants grants(server_->Entry());
+    StepUntil(
+        [&] {
+            if (PELQ::NetManager::Instance().httpManager().sending()) return false;
+            return HeldTotal(id) == grants.PropTotal(*player, id);
+        },
+        "the server's " + id + " total");
+}
+
+void DriveClient::ExpectState(std::string_view argument) {
+    const std::size_t blank = argument.find(' ');
+    const std::string_view name = argument.substr(0, blank);
+    const auto wanted =
+        blank == std::string_view::npos ? std::nullopt : base::TryParse<double>(base::Trim(argument.substr(blank)));
+    if (!wanted) throw std::runtime_error("state takes time-scale, music or clip and a value");
+    double value = 0;
+    if (name == "time-scale") {
+        value = client_->App().GetTime().Scale();
+    } else if (name == "music" || name == "clip") {
+        const PELQ::SoundManager* sound = PELQ::SoundManager::Instance();
+        if (!sound) throw std::runtime_error("the client has no sound manager");
+        value = name == "music" ? sound->musicVolume() : sound->clipVolume();
+    } else {
+        throw std::runtime_error("state takes time-scale, music or clip");
+    }
+    if (std::abs(value - *wanted) > 0.01) throw std::runtime_error(fmt::format("{} is {}", name, value));
 }
 
 void DriveClient::Pay(std::string_view rechargeId) {

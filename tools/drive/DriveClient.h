@@ -48,6 +48,13 @@
 /// - `server grant [--player NAME] WHAT ...`: writes a grant into the local server's store (the kinds are those of
 ///   `ServerGrants`) for the player that the script last logged in, or the one named. A logged-in client sees it only
 ///   at a new login, mails aside: until a `restart` or `return-to-login`, a command that reads the screen fails;
+/// - `watch PROP`: from now on, until the next restart, records each change of the total of the player prop PROP that
+///   the client holds, frame by frame; every answer applied changes it in a frame of its own;
+/// - `rises PROP AMOUNT TIMES`: of the changes recorded since `watch PROP`, exactly TIMES were rises by AMOUNT;
+/// - `agree PROP`: steps until the client holds the total of PROP that the server keeps, with no request on its way;
+///   the idle fights' syncs come and go, so a client that stays apart fails after 300 s;
+/// - `state time-scale|music|clip VALUE`: the game clock's scale, or the volume that the music or the effects play
+///   at, is VALUE (to within 0.01);
 /// - `client first|second`: which of two clients, each with its own profile, proxy and player, the commands drive.
 ///   One runs at a time, on the one clock against the one server: the one left stops as at a `restart`, and the one
 ///   taken starts again on its profile at the login page.
@@ -73,6 +80,7 @@ public:
     void SetNet(NetFault fault) override;
     void BeforeCommand(std::string_view command) override;
     void BeforeInput(const engine::InputEvent& event) override;
+    void AfterFrame() override;
     bool Run(std::string_view command, std::string_view argument) override;
 
 private:
@@ -103,6 +111,10 @@ private:
     void RememberSecrets();
     void RefuteSecrets();
     void RunAction(std::string_view argument);
+    void Watch(std::string_view prop);
+    void Rises(std::string_view argument);
+    void Agree(std::string_view prop);
+    void ExpectState(std::string_view argument);
     /// Steps the client until no request is on the game channel.
     void AwaitFreeChannel();
     /// Arms the proxy for a reply lost at a touch, if one is asked for.
@@ -118,6 +130,10 @@ private:
     std::optional<std::int64_t> lastPlayer_;
     /// The next touch, key, text or jump loses the reply to its request.
     bool loseAtTouch_ = false;
+    /// The prop that `watch` follows, its total at the last frame, and the changes seen.
+    std::string watched_;
+    std::optional<std::int64_t> watchedTotal_;
+    std::vector<std::int64_t> watchedChanges_;
     /// A grant that the logged-in client has not seen.
     std::optional<std::string> unseenGrant_;
     std::optional<base::TemporaryFolder> serverFolder_;

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Files.h"
 #include "base/Log.h"
 #include "data/DictDataManager.h"
 #include "data/PlayerTables.h"
@@ -23,11 +24,16 @@
 #include "model/GrowFun.h"
 #include "model/GrowGood.h"
 #include "model/GrowHero.h"
+#include "model/GrowMail.h"
+#include "model/GrowNet.h"
 #include "model/GrowPlayerProp.h"
+#include "model/GrowTask.h"
+#include "model/HttpChannel.h"
 #include "startup/stages/StageMgr.h"
 #include "tools/drive/DriveClient.h"
 #include "ui/boxes/UIBoxManager.h"
 #include "ui/mask/UIMaskPanel.h"
+#include "ui/pages/UIPageManager.h"
 
 namespace {
 
@@ -48,6 +54,39 @@ constexpr std::string_view kEnterButton = "/UIRoot/MainRoot/LoginPage/childLogin
 constexpr std::array<std::string_view, 2> kDeveloperSwitches = {"upAppVersion", "downAppVersion"};
 /// The fatal box's text begins so.
 constexpr std::string_view kFatalText = "严重错误";
+
+/// What the player is given after the first login: the level that opens every feature (the sign-in opens last, at
+/// 21), a place in a sect (whose pages a player outside one cannot reach), currencies, heroes, pieces, goods to use
+/// and dismantle, and mails with rewards.
+constexpr std::array<std::string_view, 24> kStartGrants = {"level 30",
+                                                           "prop coin 5000000",
+                                                           "prop ruby 20000",
+                                                           "prop equip_val 5000",
+                                                           "prop skill_point 100",
+                                                           "prop xiuwei_val 2000",
+                                                           "prop yueli_val 500",
+                                                           "prop menpai_jiyuan_val 100",
+                                                           "prop menpai_id 1",
+                                                           "prop menpai_diwei 1",
+                                                           "hero hero-3 10",
+                                                           "hero hero-9",
+                                                           "hero hero-10",
+                                                           "hero girl-1",
+                                                           "equip equip-1",
+                                                           "equip equip-5",
+                                                           "equip equip-24 2",
+                                                           "good 31 3",
+                                                           "good 21 2",
+                                                           "good 26 20",
+                                                           "good 7 5",
+                                                           "good 1003 10",
+                                                           "mail 礼 player,coin,,1000",
+                                                           "mail 问候 player,ruby,,5"};
+
+/// Pages that no tap of the game opens: the first hero choice, which a new player never meets (the setup page serves
+/// instead), and pages that are built but opened from nowhere. A run names them apart from the pages it missed.
+constexpr std::array<std::string_view, 5> kPagesWithoutOpener = {
+    "ChapterHarryPage", "ExchangeFormationPage", "LoadingPage", "LoginSelectHeroPage", "PlayerLevelUpPage"};
 
 /// What a player types: names, numbers, mixed scripts, nothing much and far too much.
 constexpr std::array<std::string_view, 12> kTexts = {
@@ -94,10 +133,11 @@ Soak::Result Soak::Run() {
     });
     Result result;
     try {
+        GrantStart();
         for (step_ = 1; step_ <= options_.steps; ++step_) {
             Act();
             Check();
-            if (step_ % 1000 == 0) out_ << "step " << step_ << std::endl;
+            if (step_ % 1000 == 0) out_ << "step " << step_ << ", pages opened " << pageOpenings_.size() << std::endl;
         }
         step_ = options_.steps;
         CompareWithNewLogin();
@@ -108,7 +148,9 @@ Soak::Result Soak::Run() {
     }
     out_ << "seed " << options_.seed << ", " << step_ << " steps:";
     for (const auto& [what, count] : counts_) out_ << " " << what << " " << count << ",";
-    out_ << "\nerror lines, by their beginning:\n";
+    out_ << "\n";
+    ReportPages();
+    out_ << "error lines, by their beginning:\n";
     for (const auto& [message, count] : errors_) out_ << "  " << count << " x " << message << "\n";
     return result;
 }
@@ -131,11 +173,7 @@ void Soak::Act() {
         return client_.SetNet(engine::ClientControl::NetFault::LoseReply);
     }
     if (roll < 91) return Outage();
-    if (roll < 95) {
-        ++counts_["clock jump"];
-        static constexpr std::array<int, 3> kSpans = {3600, 86400, 3 * 86400};
-        return client_.MoveCalendar(60 + Roll(kSpans[static_cast<std::size_t>(Roll(3))]));
-    }
+    if (roll < 95) return ClockJump();
     if (roll < 97) return Restart();
     return ReturnToLogin();
 }
@@ -198,10 +236,23 @@ void Soak::Outage() {
     outageSteps_ = 3 + Roll(20);
 }
 
+void Soak::ClockJump() {
+    ++counts_["clock jump"];
+    if (Roll(3) == 0) {
+        // To just before midnight, so that the day changes while the player plays on, or just past it.
+        ++counts_["clock at"];
+        const std::string at = Roll(2) == 0 ? fmt::format("23:{:02}", 55 + Roll(5)) : fmt::format("00:{:02}", Roll(10));
+        return client_.MoveCalendar(engine::DriveScript(*app_, nullptr, out_).SecondsUntil(at));
+    }
+    static constexpr std::array<int, 3> kSpans = {3600, 86400, 3 * 86400};
+    client_.MoveCalendar(60 + Roll(kSpans[static_cast<std::size_t>(Roll(3))]));
+}
+
 void Soak::Restart() {
     ++counts_["restart"];
     maskFrames_ = 0;
     app_ = &client_.Restart();
+    NotePages();
 }
 
 void Soak::ReturnToLogin() {
@@ -253,6 +304,14 @@ void Soak::Login() {
     throw Failure{"the login did not reach the home screen within 300 s"};
 }
 
+void Soak::GrantStart() {
+    Login();
+    // The first requests of the main stage go out one after another; the grants come after them.
+    Seconds(10);
+    for (const std::string_view grant : kStartGrants) client_.Run("server", "grant " + std::string(grant));
+    Restart();
+}
+
 void Soak::Press(engine::Vec2 units) {
     const engine::Vec2 point = app_->GetScene().UnitsToPixels(units);
     app_->Inject({engine::InputKind::PointerDown, point});
@@ -270,6 +329,7 @@ void Soak::Frames(int count) {
         // An interrupt or a terminate signal reaches the client as a request to quit, after which it takes no steps.
         if (app_->QuitRequested()) throw Failure{"the driver was asked to quit"};
         app_->Step();
+        NotePages();
         if (capture_ && !captured_) captured_ = Holding();
         if (!exceptions_.empty()) throw Failure{"an exception reached the log: " + exceptions_.front()};
         bool masked = false;
@@ -284,6 +344,41 @@ void Soak::Frames(int count) {
             throw Failure{fmt::format("a mask has covered the screen for {} s", kMaskLimitSeconds)};
         }
     }
+}
+
+void Soak::NotePages() {
+    std::set<std::string> open;
+    if (PELQ::UIPageManager::Exists()) {
+        for (const auto& [key, page] : PELQ::UIPageManager::Instance().MemoryPages()) {
+            if (page && page->IsOpened()) open.insert(PELQ::UIPageManager::GetPrefabName(key));
+        }
+    }
+    for (const std::string& page : open) {
+        if (openPages_.contains(page)) continue;
+        if (++pageOpenings_[page] == 1) out_ << "step " << step_ << ": " << page << " opens for the first time\n";
+    }
+    openPages_ = std::move(open);
+}
+
+void Soak::ReportPages() const {
+    out_ << "pages opened:";
+    for (const auto& [page, count] : pageOpenings_) out_ << " " << page << " " << count << ",";
+    std::vector<std::string> never;
+    std::vector<std::string> unopened;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(base::AssetFolder() / "ui" / "pages", error), end;
+         !error && entry != end; entry.increment(error)) {
+        const std::string page = entry->path().stem().string();
+        if (entry->path().extension() != ".xml" || pageOpenings_.contains(page)) continue;
+        (std::ranges::find(kPagesWithoutOpener, page) != kPagesWithoutOpener.end() ? unopened : never).push_back(page);
+    }
+    std::ranges::sort(never);
+    std::ranges::sort(unopened);
+    out_ << "\npages never opened (" << never.size() << "):";
+    for (const std::string& page : never) out_ << " " << page;
+    out_ << "\npages that nothing opens, not opened (" << unopened.size() << "):";
+    for (const std::string& page : unopened) out_ << " " << page;
+    out_ << "\n";
 }
 
 void Soak::Check() {
@@ -362,13 +457,34 @@ std::optional<Soak::Holdings> Soak::Holding() {
         if (!currencies.contains(key)) continue;
         holdings["currency " + key] = fmt::format("{} {}", prop->totalCount(), prop->propVal());
     }
+    for (const auto& [uid, mail] : player.mails) {
+        const pb::PBInstMail& record = mail->instMail;
+        holdings[fmt::format("mail {}", uid)] =
+            fmt::format("{} state {} reward {}", record.title(), record.state(), record.reward());
+    }
+    for (const auto& [group, task] : player.tasks) {
+        holdings["task " + group] =
+            fmt::format("order {} state {}", task->instTask.taskorder(), task->instTask.state());
+    }
     return holdings;
+}
+
+void Soak::PullNews() {
+    // The client hears of new mail only when it pulls the news, as the home screen does when a page over it closes;
+    // a mail that the server made after the last pull, such as a ladder reward at the day change, is not yet its own.
+    const auto free = [] { return !PELQ::HttpChannel::Game().sending(); };
+    const int limit = static_cast<int>(kSettleSeconds * app_->TargetFrameRate());
+    for (int frame = 0; frame < limit && !free(); ++frame) Frames(1);
+    PELQ::GrowNet::PullNetTick();
+    for (int frame = 0; frame < limit && !free(); ++frame) Frames(1);
+    Frames(2);
 }
 
 void Soak::CompareWithNewLogin() {
     Settle();
     if (LoggingIn()) Login();
     Settle();
+    PullNews();
     const auto before = Holding();
     if (!before) throw Failure{"the client holds no player after the login"};
     // The new login's holdings are those of its begin-game answer, before the time away is paid out.

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,10 @@ class DriveClient;
 /// whatever is visible, mixed with what a player's network and device do to a game: lost replies, outages, jumps of
 /// the calendar, restarts and returns to login. It stops at the first exception, crash report, fatal box or wait
 /// mask that stays. At the end it brings the network back, lets the resent requests land, logs in again on a fresh
-/// client and compares the heroes, pieces, goods and currencies that the old one held with those of the new one's
-/// begin-game answer; without lost replies they must be the same.
+/// client and compares the heroes, pieces, goods, currencies, mails and tasks that the old one held with those of the
+/// new one's begin-game answer; without lost replies they must be the same. It counts the pages that opened, and
+/// names those that never did. So that the taps can reach every feature's pages, the player is first given the level
+/// that opens them all and something of everything that they spend.
 class Soak {
 public:
     struct Options {
@@ -53,17 +56,25 @@ private:
     void Drag();
     void Type();
     void Outage();
+    void ClockJump();
     void LoginStep();
     bool LoggingIn() const;
     void Frames(int count);
     void Seconds(double seconds);
     void Check();
+    /// Counts the pages that have opened since the last frame.
+    void NotePages();
+    void ReportPages() const;
     void Press(engine::Vec2 units);
     void Restart();
     void ReturnToLogin();
     /// Taps through the login until the home screen shows; throws Failure after five minutes of game time.
     void Login();
+    /// After the first login: the server grants the player a level and holdings, and the client starts again.
+    void GrantStart();
     void Settle();
+    /// Pulls the news, new mail with it, and steps until the answer is in.
+    void PullNews();
     void CompareWithNewLogin();
     static std::optional<Holdings> Holding();
     /// The objects that a tap or a drag would reach, at the points to press, from the visible graphics.
@@ -84,6 +95,9 @@ private:
     bool capture_ = false;
     std::optional<Holdings> captured_;
     std::map<std::string, int> counts_;
+    /// How often each page's template opened, and the pages open at the last frame.
+    std::map<std::string, int> pageOpenings_;
+    std::set<std::string> openPages_;
     std::map<std::string, int> errors_;
     std::vector<std::string> exceptions_;
 };

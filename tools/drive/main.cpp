@@ -82,7 +82,11 @@ constexpr const char* kCommands = R"(A script has one command a line; a target i
   pay ID, await-grant                         buy recharge item ID, step until a verified grant is on its way
   return-to-login                             tear the current client down to a fresh login
   opened URL, refute-secrets                  the last address opened; no secret in the log or profiles
-  action TYPE PARAM...                        run a jump-to action as a table row names it)";
+  action TYPE PARAM...                        run a jump-to action as a table row names it
+  watch PROP, rises PROP AMOUNT TIMES         record each change of a player prop's total the client holds;
+                                              exactly TIMES of them were rises by AMOUNT
+  agree PROP                                  step until the client holds the server's total of PROP
+  state time-scale|music|clip VALUE           the game clock's scale, the music's or the effects' volume)";
 
 std::string ReadScript(const std::string& script) {
     if (script == "-") return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};

@@ -121,6 +121,7 @@ void DriveScript::CheckLog() {
 void DriveScript::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         app_->Step();
+        if (client_) client_->AfterFrame();
         CheckLog();
     }
 }

@@ -39,6 +39,8 @@ public:
     /// Called before each touch, key or text is delivered; may step the client until it is ready for one, as a
     /// player waits for a busy game.
     virtual void BeforeInput(const InputEvent& /*event*/) {}
+    /// Called after each frame that the script steps.
+    virtual void AfterFrame() {}
     /// Runs a command of the client's own, such as one that works its server or its store; false when it has no
     /// command of that name. Throws std::runtime_error when the command fails.
     virtual bool Run(std::string_view command, std::string_view argument) = 0;
@@ -77,6 +79,8 @@ public:
 
     /// A visible object that shows `target` or lies at `/target`, for tests.
     GameObject* FindVisible(std::string_view target) const;
+    /// Seconds from now on to the next local time of day `HH:MM`; a text that is no such time fails the script's line.
+    double SecondsUntil(std::string_view timeOfDay) const;
 
 private:
     struct Failure {
@@ -90,8 +94,6 @@ private:
     DriveResult RunLines(std::string_view script, const std::string& file, int depth);
     void Execute(std::string_view command, std::string_view argument, const std::string& file, int depth);
     void Step(int frames);
-    /// Seconds from now on to the next local time of day `HH:MM`; throws Failure when it is no such time.
-    double SecondsUntil(std::string_view timeOfDay) const;
     /// A press and a release at `point`, in window pixels.
     /// Hands an input event to the application once the client is ready for it.
     void Deliver(InputEvent event);

@@ -56,13 +56,6 @@ protected:
     T* Top() {
         return dynamic_cast<T*>(Pages().CurPage());
     }
-    /// Applies a change of the player's records on the server and in the model, as a feature would.
-    void Change(const std::function<void(pb::CSSyncInstData&)>& change) {
-        pb::CSSyncInstData request;
-        change(request);
-        request.set_dictversion(GrowFun::Ins().dictVersion());
-        GrowFun::Ins().SyncInstData(client->Send<pb::SCSyncInstData>(OpDefine::CSSyncInstData, request));
-    }
     ViewManager& Idle() { return StageMainManager::Current()->normalManager(); }
     ViewManager& SecretRealm() { return StageMainManager::Current()->mijingManager(); }
 

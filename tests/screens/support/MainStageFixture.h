@@ -61,13 +61,6 @@ protected:
         PELQ::UnplugScreenSeams();
     }
 
-    /// Applies a change of the player's records on the server and in the model, as a feature would.
-    void Change(const std::function<void(pb::CSSyncInstData&)>& change) {
-        pb::CSSyncInstData request;
-        change(request);
-        request.set_dictversion(PELQ::GrowFun::Ins().dictVersion());
-        PELQ::GrowFun::Ins().SyncInstData(client->Send<pb::SCSyncInstData>(PELQ::OpDefine::CSSyncInstData, request));
-    }
     void SetRuby(std::int64_t ruby) {
         Change([ruby](pb::CSSyncInstData& request) { PELQ::GrowNet::SetPlayerLongPropVal(request, "ruby", ruby); });
     }

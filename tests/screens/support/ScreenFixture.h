@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -160,6 +161,13 @@ protected:
     }
     PELQ::GrowFullPlayer& Player() { return PELQ::GrowFun::Ins().growFullPlayer(); }
 
+    /// Applies a change of the player's records on the server and in the model, as a feature would.
+    void Change(const std::function<void(pb::CSSyncInstData&)>& change) {
+        pb::CSSyncInstData request;
+        change(request);
+        request.set_dictversion(PELQ::GrowFun::Ins().dictVersion());
+        PELQ::GrowFun::Ins().SyncInstData(client->Send<pb::SCSyncInstData>(PELQ::OpDefine::CSSyncInstData, request));
+    }
     /// Gives the player what the delta holds, through the server, as a reward would.
     void GrantThroughServer(PELQ::UpdateData delta) {
         bool done = false;

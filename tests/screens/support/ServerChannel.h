@@ -8,6 +8,7 @@
 #include "model/HttpChannel.h"
 #include "protocol/OpDefine.h"
 #include "protocol/PacketBundle.h"
+#include "protocol/schema/ErrorMessage.pb.h"
 #include "server/EntryPoint.h"
 #include "tests/server/TestClient.h"
 
@@ -37,6 +38,15 @@ public:
             // The network is cut: the request fails without reaching the server.
             ++refused;
             request->handler(PELQ::Packet(0, nullptr), false);
+            return true;
+        }
+        if (errorReply) {
+            // The server turns the request down as it does when its store fails, and nothing of it is kept.
+            ++refused;
+            auto error = std::make_shared<pb::ErrorMessage>();
+            error->set_code("server_error");
+            error->set_msg("服务器繁忙，请稍后再试");
+            request->handler(PELQ::Packet(PELQ::OpDefine::ErrorMessage, std::move(error)), false);
             return true;
         }
         const auto answer = entry_.Post("CLOUDSTAIR", client_.Frame(request->opcode, *request->message));
@@ -71,6 +81,8 @@ public:
     int refused = 0;
     /// Requests fail as with the network cut.
     bool down = false;
+    /// Requests are answered with the server's error reply without reaching it.
+    bool errorReply = false;
     /// The next request reaches the server, and its answer is lost.
     bool loseReply = false;
     int lastOpcode = 0;

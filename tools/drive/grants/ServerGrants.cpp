@@ -229,6 +229,14 @@ std::optional<std::int64_t> ServerGrants::FindPlayer(std::string_view name) {
     return found;
 }
 
+std::int64_t ServerGrants::PropTotal(std::int64_t player, const std::string& id) {
+    std::int64_t total = 0;
+    entry_.RunFor(player, [&](Requests& requests) {
+        if (const auto prop = requests.Store().FindByKey<pb::PBInstPlayerProp>(player, id)) total = prop->totalcount();
+    });
+    return total;
+}
+
 bool ServerGrants::Grant(std::int64_t player, std::string_view grant) {
     const std::vector<std::string> words = base::Split(grant, " ", base::EmptyParts::Drop);
     const std::string kind = words.empty() ? "" : words.front();

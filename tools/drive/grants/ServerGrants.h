@@ -29,6 +29,8 @@ public:
     /// or names what the tables lack. Gives whether a logged-in client sees the grant only after a new login: all
     /// but mails, which the tick pull brings.
     bool Grant(std::int64_t player, std::string_view grant);
+    /// The total of a player prop as the server keeps it; 0 for a prop that the player has never held.
+    std::int64_t PropTotal(std::int64_t player, const std::string& id);
 
 private:
     PELQ::EntryPoint& entry_;
