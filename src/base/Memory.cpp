@@ -18,4 +18,8 @@ void ReturnBigBlocksPromptly() {
     mallopt(M_TRIM_THRESHOLD, kBigBlock);
 }
 
+void ReturnFreePages() {
+    malloc_trim(0);
+}
+
 }  // namespace base

@@ -8,4 +8,8 @@ namespace base {
 /// that the process keeps resident. Called once, at the start of a program, before its threads.
 void ReturnBigBlocksPromptly();
 
+/// Gives the free pages inside the heap back to the system. Pages, tables and fights leave small free blocks all over
+/// it, which stay resident until reused; a few milliseconds' work at most, for a program that runs for hours.
+void ReturnFreePages();
+
 }  // namespace base

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "base/Files.h"
+#include "base/Strings.h"
 #include "battle/StageMainManager.h"
 #include "battle/view/RequestCopy.h"
 #include "battle/view/ViewController.h"
@@ -19,6 +20,7 @@
 #include "model/requests/NetSocialUtil.h"
 #include "net/NetManager.h"
 #include "server/Database.h"
+#include "server/ServerSettings.h"
 
 namespace bench {
 
@@ -62,13 +64,13 @@ constexpr std::string_view kLadderCopy = "2002001";
 
 }  // namespace
 
-BenchClient::BenchClient(FrameTap::TextureListener* mirror, ServerPlace place)
+BenchClient::BenchClient(FrameTap::TextureListener* mirror, ServerPlace place, WindowPlace window)
     : clock_(base::Clock::Default()), place_(place), assets_(engine::PackedAssetStore::BuiltIn()) {
     clock_.Stop();
     // A server in this process reads the tables that the client loads too; one of its own loads its own.
     if (place_ == ServerPlace::ThisProcess) rules_ = std::make_unique<PELQ::TableRules>(base::AssetFolder());
     StartServer();
-    window_ = engine::Window::Open({.width = kWidth, .height = kHeight, .headless = true});
+    window_ = engine::Window::Open({.width = kWidth, .height = kHeight, .headless = window == WindowPlace::OffScreen});
     tap_ = std::make_unique<FrameTap>(window_->GetRenderer());
     tap_->SetListener(mirror);
     fonts_ = engine::FreeTypeTextEngine::Open();
@@ -81,6 +83,16 @@ BenchClient::~BenchClient() {
 }
 
 void BenchClient::StartServer() {
+    // The tutorial is off, as in the journeys: the bench's player plays on by itself.
+    const std::filesystem::path settings = serverFolder_.Path() / "server.conf";
+    if (!std::filesystem::exists(settings)) {
+        PELQ::ServerSettings::LoadOrCreate(settings);
+        std::string text;
+        for (const std::string& line : base::Split(base::ReadFile(settings).value_or(""), "\n")) {
+            if (!base::Trim(line).starts_with("open_guide")) text += line + "\n";
+        }
+        base::WriteFileAtomically(settings, text + "open_guide = no\n");
+    }
     if (place_ == ServerPlace::OwnProcess) {
         serverProcess_ = std::make_unique<ServerProcess>(serverFolder_.Path());
         address_ = serverProcess_->Address();

@@ -37,8 +37,15 @@ public:
         OwnProcess,
     };
 
+    enum class WindowPlace {
+        OffScreen,
+        /// A window on the display, as the player sees the game.
+        OnScreen,
+    };
+
     /// `mirror` is told of every texture the client makes.
-    explicit BenchClient(FrameTap::TextureListener* mirror = nullptr, ServerPlace place = ServerPlace::ThisProcess);
+    explicit BenchClient(FrameTap::TextureListener* mirror = nullptr, ServerPlace place = ServerPlace::ThisProcess,
+                         WindowPlace window = WindowPlace::OffScreen);
     ~BenchClient() override;
 
     engine::Application& App() override { return client_->App(); }

@@ -20,6 +20,9 @@ constexpr std::string_view kUsage =
   cloudstair-bench --soak HOURS          fights six against six for HOURS of game time on the stepped clock and
                                          prints the client's resident memory each hour (the server runs as a
                                          process of its own)
+  cloudstair-bench --every-page MINUTES  opens every page and sub-page once in a window on the display, then
+                                         fights on the battle tab for MINUTES of game time, and prints where the
+                                         resident memory is
   cloudstair-bench --launch-client URL   opens the game's window against the server at URL and says "first frame"
                                          once its first frame is drawn
   cloudstair-bench --launch-bare         the same for a bare SDL window with a text in the game's font
@@ -36,6 +39,14 @@ int Modes(int argc, char** argv, bool& handled) {
     }
     if (mode == "--launch-bare" && argc == 2) return bench::LaunchBareWindow();
     if (mode == "--launch-client" && argc == 3) return bench::LaunchClient(argv[2]);
+    if (mode == "--every-page" && argc == 3) {
+        const auto minutes = base::TryParse<double>(argv[2]);
+        if (!minutes || *minutes < 0) {
+            std::cerr << "cloudstair-bench: --every-page needs a number of minutes, not " << argv[2] << "\n";
+            return 2;
+        }
+        return bench::EveryPageThenIdle(*minutes);
+    }
     if (mode == "--soak" && argc == 3) {
         const auto hours = base::TryParse<double>(argv[2]);
         if (!hours || *hours <= 0) {
@@ -44,7 +55,7 @@ int Modes(int argc, char** argv, bool& handled) {
         }
         return bench::SoakMemory(*hours);
     }
-    if (mode == "--launch-bare" || mode == "--launch-client" || mode == "--soak") {
+    if (mode == "--launch-bare" || mode == "--launch-client" || mode == "--soak" || mode == "--every-page") {
         std::cerr << "cloudstair-bench: " << mode << " takes " << (mode == "--launch-bare" ? "nothing" : "one value")
                   << " (see --help)\n";
         return 2;

@@ -1,6 +1,6 @@
 // The frames of the real client at 720x1280 on the software renderer: a six-against-six fight on the home screen
 // without its rasterising, the whole of it against handing the same quads to SDL directly, and the first opening of
-// every page over it.
+// every page and sub-page over it, and its opening again from the cache.
 
 #include "tools/bench/FrameBenchmarks.h"
 
@@ -18,10 +18,13 @@
 #include "engine/draw/Painter.h"
 #include "engine/frame/Application.h"
 #include "engine/scene/Scene.h"
+#include "screens/heroes/herosub/MainHeroSubPage.h"
+#include "screens/main/home/MainPage.h"
 #include "tools/bench/BenchClient.h"
 #include "tools/bench/Stopwatch.h"
 #include "ui/boxes/UIBoxManager.h"
 #include "ui/pages/UIPageManager.h"
+#include "ui/widgets/ToggleGroupComponents.h"
 
 namespace bench {
 namespace {
@@ -208,36 +211,148 @@ std::vector<std::string> PageNames() {
     return names;
 }
 
-/// The frame in which a page opens for the first time in the run: loading its template, making it and drawing it.
-void FirstOpening(benchmark::State& state, const std::string& name) {
+/// The frame in which a page opens: loading its template and making it the first time in the run, taking it from
+/// the page cache when it opens again; and drawing it.
+void PageOpening(benchmark::State& state, const std::string& name) {
     BenchClient& client = Client();
+    PELQ::UIPageManager& pages = PELQ::UIPageManager::Instance();
     PELQ::UIPage* page = nullptr;
+    const bool cached = pages.MemoryPages().Contains(name);
     for (auto _ : state) {
         const Took took = Time([&] {
-            page = PELQ::UIPageManager::Instance().OpenPage(name, "");
+            page = pages.OpenPage(name, "");
             client.App().Step();
         });
         state.SetIterationTime(took.wall);
         state.counters["cpu_ms"] = took.processor * 1e3;
     }
+    state.counters["cached"] = cached ? 1 : 0;
     if (!page) {
         state.SkipWithError("the page did not open");
         return;
     }
-    PELQ::UIPageManager::Instance().ClosePage(page);
+    pages.ClosePage(page);
     client.App().Step(30);
+}
+
+/// The home screen's sub-pages, each with the name of the main page's call that shows it. The first three are made
+/// with the home screen itself, and their first showing only moves them in; the others are made on first showing.
+struct SubPage {
+    const char* name;
+    const char* show;
+};
+constexpr SubPage kSubPages[] = {
+    {"MainFunSubPage", "ShowFunSub"},       {"MainBattleSubPage", "ShowBatleSub"},
+    {"MainMiJingSubPage", "ShowMiJingSub"}, {"MainHeroSubPage", "ShowHeroSub"},
+    {"MainBagSubPage", "ShowBagSub"},       {"MainGirlSubPage", "ShowHouGongSub"},
+    {"MainDongFuSubPage", "ShowDongFuSub"},
+};
+/// The hero sub-page's tabs after its first, which shows with it.
+constexpr const char* kHeroTabs[] = {"MainHeroAdvanceSubPage", "MainHeroSkillSubPage", "MainHeroAttributeSubPage"};
+
+PELQ::MainPage* Home() {
+    return PELQ::UIPageManager::Instance().GetPage<PELQ::MainPage>();
+}
+
+/// The frame in which a sub-page of the home screen shows, another one shown before it, untimed.
+void SubPageShowing(benchmark::State& state, const SubPage& sub) {
+    BenchClient& client = Client();
+    PELQ::MainPage* home = Home();
+    if (!home) {
+        state.SkipWithError("the home screen is not open");
+        return;
+    }
+    home->CallByName(sub.show == std::string_view("ShowFunSub") ? "ShowBatleSub" : "ShowFunSub");
+    client.App().Step(30);
+    for (auto _ : state) {
+        const Took took = Time([&] {
+            home->CallByName(sub.show);
+            client.App().Step();
+        });
+        state.SetIterationTime(took.wall);
+        state.counters["cpu_ms"] = took.processor * 1e3;
+    }
+    client.App().Step(30);
+}
+
+/// The frame in which a tab of the hero sub-page shows, the first tab shown before it, untimed.
+void HeroTabShowing(benchmark::State& state, int position) {
+    BenchClient& client = Client();
+    PELQ::MainPage* home = Home();
+    if (home) home->CallByName("ShowHeroSub");
+    client.App().Step(30);
+    PELQ::MainHeroSubPage* heroes = PELQ::MainHeroSubPage::Registered();
+    if (!heroes || static_cast<int>(heroes->toggles.size()) <= position || !heroes->toggles[position] ||
+        !heroes->toggles.front()) {
+        state.SkipWithError("the hero sub-page has no such tab");
+        return;
+    }
+    heroes->toggles.front()->SetOn();
+    client.App().Step(30);
+    for (auto _ : state) {
+        const Took took = Time([&] {
+            heroes->toggles[position]->SetOn();
+            client.App().Step();
+        });
+        state.SetIterationTime(took.wall);
+        state.counters["cpu_ms"] = took.processor * 1e3;
+    }
+    client.App().Step(30);
+}
+
+template <class Measure>
+void RegisterOpening(const std::string& name, Measure measure) {
+    benchmark::RegisterBenchmark(name.c_str(), [measure](benchmark::State& state) { measure(state); })
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace
 
 void RegisterPageBenchmarks() {
-    for (const std::string& name : PageNames()) {
-        benchmark::RegisterBenchmark(("FirstOpening/" + name).c_str(),
-                                     [name](benchmark::State& state) { FirstOpening(state, name); })
-            ->Iterations(1)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
+    // Every page and sub-page once for the first time, then each again, from the cache.
+    for (const char* round : {"FirstOpening/", "Reopening/"}) {
+        for (const std::string& name : PageNames()) {
+            RegisterOpening(round + name, [name](benchmark::State& state) { PageOpening(state, name); });
+        }
+        for (const SubPage& sub : kSubPages) {
+            RegisterOpening(round + std::string("MainPage/") + sub.name,
+                            [sub](benchmark::State& state) { SubPageShowing(state, sub); });
+        }
+        for (int i = 0; i < static_cast<int>(std::size(kHeroTabs)); ++i) {
+            RegisterOpening(round + std::string("MainPage/MainHeroSubPage/") + kHeroTabs[i],
+                            [i](benchmark::State& state) { HeroTabShowing(state, i + 1); });
+        }
     }
+}
+
+void OpenEveryPageOnce(BenchClient& client) {
+    PELQ::UIPageManager& pages = PELQ::UIPageManager::Instance();
+    for (const std::string& name : PageNames()) {
+        if (PELQ::UIPage* page = pages.OpenPage(name, "")) {
+            client.App().Step(10);
+            pages.ClosePage(page);
+        }
+        client.App().Step(10);
+    }
+    PELQ::MainPage* home = Home();
+    if (!home) return;
+    for (const SubPage& sub : kSubPages) {
+        home->CallByName(sub.show);
+        client.App().Step(10);
+    }
+    home->CallByName("ShowHeroSub");
+    client.App().Step(10);
+    if (PELQ::MainHeroSubPage* heroes = PELQ::MainHeroSubPage::Registered()) {
+        for (const engine::Ref<PELQ::ToggleHelper>& tab : heroes->toggles) {
+            if (!tab) continue;
+            tab->SetOn();
+            client.App().Step(10);
+        }
+    }
+    home->CallByName("ShowBatleSub");
+    client.App().Step(30);
 }
 
 void ReleaseClient() {

@@ -6,9 +6,11 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include <SDL.h>
 #include <ft2build.h>
+#include <malloc.h>
 #include FT_FREETYPE_H
 
 #include "base/Clock.h"
@@ -19,6 +21,7 @@
 #include "engine/text/FreeTypeTextEngine.h"
 #include "startup/GameClient.h"
 #include "tools/bench/BenchClient.h"
+#include "tools/bench/FrameBenchmarks.h"
 
 namespace bench {
 
@@ -46,7 +49,63 @@ void Figure(const std::string& name, double value) {
     std::fflush(stdout);
 }
 
+/// The textures that the client holds on its renderer, by the calls that reach it.
+class TextureCount final : public FrameTap::TextureListener {
+public:
+    void Created(engine::TextureId id, int width, int height, std::span<const std::uint32_t>, bool) override {
+        sizes_[id] = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    }
+    void Updated(engine::TextureId, engine::PixelRect, std::span<const std::uint32_t>) override {}
+    void Destroyed(engine::TextureId id) override { sizes_.erase(id); }
+
+    std::size_t Count() const { return sizes_.size(); }
+    double MiB() const {
+        std::size_t bytes = 0;
+        for (const auto& [id, size] : sizes_) bytes += size;
+        return static_cast<double>(bytes) / (1024.0 * 1024.0);
+    }
+
+private:
+    std::unordered_map<engine::TextureId, std::size_t> sizes_;
+};
+
+/// Where the resident memory is: the kernel's count, the textures, and the heap's blocks in use and free.
+void PrintMemory(const std::string& when, const TextureCount& textures) {
+    const struct mallinfo2 heap = mallinfo2();
+    constexpr double kMiB = 1024.0 * 1024.0;
+    std::printf(
+        "%s: %.1f MiB resident (%.1f anonymous, %.1f of files); %zu textures of %.1f MiB; heap %.1f MiB in "
+        "use, %.1f free, %.1f in big blocks of their own\n",
+        when.c_str(), ResidentMiB(), StatusMiB("RssAnon"), StatusMiB("RssFile"), textures.Count(), textures.MiB(),
+        static_cast<double>(heap.uordblks) / kMiB, static_cast<double>(heap.fordblks) / kMiB,
+        static_cast<double>(heap.hblkhd) / kMiB);
+    std::fflush(stdout);
+}
+
 }  // namespace
+
+int EveryPageThenIdle(double minutes) {
+    TextureCount textures;
+    BenchClient client(&textures, BenchClient::ServerPlace::OwnProcess, BenchClient::WindowPlace::OnScreen);
+    client.ReachHome();
+    engine::Application& app = client.App();
+    app.Step(30 * app.TargetFrameRate());
+    PrintMemory("on the home screen", textures);
+    OpenEveryPageOnce(client);
+    PrintMemory("after every page", textures);
+    const auto frames = static_cast<long long>(minutes * 60 * app.TargetFrameRate());
+    double peak = 0;
+    for (long long frame = 0; frame < frames; ++frame) {
+        app.Step();
+        if (frame % 300 == 0) peak = std::max(peak, ResidentMiB());
+        if ((frame + 1) % (60LL * app.TargetFrameRate()) == 0) {
+            PrintMemory("idle fights, minute " + std::to_string((frame + 1) / (60 * app.TargetFrameRate())), textures);
+        }
+    }
+    Figure("resident_after_pages_mib", ResidentMiB());
+    Figure("resident_peak_mib", std::max(peak, ResidentMiB()));
+    return 0;
+}
 
 int SoakMemory(double hours) {
     // The server runs as a process of its own, as it does beside the game, so that this process is the client alone.

@@ -159,7 +159,10 @@ void TextureCache::Collect(Renderer& renderer) {
     for (auto it = uploaded_.begin(); it != uploaded_.end();) {
         const Uploaded& uploaded = it->second;
         const bool gone = uploaded.texture.expired();
-        const bool idle = !gone && uploaded.reloadable && frame_ - drawnAt_[uploaded.id] > kIdleFrames;
+        const unsigned long long idleAfter = static_cast<long long>(uploaded.width) * uploaded.height >= kBackdropPixels
+                                                 ? kIdleBackdropFrames
+                                                 : kIdleFrames;
+        const bool idle = !gone && uploaded.reloadable && frame_ - drawnAt_[uploaded.id] > idleAfter;
         if (!gone && !idle) {
             ++it;
             continue;

@@ -93,10 +93,15 @@ public:
     /// Frees every copy that this cache made on `renderer`, as its scene goes while the renderer stays.
     void Release(Renderer& renderer);
 
-    /// Drawn frames (two minutes of a fight) after which the copy of an image asset that none of them drew is freed.
-    /// A hidden tab and the login's pictures would otherwise stay on the renderer for good, next to what is shown;
-    /// the effects of the heroes who fight, drawn in every fight, stay, and are not decoded again in the middle of one.
-    static constexpr unsigned long long kIdleFrames = 3600;
+    /// Drawn frames (about forty seconds of a fight) after which the copy of an image asset that none of them drew is
+    /// freed. A hidden tab and the login's pictures would otherwise stay on the renderer for good, next to what is
+    /// shown; the effects of the heroes who fight, drawn in every fight, stay, and are not decoded again in the middle
+    /// of one, while those of the enemies of earlier waves go.
+    static constexpr unsigned long long kIdleFrames = 900;
+    /// A picture as big as a backdrop (a whole small screen) goes after ten seconds of a fight undrawn: the landscape
+    /// of a tab left costs as much as a dozen effects, and is decoded again in the frame that shows its tab.
+    static constexpr unsigned long long kIdleBackdropFrames = 300;
+    static constexpr long long kBackdropPixels = 640LL * 1136;
 
 private:
     struct Uploaded {

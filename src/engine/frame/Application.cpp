@@ -5,6 +5,7 @@
 #include <thread>
 #include <utility>
 
+#include "base/Memory.h"
 #include "engine/device/Window.h"
 #include "engine/draw/Painter.h"
 #include "engine/draw/Texture.h"
@@ -21,11 +22,14 @@ namespace {
 
 /// A frame that runs long does at most this many fixed steps; the rest are dropped, so that a stall cannot snowball.
 constexpr int kMaximumFixedSteps = 8;
-/// Frames a second while minimised and running in the background: each makes three fixed steps and lasts a tenth of a
-/// second, within the most fixed steps a frame makes and the longest time it counts.
-constexpr int kBackgroundFrameRate = 10;
+/// Frames a second while minimised and running in the background: each makes six fixed steps and lasts a fifth of a
+/// second, within the most fixed steps a frame makes and the longest time it counts. Each frame also ticks every
+/// component once, which nobody sees while minimised: few frames cost little.
+constexpr int kBackgroundFrameRate = 5;
 static_assert(Time::kFixedStep * kMaximumFixedSteps > 1.0 / kBackgroundFrameRate);
 static_assert(Time::kMaximumDelta > 1.0 / kBackgroundFrameRate);
+/// Frames between the times that the heap's free pages are given back to the system: half a minute at the full rate.
+constexpr int kFramesBetweenReturns = 900;
 
 }  // namespace
 
@@ -143,6 +147,10 @@ void Application::Frame(double realDelta) {
     timedCalls_->Step();
     if (!paused_) DrawIfChanged();
     scene_->FreeDestroyed();
+    if (++framesSinceReturn_ >= kFramesBetweenReturns) {
+        framesSinceReturn_ = 0;
+        base::ReturnFreePages();
+    }
 }
 
 void Application::HandleEvent(const InputEvent& event) {

@@ -136,6 +136,7 @@ private:
     double lastClock_ = 0;
     double fixedDebt_ = 0;
     long long framesDrawn_ = 0;
+    int framesSinceReturn_ = 0;
     bool quit_ = false;
     bool paused_ = false;
     bool runInBackground_ = false;

@@ -115,7 +115,8 @@ std::optional<RectangleCopy> AsRectangleCopy(const Vertex (&pair)[6], int width,
 }
 
 /// Fitted copies are freed after this many drawn frames unused (a second of a fight: a picture that moves leaves one
-/// of each size that it passed), or the least used first when together they pass this many bytes.
+/// of each size that it passed), or, when together they pass this many bytes, the least recently drawn first of those
+/// that the last frame did not draw.
 constexpr unsigned long long kFittedFrames = 30;
 constexpr std::size_t kFittedBytes = std::size_t{8} << 20U;
 
@@ -356,6 +357,7 @@ SDL_Texture* SdlRenderer::FittedCopy(const FittedKey& key) {
     SDL_SetTextureBlendMode(fitted, SDL_BLENDMODE_BLEND);
     const std::size_t bytes = static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height) * 4;
     fitted_.emplace(key, Fitted{fitted, bytes, frames_});
+    ++fittedMade_;
     fittedBytes_ += bytes;
     return fitted;
 }
@@ -377,11 +379,15 @@ void SdlRenderer::TrimFitted() {
         fittedBytes_ -= entry.second.bytes;
         return true;
     });
-    while (fittedBytes_ > kFittedBytes && !fitted_.empty()) {
-        auto oldest = fitted_.begin();
+    // Over the limit, the copies that the frame just ended did not draw go, the oldest first. Those that it drew are
+    // what the screen shows: freed, each would be made again in the next frame, and again in every frame after it.
+    while (fittedBytes_ > kFittedBytes) {
+        auto oldest = fitted_.end();
         for (auto entry = fitted_.begin(); entry != fitted_.end(); ++entry) {
-            if (entry->second.usedAt < oldest->second.usedAt) oldest = entry;
+            if (entry->second.usedAt + 1 >= frames_) continue;
+            if (oldest == fitted_.end() || entry->second.usedAt < oldest->second.usedAt) oldest = entry;
         }
+        if (oldest == fitted_.end()) break;
         SDL_DestroyTexture(oldest->second.texture);
         fittedBytes_ -= oldest->second.bytes;
         fitted_.erase(oldest);

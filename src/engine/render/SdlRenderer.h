@@ -46,6 +46,8 @@ public:
 
     bool SavePng(const std::filesystem::path& file) override;
     bool ReadPixels(Image& picture) override;
+    /// The resized and mirrored copies made so far, each made once while it is drawn.
+    unsigned long long FittedCopiesMade() const { return fittedMade_; }
 
 private:
     /// Null, with a log line, for a texture that this renderer does not hold.
@@ -84,6 +86,7 @@ private:
     std::vector<PixelRect> areas_;
     std::unordered_map<FittedKey, Fitted, FittedHash> fitted_;
     std::size_t fittedBytes_ = 0;
+    unsigned long long fittedMade_ = 0;
     unsigned long long frames_ = 0;
     std::unordered_map<TextureId, SDL_Texture*> textures_;
     TextureId nextTexture_ = 1;

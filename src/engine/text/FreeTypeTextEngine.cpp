@@ -24,7 +24,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kPageSize = 1024;
+// A page is half as tall as it is wide: the texts of a screen and its fight fit on one, and each further page takes
+// as little again.
+constexpr int kPageWidth = 1024;
+constexpr int kPageHeight = 512;
 // Empty pixels around each glyph on its page, so that filtering never picks up a neighbour.
 constexpr int kGlyphPadding = 1;
 
@@ -255,9 +258,10 @@ LaidOutText FreeTypeTextEngine::Layout(std::string_view text, const TextStyle& s
                     .area = {left, baseline - static_cast<float>(glyph->top) * unitsPerPixel,
                              static_cast<float>(glyph->area.width) * unitsPerPixel,
                              static_cast<float>(glyph->area.height) * unitsPerPixel},
-                    .uv = {static_cast<float>(glyph->area.x) / kPageSize, static_cast<float>(glyph->area.y) / kPageSize,
-                           static_cast<float>(glyph->area.width) / kPageSize,
-                           static_cast<float>(glyph->area.height) / kPageSize},
+                    .uv = {static_cast<float>(glyph->area.x) / kPageWidth,
+                           static_cast<float>(glyph->area.y) / kPageHeight,
+                           static_cast<float>(glyph->area.width) / kPageWidth,
+                           static_cast<float>(glyph->area.height) / kPageHeight},
                     .texture = glyph->texture,
                     .color = character.color,
                 });
@@ -289,18 +293,18 @@ const FreeTypeTextEngine::CachedGlyph* FreeTypeTextEngine::Rasterise(Renderer& r
     const int width = glyph.area.width + 2 * kGlyphPadding;
     const int height = glyph.area.height + 2 * kGlyphPadding;
     if (glyph.area.width == 0 || glyph.area.height == 0) return &(pages.glyphs[key] = glyph);
-    if (width > kPageSize || height > kPageSize) {
+    if (width > kPageWidth || height > kPageHeight) {
         base::LogError("a glyph of " + std::to_string(pixelSize) + " pixels does not fit on a glyph page");
         return nullptr;
     }
 
     auto* page = pages.pages.empty() ? nullptr : &pages.pages.back();
-    if (page && page->x + width > kPageSize) {
+    if (page && page->x + width > kPageWidth) {
         page->x = 0;
         page->y += page->shelfHeight;
         page->shelfHeight = 0;
     }
-    if ((!page || page->y + height > kPageSize) && static_cast<int>(pages.pages.size()) >= kMaximumPages &&
+    if ((!page || page->y + height > kPageHeight) && static_cast<int>(pages.pages.size()) >= kMaximumPages &&
         pages.framesSinceGivenUp >= 2) {
         for (const auto& full : pages.pages) pages.retired.push_back(full.texture);
         pages.pages.clear();
@@ -309,9 +313,9 @@ const FreeTypeTextEngine::CachedGlyph* FreeTypeTextEngine::Rasterise(Renderer& r
         ++generation_;
         page = nullptr;
     }
-    if (!page || page->y + height > kPageSize) {
-        const std::vector<std::uint32_t> empty(static_cast<std::size_t>(kPageSize) * kPageSize, 0x00FFFFFFU);
-        pages.pages.push_back({renderer.CreateTexture(kPageSize, kPageSize, empty, true), 0, 0, 0});
+    if (!page || page->y + height > kPageHeight) {
+        const std::vector<std::uint32_t> empty(static_cast<std::size_t>(kPageWidth) * kPageHeight, 0x00FFFFFFU);
+        pages.pages.push_back({renderer.CreateTexture(kPageWidth, kPageHeight, empty, true), 0, 0, 0});
         page = &pages.pages.back();
     }
 

@@ -46,8 +46,8 @@ public:
     unsigned long long GlyphGeneration() const override { return generation_; }
     void EndFrame(Renderer& renderer) override;
 
-    /// Glyph pages of 1024 x 1024 pixels that a renderer keeps at most, unless one frame alone needs more.
-    static constexpr int kMaximumPages = 6;
+    /// Glyph pages of 1024 x 512 pixels that a renderer keeps at most, unless one frame alone needs more.
+    static constexpr int kMaximumPages = 12;
 
 private:
     struct Face;

@@ -6,6 +6,7 @@
 #include "base/TemporaryFolder.h"
 #include "engine/assets/ImageCodec.h"
 #include "engine/device/Window.h"
+#include "engine/render/SdlRenderer.h"
 #include "tests/support/ScopedEnvironment.h"
 
 namespace engine {
@@ -85,6 +86,26 @@ TEST_F(HeadlessWindowTest, TexturesAreTintedUpdatedAndClipped) {
     EXPECT_EQ(PixelAt(picture, 2, 2), Rgba(0, 0, 0));
     EXPECT_EQ(PixelAt(picture, 24, 30), Rgba(255, 0, 255));
     EXPECT_EQ(PixelAt(picture, 40, 30), Rgba(0, 0, 0)) << "drawn outside the clip";
+    renderer.DestroyTexture(texture);
+}
+
+TEST_F(HeadlessWindowTest, ResizedCopiesThatAFrameDrawsStayPastTheLimitOfTheirBytes) {
+    // Forty sizes of one picture, 13 MiB of copies, in every frame: the second frame draws from the first's copies.
+    const std::vector<std::uint32_t> white(8 * 8, Rgba(255, 255, 255));
+    const TextureId texture = renderer.CreateTexture(8, 8, white, true);
+    auto& sdl = dynamic_cast<SdlRenderer&>(renderer);
+    const auto frame = [&] {
+        renderer.BeginFrame({0, 0, 0, 255});
+        for (int i = 0; i < 40; ++i) {
+            FillQuad(renderer, {0, 0, 300.0F + static_cast<float>(i), 300}, {255, 255, 255, 255}, texture);
+        }
+        renderer.EndFrame();
+    };
+    frame();
+    const unsigned long long made = sdl.FittedCopiesMade();
+    EXPECT_EQ(made, 40U);
+    frame();
+    EXPECT_EQ(sdl.FittedCopiesMade(), made) << "copies that the screen shows were freed and made again";
     renderer.DestroyTexture(texture);
 }
 
