@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -76,6 +77,18 @@ public:
 
     bool Connected() const { return connected_; }
     void Send(std::string_view bytes) { (void)::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    /// Whether the server closes the connection within the time, reading whatever it sends before.
+    bool ClosedWithin(std::chrono::milliseconds time) {
+        const auto until = std::chrono::steady_clock::now() + time;
+        for (;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+            pollfd watched{socket_, POLLIN, 0};
+            if (left.count() <= 0 || ::poll(&watched, 1, static_cast<int>(left.count())) <= 0) return false;
+            char bytes[512];
+            if (::recv(socket_, bytes, sizeof bytes, 0) <= 0) return true;
+        }
+    }
 
 private:
     int socket_;
@@ -86,8 +99,21 @@ int PortOf(const std::string& address) {
     return std::stoi(address.substr(address.rfind(':') + 1));
 }
 
+/// Opens the world's folder again with the deadline of a whole request set to `seconds`.
+void SetRequestSeconds(TestWorld& world, int seconds) {
+    const auto file = world.folder.Path() / "server.conf";
+    auto text = base::ReadFile(file).value();
+    const auto at = text.find("request_seconds = ");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, text.find('\n', at) - at, "request_seconds = " + std::to_string(seconds));
+    base::WriteFileAtomically(file, text);
+    world.Restart();
+}
+
 TEST(HostileTest, SlowAndIdleConnectionsLockNobodyOut) {
     TestWorld world;
+    // The dripping connections stay open for the whole test, however slow the machine.
+    SetRequestSeconds(world, 600);
     const auto address = world.server->Start();
     const int port = PortOf(address);
     // Five hundred connections that never send, and five hundred that send a request a byte at a time.
@@ -120,10 +146,42 @@ TEST(HostileTest, SlowAndIdleConnectionsLockNobodyOut) {
     *sync.add_updateinstplayerprops() = PropOf(player.game, "coin");
     sync.mutable_updateinstplayerprops(0)->set_totalcount(5);
     EXPECT_EQ(Sync(player.client, sync).updateinstplayerprops(0).totalcount(), 5);
+    // What makes the answer quick whatever the machine's load: each connection had a thread of its own at once, and
+    // none waited for one. (The time itself is a figure of scripts/bench, against its budget of 100 ms.)
+    EXPECT_GT(world.server->ConnectionThreadsMade(), 500);
+    EXPECT_EQ(world.server->ConnectionsThatWaited(), 0);
     stop = true;
     dripper.join();
     std::printf("entering beside 1000 slow or idle connections took %.1f ms\n",
                 std::chrono::duration<double, std::milli>(entered).count());
+}
+
+TEST(HostileTest, ARequestThatDoesNotArriveWholeInTimeLosesItsConnection) {
+    TestWorld world;
+    SetRequestSeconds(world, 1);
+    const auto address = world.server->Start();
+    const std::string request = "POST /entry/ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000\r\n\r\n";
+    // Headers, then a body: a byte each 100 ms is well within the time of each read, and far from the whole.
+    for (const std::size_t headers : {std::size_t{0}, request.size()}) {
+        RawConnection slow(PortOf(address));
+        ASSERT_TRUE(slow.Connected());
+        const auto started = std::chrono::steady_clock::now();
+        slow.Send(request.substr(0, headers));
+        bool closed = false;
+        for (std::size_t at = headers; at < 300 && !closed; ++at) {
+            slow.Send(at < request.size() ? request.substr(at, 1) : "x");
+            closed = slow.ClosedWithin(std::chrono::milliseconds(100));
+        }
+        EXPECT_TRUE(closed) << headers;
+        EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(900)) << headers;
+    }
+    // A request that comes whole is answered as before, on a connection kept alive.
+    Player player(world, address, "a");
+    pb::CSSyncInstData sync;
+    *sync.add_updateinstplayerprops() = PropOf(player.game, "coin");
+    sync.mutable_updateinstplayerprops(0)->set_totalcount(7);
+    EXPECT_EQ(Sync(player.client, sync).updateinstplayerprops(0).totalcount(), 7);
+    EXPECT_EQ(Sync(player.client, sync).updateinstplayerprops(0).totalcount(), 7);
 }
 
 TEST(HostileTest, NumbersAtTheirLimitsHurtNobody) {
