@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <type_traits>
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
@@ -97,6 +99,15 @@ private:
 
 int PortOf(const std::string& address) {
     return std::stoi(address.substr(address.rfind(':') + 1));
+}
+
+/// What `read` finds in the store, read in the writer's turn as the server's own requests read it: while the HTTP
+/// front runs, its threads use the store too.
+template <class Read>
+auto InWritersTurn(TestWorld& world, std::int64_t player, Read read) {
+    std::optional<std::invoke_result_t<Read, PELQ::GameStore&>> result;
+    world.Entry().RunFor(player, [&](PELQ::EntryPoint::PlayerRequests& requests) { result = read(requests.Store()); });
+    return std::move(*result);
 }
 
 /// Opens the world's folder again with the deadline of a whole request set to `seconds`.
@@ -274,7 +285,9 @@ TEST(HostileTest, KeysAndUnknownFieldsAreNeitherStoredNorServed) {
     *update.add_updateinstheros() = padded;
     Sync(sender.client, update);
 
-    const auto stored = world.server->Store().Find<pb::PBInstHero>(sender.client.playerId, hero.id());
+    const auto stored = InWritersTurn(world, sender.client.playerId, [&](PELQ::GameStore& store) {
+        return store.Find<pb::PBInstHero>(sender.client.playerId, hero.id());
+    });
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->level(), 4);
     EXPECT_LT(stored->ByteSizeLong(), 200u);
@@ -355,7 +368,10 @@ TEST(HostileTest, APlayerHoldsNoMoreRecordsThanTheBound) {
     pb::CSSyncInstData more;
     for (int i = 0; i < 60; ++i) more.add_addequips("equip-1");
     EXPECT_EQ(hoarder.client.Refusal(OpDefine::CSSyncInstData, more), "sync_too_many_records");
-    EXPECT_EQ(world.server->Store().All<pb::PBInstEquip>(hoarder.client.playerId).size(), 60u);
+    EXPECT_EQ(InWritersTurn(world, hoarder.client.playerId,
+                            [&](PELQ::GameStore& store) { return store.All<pb::PBInstEquip>(hoarder.client.playerId); })
+                  .size(),
+              60u);
     // At the bound a player still changes and gives away what it holds.
     pb::CSSyncInstData drop;
     for (const auto& piece : made.addinstequips()) drop.add_deleteequips(piece.id());
