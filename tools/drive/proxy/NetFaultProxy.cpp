@@ -134,6 +134,11 @@ void NetFaultProxy::Serve() {
         }
         for (std::size_t i = 0; i + 2 < watched.size(); i += 2) {
             Pair& pair = pairs[i / 2];
+            // Down since the poll began: what came on the way meanwhile is cut too, not passed on.
+            if (down_) {
+                Close(pair);
+                continue;
+            }
             const short fromClient = watched[i + 2].revents;
             const short fromServer = watched[i + 3].revents;
             if (fromClient & (POLLIN | POLLHUP | POLLERR)) {
