@@ -19,6 +19,11 @@ if(CLOUDSTAIR_SANITIZERS)
     add_link_options(-fsanitize=${CLOUDSTAIR_SANITIZERS})
     # Sanitized executables are big; without position independence they lose a third, their dynamic relocations.
     add_link_options(-no-pie)
+    # Clang 14 cannot place the function-type check's data before the parts of a split coroutine ("cannot represent
+    # a difference across sections"); the check is clang's own, and g++ has none.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND CLOUDSTAIR_SANITIZERS MATCHES "undefined")
+        add_compile_options(-fno-sanitize=function)
+    endif()
 endif()
 
 # The fuzz preset's coverage instrumentation, for every target, so that libFuzzer sees into the game's code.

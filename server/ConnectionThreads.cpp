@@ -9,6 +9,7 @@ void ConnectionThreads::enqueue(std::function<void()> job) {
     if (static_cast<int>(jobs_.size()) > idle_ && static_cast<int>(threads_.size()) < most_) {
         threads_.emplace_back([this] { Work(); });
     } else {
+        if (static_cast<int>(jobs_.size()) > idle_) ++waited_;
         wake_.notify_one();
     }
 }
@@ -27,6 +28,11 @@ void ConnectionThreads::shutdown() {
 int ConnectionThreads::Made() {
     const std::lock_guard lock(mutex_);
     return static_cast<int>(threads_.size());
+}
+
+int ConnectionThreads::Waited() {
+    const std::lock_guard lock(mutex_);
+    return waited_;
 }
 
 void ConnectionThreads::Work() {

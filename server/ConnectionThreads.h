@@ -27,6 +27,8 @@ public:
 
     /// The threads made so far.
     int Made();
+    /// The jobs that found no thread free and none to be made, and waited in the queue.
+    int Waited();
 
 private:
     void Work();
@@ -37,6 +39,7 @@ private:
     std::deque<std::function<void()>> jobs_;
     std::vector<std::thread> threads_;
     int idle_ = 0;
+    int waited_ = 0;
     bool stop_ = false;
 };
 

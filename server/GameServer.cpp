@@ -9,6 +9,7 @@
 #include "base/DateTime.h"
 #include "base/Files.h"
 #include "base/Log.h"
+#include "server/BoundedHttpServer.h"
 #include "server/ConnectionThreads.h"
 #include "server/Opponents.h"
 
@@ -94,10 +95,14 @@ void GameServer::Route() {
 }
 
 std::string GameServer::Start() {
-    http_ = std::make_unique<httplib::Server>();
+    http_ = std::make_unique<BoundedHttpServer>(std::chrono::seconds(settings_.requestSeconds));
     // Every open connection holds a thread, and so does every request that waits for the store; a thread each lets
     // all that wait be written together.
-    http_->new_task_queue = [] { return new ConnectionThreads(mostConnections); };
+    http_->new_task_queue = [this] {
+        auto* threads = new ConnectionThreads(mostConnections);
+        threads_ = threads;
+        return threads;
+    };
     // The library listens with a queue of five, which drops connections of a burst of logins for a second; its
     // socket is noted as it is made, so that the queue can be raised once it listens.
     int listening = -1;
@@ -121,6 +126,7 @@ std::string GameServer::Start() {
     listenerEnded_ = false;
     listener_ = std::thread([this] {
         http_->listen_after_bind();
+        threads_ = nullptr;
         listenerEnded_ = true;
     });
     // A stop that comes before the listening loop has begun is never seen by it, and the join would wait for ever.
@@ -130,9 +136,20 @@ std::string GameServer::Start() {
 
 void GameServer::Stop() {
     if (!http_) return;
-    http_->stop();
+    http_->Stop();
     if (listener_.joinable()) listener_.join();
+    threads_ = nullptr;
     http_.reset();
+}
+
+int GameServer::ConnectionThreadsMade() const {
+    auto* threads = threads_.load();
+    return threads ? threads->Made() : 0;
+}
+
+int GameServer::ConnectionsThatWaited() const {
+    auto* threads = threads_.load();
+    return threads ? threads->Waited() : 0;
 }
 
 }  // namespace PELQ

@@ -14,11 +14,10 @@
 #include "server/ServerRules.h"
 #include "server/ServerSettings.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace PELQ {
+
+class BoundedHttpServer;
+class ConnectionThreads;
 
 struct GameServerOptions {
     /// Holds the store and the settings file.
@@ -45,7 +44,8 @@ public:
     /// closes it or leaves it idle, so there is room for many more than the players of a local server.
     static constexpr int mostConnections = 4096;
     /// A kept-alive connection is closed when it has been idle this long, or has carried this many requests, so
-    /// that no connection holds its thread for good.
+    /// that no connection holds its thread for good; and so is one whose request does not arrive whole, or whose
+    /// answer is not taken, within the settings' `requestSeconds`.
     static constexpr int idleSeconds = 5;
     static constexpr int requestsPerConnection = 1000;
 
@@ -59,6 +59,9 @@ public:
     EntryPoint& Entry() { return entry_; }
     GameStore& Store() { return store_; }
     const ServerSettings& Settings() const { return settings_; }
+    /// The threads of the HTTP front while it runs: how many were made, and the connections that had to wait for one.
+    int ConnectionThreadsMade() const;
+    int ConnectionsThatWaited() const;
 
 private:
     void Route();
@@ -70,7 +73,9 @@ private:
     DownloadStore downloads_;
     int port_;
     std::string announcedAddress_;
-    std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<BoundedHttpServer> http_;
+    /// Owned by http_, which makes it as it starts listening.
+    std::atomic<ConnectionThreads*> threads_ = nullptr;
     std::thread listener_;
     std::atomic<bool> listenerEnded_ = false;
     std::string baseAddress_;

@@ -64,13 +64,15 @@ help_text = 挂机修炼，招募弟子，提升境界。遇到问题可在设�
 # empty means the content packed with this build.
 download_folder =
 
-# Bounds on one request: body bytes, entries of one list, bytes of one text, characters of a chat line, and the
-# chat lines kept for each channel.
+# Bounds on one request: body bytes, entries of one list, bytes of one text, characters of a chat line, the
+# chat lines kept for each channel, and the seconds within which a request must arrive whole once it has begun,
+# and its answer be taken (a connection that is slower is closed).
 max_body_bytes = 1048576
 max_list_entries = 2000
 max_text_bytes = 8192
 max_chat_characters = 100
 chat_lines_kept = 50
+request_seconds = 10
 
 # The records (heroes, pieces, goods, skills, tasks, props, mails, chapters, shops) that one player may hold.
 max_records_per_player = 200000
@@ -190,6 +192,8 @@ ServerSettings ServerSettings::Parse(std::string_view text, std::string_view fil
             settings.maxChatCharacters = ReadNumber<int>(value, fileName, number, 1);
         } else if (name == "chat_lines_kept") {
             settings.chatLinesKept = ReadNumber<int>(value, fileName, number, 1);
+        } else if (name == "request_seconds") {
+            settings.requestSeconds = ReadNumber<int>(value, fileName, number, 1);
         } else if (name == "max_records_per_player") {
             settings.maxRecordsPerPlayer = ReadNumber<int>(value, fileName, number, 100);
         } else {

@@ -70,6 +70,8 @@ struct ServerSettings {
     int maxTextBytes = 8192;
     int maxChatCharacters = 100;
     int chatLinesKept = 50;
+    /// Seconds within which a request must arrive whole from its first byte, and its answer be taken.
+    int requestSeconds = 10;
     /// The records that one player may hold, so that no player can make every answer about it huge.
     int maxRecordsPerPlayer = 200000;
 

@@ -136,7 +136,8 @@ std::int64_t GrowMenpaiBoss::coolDownSecond() const {
     if (!selfData) return 0;
     const ServerClock& clock = ServerClock::Current();
     const base::TimeSpan since = clock.CurrentTime() - clock.ToLocalTime(selfData->lastattacktime());
-    const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(since).count();
+    // A last fight that the server dates after this clock's now was fought just now, not longer ago than never.
+    const auto elapsed = std::max<std::int64_t>(std::chrono::duration_cast<std::chrono::seconds>(since).count(), 0);
     const std::int64_t coolDown = GrowFun::menpaiBossCoolDownSecond;
     return elapsed <= coolDown ? coolDown - elapsed : 0;
 }

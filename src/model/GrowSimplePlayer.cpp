@@ -1,5 +1,6 @@
 #include "model/GrowSimplePlayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Numbers.h"
@@ -54,7 +55,9 @@ std::int64_t GrowSimplePlayer::world_boss_buy_count() const {
 
 std::int64_t GrowSimplePlayer::xiuzhenDays() const {
     const ServerClock& clock = ServerClock::Current();
-    const base::TimeSpan elapsed = clock.CurrentTime() - clock.ToLocalTime(instPlayer.createtime());
+    // An account dated after this clock's now, as a clock a little ahead of ours dates a new one, is a day old.
+    const base::TimeSpan elapsed =
+        std::max(clock.CurrentTime() - clock.ToLocalTime(instPlayer.createtime()), base::TimeSpan::zero());
     const auto elapsedDays = static_cast<float>(base::TotalSeconds(elapsed) / 86400.0);
     const float gameDays = std::floor(elapsedDays * 8082.0F);
     const std::int64_t days = base::Saturate<std::int32_t>(gameDays);

@@ -171,6 +171,11 @@ TEST_F(PlayerModelTest, CultivatedDaysFollowTheGameCalendar) {
     EXPECT_EQ(player.xiuzhenDays(), 80820) << "ten real days";
     player.growSimplePlayer->instPlayer.set_createtime((clock.now - std::chrono::hours(36)).UnixMillis());
     EXPECT_EQ(player.xiuzhenDays(), 12123);
+    // Made after this clock's now, as by a server whose clock is a little ahead: not a day yet, never fewer.
+    for (const auto ahead : {std::chrono::seconds(1), std::chrono::seconds(86400 * 400)}) {
+        player.growSimplePlayer->instPlayer.set_createtime((clock.now + ahead).UnixMillis());
+        EXPECT_EQ(player.xiuzhenDays(), 0) << ahead.count() << " s ahead";
+    }
 }
 
 TEST_F(PlayerModelTest, EquipmentGemsStarsAndRestoreValues) {

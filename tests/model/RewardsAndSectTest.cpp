@@ -203,7 +203,9 @@ TEST_F(RewardsAndSectTest, TheSectBossModelReadsItsAnswers) {
     EXPECT_FALSE(boss.bossAlive());
     EXPECT_EQ(boss.bossHpPercent(), 0);
 
-    const std::vector<std::pair<int, std::int64_t>> sinceAndLeft{{100000, 200}, {300000, 0}, {301000, 0}, {99600, 201}};
+    // A last fight that the server dates after the client's time counts as one fought just now.
+    const std::vector<std::pair<std::int64_t, std::int64_t>> sinceAndLeft{
+        {100000, 200}, {300000, 0}, {301000, 0}, {99600, 201}, {0, 300}, {-60000, 300}, {-400LL * 86400000, 300}};
     for (const auto& [millis, left] : sinceAndLeft) {
         boss.selfData->set_lastattacktime((clock.now - std::chrono::milliseconds(millis)).UnixMillis());
         EXPECT_EQ(boss.coolDownSecond(), left) << millis << " ms since the last fight";

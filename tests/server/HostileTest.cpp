@@ -4,13 +4,16 @@
 #include <filesystem>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <type_traits>
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -76,6 +79,18 @@ public:
 
     bool Connected() const { return connected_; }
     void Send(std::string_view bytes) { (void)::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    /// Whether the server closes the connection within the time, reading whatever it sends before.
+    bool ClosedWithin(std::chrono::milliseconds time) {
+        const auto until = std::chrono::steady_clock::now() + time;
+        for (;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+            pollfd watched{socket_, POLLIN, 0};
+            if (left.count() <= 0 || ::poll(&watched, 1, static_cast<int>(left.count())) <= 0) return false;
+            char bytes[512];
+            if (::recv(socket_, bytes, sizeof bytes, 0) <= 0) return true;
+        }
+    }
 
 private:
     int socket_;
@@ -86,8 +101,30 @@ int PortOf(const std::string& address) {
     return std::stoi(address.substr(address.rfind(':') + 1));
 }
 
+/// What `read` finds in the store, read in the writer's turn as the server's own requests read it: while the HTTP
+/// front runs, its threads use the store too.
+template <class Read>
+auto InWritersTurn(TestWorld& world, std::int64_t player, Read read) {
+    std::optional<std::invoke_result_t<Read, PELQ::GameStore&>> result;
+    world.Entry().RunFor(player, [&](PELQ::EntryPoint::PlayerRequests& requests) { result = read(requests.Store()); });
+    return std::move(*result);
+}
+
+/// Opens the world's folder again with the deadline of a whole request set to `seconds`.
+void SetRequestSeconds(TestWorld& world, int seconds) {
+    const auto file = world.folder.Path() / "server.conf";
+    auto text = base::ReadFile(file).value();
+    const auto at = text.find("request_seconds = ");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, text.find('\n', at) - at, "request_seconds = " + std::to_string(seconds));
+    base::WriteFileAtomically(file, text);
+    world.Restart();
+}
+
 TEST(HostileTest, SlowAndIdleConnectionsLockNobodyOut) {
     TestWorld world;
+    // The dripping connections stay open for the whole test, however slow the machine.
+    SetRequestSeconds(world, 600);
     const auto address = world.server->Start();
     const int port = PortOf(address);
     // Five hundred connections that never send, and five hundred that send a request a byte at a time.
@@ -120,10 +157,42 @@ TEST(HostileTest, SlowAndIdleConnectionsLockNobodyOut) {
     *sync.add_updateinstplayerprops() = PropOf(player.game, "coin");
     sync.mutable_updateinstplayerprops(0)->set_totalcount(5);
     EXPECT_EQ(Sync(player.client, sync).updateinstplayerprops(0).totalcount(), 5);
+    // What makes the answer quick whatever the machine's load: each connection had a thread of its own at once, and
+    // none waited for one. (The time itself is a figure of scripts/bench, against its budget of 100 ms.)
+    EXPECT_GT(world.server->ConnectionThreadsMade(), 500);
+    EXPECT_EQ(world.server->ConnectionsThatWaited(), 0);
     stop = true;
     dripper.join();
     std::printf("entering beside 1000 slow or idle connections took %.1f ms\n",
                 std::chrono::duration<double, std::milli>(entered).count());
+}
+
+TEST(HostileTest, ARequestThatDoesNotArriveWholeInTimeLosesItsConnection) {
+    TestWorld world;
+    SetRequestSeconds(world, 1);
+    const auto address = world.server->Start();
+    const std::string request = "POST /entry/ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000\r\n\r\n";
+    // Headers, then a body: a byte each 100 ms is well within the time of each read, and far from the whole.
+    for (const std::size_t headers : {std::size_t{0}, request.size()}) {
+        RawConnection slow(PortOf(address));
+        ASSERT_TRUE(slow.Connected());
+        const auto started = std::chrono::steady_clock::now();
+        slow.Send(request.substr(0, headers));
+        bool closed = false;
+        for (std::size_t at = headers; at < 300 && !closed; ++at) {
+            slow.Send(at < request.size() ? request.substr(at, 1) : "x");
+            closed = slow.ClosedWithin(std::chrono::milliseconds(100));
+        }
+        EXPECT_TRUE(closed) << headers;
+        EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(900)) << headers;
+    }
+    // A request that comes whole is answered as before, on a connection kept alive.
+    Player player(world, address, "a");
+    pb::CSSyncInstData sync;
+    *sync.add_updateinstplayerprops() = PropOf(player.game, "coin");
+    sync.mutable_updateinstplayerprops(0)->set_totalcount(7);
+    EXPECT_EQ(Sync(player.client, sync).updateinstplayerprops(0).totalcount(), 7);
+    EXPECT_EQ(Sync(player.client, sync).updateinstplayerprops(0).totalcount(), 7);
 }
 
 TEST(HostileTest, NumbersAtTheirLimitsHurtNobody) {
@@ -216,7 +285,9 @@ TEST(HostileTest, KeysAndUnknownFieldsAreNeitherStoredNorServed) {
     *update.add_updateinstheros() = padded;
     Sync(sender.client, update);
 
-    const auto stored = world.server->Store().Find<pb::PBInstHero>(sender.client.playerId, hero.id());
+    const auto stored = InWritersTurn(world, sender.client.playerId, [&](PELQ::GameStore& store) {
+        return store.Find<pb::PBInstHero>(sender.client.playerId, hero.id());
+    });
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->level(), 4);
     EXPECT_LT(stored->ByteSizeLong(), 200u);
@@ -297,7 +368,10 @@ TEST(HostileTest, APlayerHoldsNoMoreRecordsThanTheBound) {
     pb::CSSyncInstData more;
     for (int i = 0; i < 60; ++i) more.add_addequips("equip-1");
     EXPECT_EQ(hoarder.client.Refusal(OpDefine::CSSyncInstData, more), "sync_too_many_records");
-    EXPECT_EQ(world.server->Store().All<pb::PBInstEquip>(hoarder.client.playerId).size(), 60u);
+    EXPECT_EQ(InWritersTurn(world, hoarder.client.playerId,
+                            [&](PELQ::GameStore& store) { return store.All<pb::PBInstEquip>(hoarder.client.playerId); })
+                  .size(),
+              60u);
     // At the bound a player still changes and gives away what it holds.
     pb::CSSyncInstData drop;
     for (const auto& piece : made.addinstequips()) drop.add_deleteequips(piece.id());

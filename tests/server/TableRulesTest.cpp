@@ -10,6 +10,7 @@
 #include "data/SectTables.h"
 #include "data/SystemTables.h"
 #include "server/TableRules.h"
+#include "tests/support/LogCapture.h"
 
 namespace test {
 namespace {
@@ -26,6 +27,12 @@ const PELQ::TableRules& Rules() {
 const DictDataManager& Tables() {
     Rules();
     return DictDataManager::Instance();
+}
+
+TEST(TableRulesTest, ReadingTheTablesLogsOneLine) {
+    LogCapture log;
+    const PELQ::TableRules rules(base::AssetFolder());
+    EXPECT_THAT(log.Messages(), testing::ElementsAre(testing::StartsWith("the data tables are read from ")));
 }
 
 TEST(TableRulesTest, EachScheduledBossHasTheHitPointsOfItsFightAndItsChaptersAttempts) {

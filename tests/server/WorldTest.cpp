@@ -281,6 +281,12 @@ TEST(WorldTest, TheHttpFrontRevealsAndBreaksNothing) {
         EXPECT_EQ(http.Get(path)->status, 404) << path;
     }
     EXPECT_EQ(http.Get("/download/txt/?fileName=md5.txt")->status, 200);
+    // A refused name is logged on one line, however it is made.
+    log.Clear();
+    EXPECT_EQ(http.Get("/download/txt/?fileName=x%0A%5Berror%5D%20forged%0D")->status, 404);
+    const auto refused = log.Messages(base::LogKind::Warning);
+    ASSERT_THAT(refused, testing::ElementsAre(testing::HasSubstr(R"("x\n[error] forged\r")")));
+    EXPECT_THAT(refused[0], testing::Not(testing::AnyOf(testing::HasSubstr("\n"), testing::HasSubstr("\r"))));
     const auto notice = http.Get("/notice/");
     EXPECT_EQ(notice->status, 200);
     EXPECT_THAT(notice->body, testing::HasSubstr("公告"));

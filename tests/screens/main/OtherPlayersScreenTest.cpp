@@ -19,6 +19,7 @@
 #include "model/requests/NetMenpaiUtil.h"
 #include "model/requests/NetSocialUtil.h"
 #include "screens/ScreenSeams.h"
+#include "screens/common/CultivationAge.h"
 #include "screens/heroes/herosub/MainHeroCollectCtrl.h"
 #include "screens/heroes/herosub/MainHeroDetailInterationCtrl.h"
 #include "screens/heroes/herosub/MainHeroDetailSubPage.h"
@@ -280,6 +281,9 @@ TEST(PvpRows, TheFrameFollowsTheStarsWithinTheFramedQualities) {
     }
     EXPECT_EQ(PvpRewardItem::RankText(4, 10), "排名:4——10");
     EXPECT_EQ(PvpRewardItem::RankText(1, 1), "排名:1");
+    // A row's cultivated time, as the server counts it; a count below nothing, from a start after now, is none.
+    EXPECT_EQ(CultivationAge::Text(725), "修真岁月：2栽0月5天");
+    EXPECT_EQ(CultivationAge::Text(-5), "修真岁月：0栽0月0天");
 }
 
 TEST_F(OtherPlayersScreenTest, APvpFightIsShownAsItWasReportedAndARowWithoutARankIsLeftOut) {
