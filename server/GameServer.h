@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "base/Clock.h"
 #include "server/DownloadStore.h"
@@ -29,6 +30,10 @@ struct GameServerOptions {
     std::optional<std::string> clearance;
     /// The base address that the zone list and the pages announce, for a server behind a proxy; empty for its own.
     std::string announcedAddress;
+    /// Base addresses of further proxies in front of it, each ending in "/": a request sent to one of them (its Host
+    /// names that proxy's host and port) is told that proxy's address, so that each client stays behind its own.
+    /// Any other Host is told `announcedAddress`.
+    std::vector<std::string> proxyAddresses;
 };
 
 /// The local game server: the store and settings of one data folder behind an HTTP front on loopback that answers
@@ -70,6 +75,7 @@ private:
     DownloadStore downloads_;
     int port_;
     std::string announcedAddress_;
+    std::vector<std::string> proxyAddresses_;
     std::unique_ptr<httplib::Server> http_;
     std::thread listener_;
     std::atomic<bool> listenerEnded_ = false;
