@@ -29,6 +29,7 @@
 #include "protocol/PacketBundle.h"
 #include "protocol/schema/Payment.pb.h"
 #include "startup/stages/StageMgr.h"
+#include "tools/drive/SecondClient.h"
 #include "tools/drive/grants/ServerGrants.h"
 #include "ui/logic/UILogicTool.h"
 
@@ -183,11 +184,11 @@ void DriveClient::StartSecond() {
     std::filesystem::path picture = options_.failurePicture;
     if (!picture.empty()) picture.replace_filename("second-" + picture.filename().string());
     second_ = std::make_unique<SecondClient>(
-        SecondClient::Options{.profile = seats_[1].profile,
-                              .address = seats_[1].address,
-                              .width = options_.width,
-                              .height = options_.height,
-                              .failurePicture = picture},
+        Options{.profile = seats_[1].profile,
+                .server = seats_[1].address,
+                .width = options_.width,
+                .height = options_.height,
+                .failurePicture = picture},
         clock_, [this] { client_->App().RunFrame(); }, [this] { seats_[1].proxy->LoseNextReply(); });
     for (const std::string& line : sharedLines_) second_->Run(line);
 }

@@ -22,8 +22,10 @@
 #include "server/GameServer.h"
 #include "server/TableRules.h"
 #include "startup/GameClient.h"
-#include "tools/drive/SecondClient.h"
 #include "tools/drive/proxy/NetFaultProxy.h"
+
+class DriverLink;
+class SecondClient;
 
 /// The real client in the stepped mode, without a window, against a real server over loopback: a local one in a
 /// fresh folder of its own, started in this process on the client's clock, unless an address is given. Every request

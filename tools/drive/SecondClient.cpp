@@ -21,7 +21,6 @@
 #include "base/Numbers.h"
 #include "engine/frame/Application.h"
 #include "engine/headless/DriveScript.h"
-#include "tools/drive/DriveClient.h"
 
 namespace {
 
@@ -98,7 +97,7 @@ void SetClock(base::Clock& clock, std::string_view reading) {
     clock.SetUtcNow(base::DateTime(*utc));
 }
 
-SecondClient::SecondClient(const Options& options, base::Clock& clock, std::function<void()> follow,
+SecondClient::SecondClient(const DriveClient::Options& options, base::Clock& clock, std::function<void()> follow,
                            std::function<void()> loseNextReply)
     : clock_(clock), follow_(std::move(follow)), loseNextReply_(std::move(loseNextReply)) {
     int ends[2];
@@ -112,7 +111,7 @@ SecondClient::SecondClient(const Options& options, base::Clock& clock, std::func
                                        "--profile",
                                        options.profile.string(),
                                        "--server",
-                                       options.address,
+                                       options.server,
                                        "--width",
                                        std::to_string(options.width),
                                        "--height",

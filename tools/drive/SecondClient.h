@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,6 +9,7 @@
 #include <sys/types.h>
 
 #include "base/Clock.h"
+#include "tools/drive/DriveClient.h"
 
 /// One end of the socket between the driver and its second client: lines of text each way.
 class DriveLine {
@@ -41,18 +41,11 @@ void SetClock(base::Clock& clock, std::string_view reading);
 /// the second is driven the first follows the second's. Closing the socket, or the driver's end, ends the process.
 class SecondClient {
 public:
-    struct Options {
-        std::filesystem::path profile;
-        /// The server's address, as the second client reaches it: through its own proxy.
-        std::string address;
-        int width = 640;
-        int height = 1136;
-        std::filesystem::path failurePicture;
-    };
-
-    /// `follow` runs one frame of the driver's client, on the clock as the second set it; `loseNextReply` arms the
-    /// second client's proxy. Returns once the second client has started and shows its login page.
-    SecondClient(const Options& options, base::Clock& clock, std::function<void()> follow,
+    /// `options` are those of the second client: its profile, the server's address as it reaches it (through its
+    /// own proxy), its shape and the picture of its failure. `follow` runs one frame of the driver's client, on the
+    /// clock as the second set it; `loseNextReply` arms the second client's proxy. Returns once the second client has
+    /// started and shows its login page.
+    SecondClient(const DriveClient::Options& options, base::Clock& clock, std::function<void()> follow,
                  std::function<void()> loseNextReply);
     ~SecondClient();
     SecondClient(const SecondClient&) = delete;
