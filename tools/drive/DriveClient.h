@@ -50,8 +50,8 @@ class SecondClient;
 ///   the pages of later features would;
 /// - `server grant [--player NAME] WHAT ...`: writes a grant into the local server's store (the kinds are those of
 ///   `ServerGrants`) for the current client's player (the last one logged in, while it is logged out), or the one
-///   named. A logged-in client sees it only
-///   at a new login, mails aside: until a `restart` or `return-to-login`, a command that reads its screen fails;
+///   named. A logged-in client sees it only at a new login, mails aside: until a `restart` or `return-to-login`, a
+///   command that reads its screen fails, and so does `client`, as a client left goes on syncing what it holds;
 /// - `client first|second`: which of two clients, each with its own profile, proxy and player, the commands drive.
 ///   Both run side by side, on the one clock against the one server: the one not driven goes on with its frames,
 ///   its tick pulls and its idle fights. The second starts at its login page when first taken; it runs in a process

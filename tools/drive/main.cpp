@@ -69,7 +69,7 @@ constexpr const char* kCommands = R"(A script has one command a line; a target i
                                               player (or the last logged in), or NAME; a logged-in client sees all
                                               but a mail (which its tick pull brings) only at its next login, and
                                               until its restart or return-to-login a command that reads its
-                                              screen fails:
+                                              screen, or leaves it for the other client, fails:
     server grant prop ID COUNT                the total of a player prop (coin, ruby, menpai_id, ...)
     server grant level N                      the player level, with no experience towards the next
     server grant good ID COUNT                the count of a stack of goods
