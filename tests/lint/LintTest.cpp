@@ -389,18 +389,6 @@ TEST_F(LintTest, PictureBoundToATemplateThatAppliesItIsClean) {
     EXPECT_TRUE(report.Clean()) << AllFaults(report);
 }
 
-TEST_F(LintTest, PageThatIsNotBuiltYetIsListedWithoutFailing) {
-    // A page of the game whose template is taken away stands for one that is not written yet.
-    ASSERT_TRUE(fs::remove(Templates() / "pages/PlayerRankPage.xml"));
-    Plant("dict_reward_task", "\topen_ui\tShopPage", "\topen_ui\tPlayerRankPage");
-    const LintReport report = Run();
-    EXPECT_TRUE(report.Clean()) << AllFaults(report);
-    std::string notes;
-    for (const auto& note : report.Notes()) notes += note.Text() + "\n";
-    EXPECT_NE(notes.find("dict_reward_task.tsv:5: the task's action opens the page PlayerRankPage"), std::string::npos)
-        << notes;
-}
-
 INSTANTIATE_TEST_SUITE_P(Lint, PlantedFaultTest, ::testing::ValuesIn(kPlantedFaults),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Lint, CombinedFaultTest, ::testing::ValuesIn(kCombinedFaults),

@@ -188,7 +188,8 @@ void DriveClient::StartSecond() {
                 .server = seats_[1].address,
                 .width = options_.width,
                 .height = options_.height,
-                .failurePicture = picture},
+                .failurePicture = picture,
+                .pagePictures = options_.pagePictures},
         clock_, [this] { client_->App().RunFrame(); }, [this] { seats_[1].proxy->LoseNextReply(); });
     for (const std::string& line : sharedLines_) second_->Run(line);
 }

@@ -67,6 +67,8 @@ public:
         int height = 1136;
         /// Where the picture of a failure of the second client goes.
         std::filesystem::path failurePicture;
+        /// The folder of pictures of every page (`PagePictures`) that the second client fills too; none when empty.
+        std::filesystem::path pagePictures;
         /// Set for a script's second client, run by the driver in a process of its own: it reaches the server as
         /// given, through the proxy that the driver keeps for it, logs in under a name of its own and hands its frames
         /// on through the link.

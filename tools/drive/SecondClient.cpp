@@ -21,6 +21,7 @@
 #include "base/Numbers.h"
 #include "engine/frame/Application.h"
 #include "engine/headless/DriveScript.h"
+#include "tools/drive/PagePictures.h"
 
 namespace {
 
@@ -118,6 +119,10 @@ SecondClient::SecondClient(const DriveClient::Options& options, base::Clock& clo
                                        std::to_string(options.height),
                                        "--failure-picture",
                                        options.failurePicture.string()};
+    if (!options.pagePictures.empty()) {
+        arguments.emplace_back("--page-pictures");
+        arguments.push_back(options.pagePictures.string());
+    }
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -254,6 +259,11 @@ int DriveClient::Follow(int socket, Options options) {
     DriveClient client(options);
     engine::DriveScript driver(client.App(), &client, std::cout);
     driver.SetFailurePicture(options.failurePicture);
+    std::optional<PagePictures> pictures;
+    if (!options.pagePictures.empty()) {
+        pictures.emplace(options.pagePictures);
+        driver.SetAfterCommand([&](std::string_view command) { pictures->Look(client.App(), command); });
+    }
     link.Settle();
     line.Send("end " + PlayerWord(client.LoggedInPlayer()) + " ok");
     while (const auto message = line.Receive()) {

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 #include <CLI/CLI.hpp>
@@ -18,6 +19,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/text/FreeTypeTextEngine.h"
 #include "tools/drive/DriveClient.h"
+#include "tools/drive/PagePictures.h"
 #include "tools/drive/Soak.h"
 
 // SDL asks the session bus about input methods; with no bus there, libdbus keeps the buffer of its failed attempt
@@ -35,6 +37,7 @@ struct Options {
     std::string templateFile;
     std::vector<std::string> styles;
     std::string failurePicture = "drive-failure.png";
+    std::string pagePictures;
     bool window = false;
     int soakSteps = 0;
     std::uint64_t seed = 1;
@@ -133,9 +136,15 @@ int RunClient(const Options& options) {
                         .server = options.server,
                         .width = options.width,
                         .height = options.height,
-                        .failurePicture = options.failurePicture});
+                        .failurePicture = options.failurePicture,
+                        .pagePictures = options.pagePictures});
     engine::DriveScript driver(client.App(), &client, std::cout);
     driver.SetFailurePicture(options.failurePicture);
+    std::optional<PagePictures> pictures;
+    if (!options.pagePictures.empty()) {
+        pictures.emplace(options.pagePictures);
+        driver.SetAfterCommand([&](std::string_view command) { pictures->Look(client.App(), command); });
+    }
     const engine::DriveResult result = driver.Run(ReadScript(options.script), options.script);
     if (result.ok) return 0;
     std::cerr << result.file << ":" << result.line << ": " << result.message << "\n";
@@ -187,6 +196,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--window", options.window,
                  "Draws in a real window (on a display, or under Xvfb) instead of off screen");
     cli.add_option("--failure-picture", options.failurePicture, "Where the picture of a failure goes");
+    cli.add_option("--page-pictures", options.pagePictures,
+                   "A folder that takes one picture of each page the script reaches, unless it holds one already")
+        ->excludes(soak);
     // How the driver starts a script's second client, in a process of its own.
     cli.add_option("--follow", options.follow)->group("");
     return base::RunProgram(cli, argc, argv, [&] {
@@ -195,7 +207,8 @@ int main(int argc, char** argv) {
                                                         .server = options.server,
                                                         .width = options.width,
                                                         .height = options.height,
-                                                        .failurePicture = options.failurePicture});
+                                                        .failurePicture = options.failurePicture,
+                                                        .pagePictures = options.pagePictures});
         }
         if (!options.templateFile.empty()) return RunTemplate(options);
         if (options.soakSteps > 0) {

@@ -116,8 +116,4 @@ void ContentTables::Fault(std::string_view tableFile, std::string_view key, std:
     report_.Fault(FileOf(tableFile), LineOf(tableFile, key), std::move(message));
 }
 
-void ContentTables::Note(std::string_view tableFile, std::string_view key, std::string message) const {
-    report_.Note(FileOf(tableFile), LineOf(tableFile, key), std::move(message));
-}
-
 }  // namespace PELQ

@@ -27,7 +27,6 @@ public:
     int LineOf(std::string_view tableFile, std::string_view key) const;
     /// Reports a fault at the row `key` of the table.
     void Fault(std::string_view tableFile, std::string_view key, std::string message) const;
-    void Note(std::string_view tableFile, std::string_view key, std::string message) const;
 
     /// The raw cells of a table's source, the header first; for the checks that look at the text itself.
     struct Source {

@@ -12,8 +12,4 @@ void LintReport::Fault(std::string file, int line, std::string message) {
     faults_.push_back({std::move(file), line, std::move(message)});
 }
 
-void LintReport::Note(std::string file, int line, std::string message) {
-    notes_.push_back({std::move(file), line, std::move(message)});
-}
-
 }  // namespace PELQ

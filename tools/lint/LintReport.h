@@ -5,8 +5,8 @@
 
 namespace PELQ {
 
-/// What the lint found: faults, which fail it, and notes, which it only lists. Each names the file and line it is
-/// about (line 0 when a whole file is meant).
+/// What the lint found: faults, which fail it. Each names the file and line it is about (line 0 when a whole file is
+/// meant).
 class LintReport {
 public:
     struct Finding {
@@ -17,15 +17,12 @@ public:
     };
 
     void Fault(std::string file, int line, std::string message);
-    void Note(std::string file, int line, std::string message);
 
     const std::vector<Finding>& Faults() const { return faults_; }
-    const std::vector<Finding>& Notes() const { return notes_; }
     bool Clean() const { return faults_.empty(); }
 
 private:
     std::vector<Finding> faults_;
-    std::vector<Finding> notes_;
 };
 
 }  // namespace PELQ

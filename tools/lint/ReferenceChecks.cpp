@@ -50,63 +50,6 @@ constexpr std::array kWeapons{"sward", "saber", "gun", "boxing", "wand", "bow", 
 constexpr std::array kGoodTypes{"daoju",        "baoxiang", "renwu",          "zhizuojuan",   "suipian",
                                 "yaoshui",      "flower",   "equip_suipian",  "girl_suipian", "zhujiao_yaoshui",
                                 "dongfu_shuji", "baoshi",   "baoxiang_select"};
-// Every page of the game by its key; a jump to one whose template is not written yet is listed, to any other it fails.
-constexpr std::array kGamePages{"ChapterBossCopyPage",
-                                "ChapterGirlCollectionPage",
-                                "ChapterHeroCollectionPage",
-                                "ChapterLayerPage",
-                                "ChapterPataDiffPage",
-                                "ChapterTianYuanPage",
-                                "CostItemPage",
-                                "CostNumPage",
-                                "DongFuCanWuPage",
-                                "DongJingJieLevelPage",
-                                "EatExpPage",
-                                "EquipCBAPage",
-                                "EquipDetailPage",
-                                "EquipInsertGoodPage",
-                                "EquipPage",
-                                "ExchangeNormalChapterPage",
-                                "ExchangeNormalScenePage",
-                                "GetFromChannelPage",
-                                "GirlSendFlowerPage",
-                                "HelpPage",
-                                "ItemDetailPage",
-                                "LoginPage",
-                                "MailDetailPage",
-                                "MailPage",
-                                "MainPage",
-                                "MenPaiBossDamageRewardPage",
-                                "MenPaiBossRankPage",
-                                "MenPaiBossRewardPage",
-                                "MenPaiDiweiPage",
-                                "MenPaiJiYuanPage",
-                                "MenPaiPage",
-                                "MenPaiShiwuPage",
-                                "MenPaiStoryPage",
-                                "MenPaiZhangMenBossPage",
-                                "PlaySimpleGamePage",
-                                "PlayerChenghaoPage",
-                                "PlayerInfoPage",
-                                "PlayerRankPage",
-                                "PlayerYueliLevelPage",
-                                "PreViewHeroPage",
-                                "PvpPage",
-                                "PvpRewardPage",
-                                "RechargeRubyPage",
-                                "RewardPage",
-                                "RewardSelectPage",
-                                "SelectCostItemPage",
-                                "SetFormationPage",
-                                "SettingNewPlayer",
-                                "SettingPage",
-                                "ShopPage",
-                                "SignPage",
-                                "StoryPage",
-                                "TaskPage",
-                                "TimeRewardPage",
-                                "VipPage",
-                                "ZhaoMuPage"};
 constexpr std::array kMainSubPages{"ShowFunSub", "ShowMiJingSub",  "ShowBatleSub", "ShowHeroSub",
                                    "ShowBagSub", "ShowHouGongSub", "ShowDongFuSub"};
 
@@ -251,11 +194,8 @@ public:
             const std::string page = std::string(UIPageManager::kPagePath) + UIPageManager::GetPrefabName(first);
             if (first.empty()) {
                 Fault(fmt::format("{}: {} names no page", what, type));
-            } else if (!templates_.Exists(page) && !OneOf(kGamePages, first)) {
-                Fault(fmt::format("{} opens the page {}, which no screen of the game has", what, first));
             } else if (!templates_.Exists(page)) {
-                // Screens come one by one: a page that is not written yet is listed, not failed.
-                tables_.Note(file_, key_, fmt::format("{} opens the page {}, which is not built yet", what, first));
+                Fault(fmt::format("{} opens the page {}, which no screen of the game has", what, first));
             } else if (!templates_.IsPage(page)) {
                 Fault(fmt::format("{}: the template {} of the page {} carries no page", what, page, first));
             }

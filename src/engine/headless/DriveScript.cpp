@@ -96,6 +96,7 @@ DriveResult DriveScript::RunLines(std::string_view script, const std::string& fi
         try {
             Execute(command, argument, file, depth);
             CheckLog();
+            if (afterCommand_) afterCommand_(command);
         } catch (const Failure& failure) {
             return {false, file, number, std::string(line) + ": " + failure.message};
         } catch (const DriveResult& inner) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -72,6 +73,9 @@ public:
 
     /// Where the picture of a failure goes; none when empty.
     void SetFailurePicture(std::filesystem::path file) { failurePicture_ = std::move(file); }
+    /// Called with the command's name after every command that went through, to look at the screen as it stands
+    /// between two commands.
+    void SetAfterCommand(std::function<void(std::string_view command)> look) { afterCommand_ = std::move(look); }
     DriveResult Run(std::string_view script, const std::string& file);
     DriveResult RunFile(const std::filesystem::path& file);
 
@@ -108,6 +112,7 @@ private:
     ClientControl* client_;
     std::ostream& out_;
     std::filesystem::path failurePicture_;
+    std::function<void(std::string_view command)> afterCommand_;
     std::vector<std::string> allowed_;
     std::vector<Answer> answers_;
     std::vector<std::string> errors_;

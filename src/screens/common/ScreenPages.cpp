@@ -17,7 +17,7 @@ bool ScreenPages::Exists(std::string_view pageKey) {
 
 UIPage* ScreenPages::OpenFrom(const engine::GameObject& from, std::string_view pageKey, std::string_view options) {
     if (!Exists(pageKey)) {
-        base::LogInfo("The page " + std::string(pageKey) + " is not in this build yet");
+        base::LogError("There is no page " + std::string(pageKey));
         return nullptr;
     }
     const engine::Vec2 at = from.WorldPosition();
@@ -26,7 +26,7 @@ UIPage* ScreenPages::OpenFrom(const engine::GameObject& from, std::string_view p
 
 UIPage* ScreenPages::Open(std::string_view pageKey, std::string_view options) {
     if (!Exists(pageKey)) {
-        base::LogInfo("The page " + std::string(pageKey) + " is not in this build yet");
+        base::LogError("There is no page " + std::string(pageKey));
         return nullptr;
     }
     return UIPageManager::Instance().OpenPage(pageKey, options);

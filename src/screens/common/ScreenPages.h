@@ -12,15 +12,15 @@ namespace PELQ {
 
 class UIPage;
 
-/// Opening pages from buttons. Pages come one feature at a time, so a button whose page this build does not have
-/// only logs that and changes nothing; every other button of a screen goes on working.
+/// Opening pages from buttons. A page key that names no template (a jump that a downloaded table brings may) opens
+/// nothing and writes an error line; the screen goes on working.
 class ScreenPages {
 public:
     /// The page's template is in this build.
     static bool Exists(std::string_view pageKey);
-    /// Opens the page from the world position of `from`; null, after a log line, when the build lacks it.
+    /// Opens the page from the world position of `from`; null, after an error line, when no page has the key.
     static UIPage* OpenFrom(const engine::GameObject& from, std::string_view pageKey, std::string_view options = {});
-    /// Opens the page without an open position; null, after a log line, when the build lacks it.
+    /// Opens the page without an open position; null, after an error line, when no page has the key.
     static UIPage* Open(std::string_view pageKey, std::string_view options = {});
     /// A tap on `button` runs `action` (replacing any earlier tap handler of the button).
     static void OnTap(engine::GameObject& button, std::function<void(engine::GameObject& tapped)> action);

@@ -12,9 +12,9 @@
 namespace PELQ {
 
 void InterfaceSeams::OpenPage(std::string_view key, std::string_view options) {
-    // Pages come one feature at a time; a request for one that this build lacks only says so.
+    // A jump that a downloaded table brings may name a page that does not exist.
     if (!ScreenPages::Exists(key)) {
-        base::LogInfo("The page " + std::string(key) + " is not in this build yet");
+        base::LogError("There is no page " + std::string(key));
         return;
     }
     UIPageManager::Instance().OpenPage(key, options);

@@ -48,7 +48,8 @@ protected:
     void Compare(const std::string& where, const std::string& picture) {
         engine::Renderer& renderer = window->GetRenderer();
         const engine::Painter::Stats stats = app->GetPainter().LastStats();
-        ++frames_;
+        // A frame with nothing that changed draws nothing; how many there are depends on how the fights fall.
+        if (stats.pixels > 0) ++framesDrawn_;
         if (stats.areas > 0) {
             ++framesInAreas_;
             pixelsInAreas_ += stats.pixels;
@@ -63,7 +64,7 @@ protected:
         EXPECT_EQ(difference.pixels, 0) << where << " (" << stats.areas << " areas): " << difference.Where();
     }
 
-    int frames_ = 0;
+    int framesDrawn_ = 0;
     int framesInAreas_ = 0;
     long long pixelsInAreas_ = 0;
 };
@@ -74,8 +75,8 @@ TEST_F(DrawingInAreasTest, EveryFrameDrawnInAreasIsItsWholeRedraw) {
     StepComparing(120, "function-menu");
     home.ShowBatleSub();
     StepComparing(600, "fight");
-    // Most frames of a fight change a small part of the screen.
-    EXPECT_GT(framesInAreas_, frames_ / 2);
+    // Most frames drawn in a fight change a small part of the screen.
+    EXPECT_GT(framesInAreas_, framesDrawn_ / 2) << framesInAreas_ << " of " << framesDrawn_ << " drawn in areas";
     EXPECT_LT(pixelsInAreas_ / std::max(framesInAreas_, 1), 405LL * 720 / 3);
 
     UIBoxManager::Instance().ShowTips("灵石不足");

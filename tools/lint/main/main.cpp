@@ -13,12 +13,10 @@ int main(int argc, char** argv) {
     std::vector<std::filesystem::path> folders{CLOUDSTAIR_TABLE_SOURCES, CLOUDSTAIR_CURVE_TABLES};
     std::filesystem::path assets = base::AssetFolder();
     std::filesystem::path templates = CLOUDSTAIR_TEMPLATE_SOURCES;
-    bool notes = false;
     double balance = 0;
     app.add_option("--tables", folders, "folders of table sources, searched in order");
     app.add_option("--assets", assets, "the packed assets that the tables and templates name");
     app.add_option("--templates", templates, "the folder of the interface's template sources");
-    app.add_flag("--notes", notes, "list the notes too: pages that jump actions open and that are not built yet");
     app.add_option(
            "--balance", balance,
            "instead, play a new player's first SECONDS with the main hero alone, once for each attribute choice")
@@ -37,10 +35,7 @@ int main(int argc, char** argv) {
         }
         const PELQ::LintReport report = PELQ::RunLint({folders, assets, templates});
         for (const auto& fault : report.Faults()) std::printf("%s\n", fault.Text().c_str());
-        if (notes) {
-            for (const auto& note : report.Notes()) std::printf("note: %s\n", note.Text().c_str());
-        }
-        std::printf("cloudstair-lint: %zu faults, %zu notes\n", report.Faults().size(), report.Notes().size());
+        std::printf("cloudstair-lint: %zu faults\n", report.Faults().size());
         return report.Clean() ? 0 : 1;
     });
 }

@@ -237,11 +237,7 @@ MainHeroSubPage* MainHeroSubPage::Registered() {
 }
 
 void MainHeroSubPage::ExchangeFormationBtn() {
-    if (!ScreenPages::Exists(kFormationPage)) {
-        base::LogInfo("The formation page is not in this build yet");
-        return;
-    }
-    UIPageManager::Instance().OpenPage(kFormationPage, "");
+    ScreenPages::Open(kFormationPage);
 }
 
 }  // namespace PELQ

@@ -151,7 +151,7 @@ void MainPage::MarkShownSub(std::string_view className) {
 }
 
 void MainPage::ShowMissingSub(std::string_view className) {
-    base::LogInfo("The sub-page " + std::string(className) + " is not in this build yet");
+    base::LogError("There is no sub-page " + std::string(className));
 }
 
 void MainPage::ShowFunSub() {

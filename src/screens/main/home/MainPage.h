@@ -65,7 +65,7 @@ protected:
 private:
     template <class T>
     void ShowSub(std::string_view className, std::string_view options);
-    /// A sub-page that comes with a later feature: its button only says so in the log.
+    /// A sub-page whose template is missing: an error line, and the tab shown stays.
     static void ShowMissingSub(std::string_view className);
     void MarkShownSub(std::string_view className);
     void FreshRedTips();

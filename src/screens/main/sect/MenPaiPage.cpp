@@ -43,15 +43,6 @@ void Toast(std::string_view text) {
     UIBoxManager::Instance().CreatePopMessage(text);
 }
 
-/// Opens a page with no opening position, or logs that this build lacks it.
-void OpenPlain(std::string_view pageKey) {
-    if (!ScreenPages::Exists(pageKey)) {
-        base::LogInfo("The page " + std::string(pageKey) + " is not in this build yet");
-        return;
-    }
-    UIPageManager::Instance().OpenPage(pageKey, "");
-}
-
 }  // namespace
 
 void MenPaiPage::Describe(engine::Fields& fields) {
@@ -124,9 +115,9 @@ void MenPaiPage::DoLoad() {
                               "filePath=menpai_log/" + modelData->log + "&titleName=" + modelData->name);
     });
     ScreenPages::OnTap(menpaizhengbaBtn->Owner(), [this](engine::GameObject&) {
-        if (CheckSelf()) OpenPlain("MenPaiZhangMenBossPage");
+        if (CheckSelf()) ScreenPages::Open("MenPaiZhangMenBossPage");
     });
-    ScreenPages::OnTap(menpaijiyuanBtn->Owner(), [](engine::GameObject&) { OpenPlain("MenPaiJiYuanPage"); });
+    ScreenPages::OnTap(menpaijiyuanBtn->Owner(), [](engine::GameObject&) { ScreenPages::Open("MenPaiJiYuanPage"); });
     ScreenPages::OnTap(exitBtn->Owner(), [this](engine::GameObject&) {
         if (!modelData) return;
         if (selfMenpai) {
