@@ -58,6 +58,8 @@ public:
         if (!change_) change_ = store.NewChange(player ? player->id : 0, NowMillis());
         return *change_;
     }
+    /// The version of this request's own writes, if it has made any yet.
+    std::optional<std::int64_t> ChangeMade() const { return change_; }
     /// Saves the sender's player record as it now stands in `player`.
     void SavePlayer() {
         store.SavePlayer(player->record);

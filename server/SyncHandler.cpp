@@ -163,32 +163,54 @@ private:
         if (amount < 0 && !mustSucceed_) throw Refusal("sync_below_zero", name + "不足");
     }
 
-    /// Notes the changes that the client has not seen, told by a version that an earlier change replaced.
+    /// The stored copy of a record that the client sends, and whether the client made its copy from a version that
+    /// a change it never saw has replaced since (a lost answer's, say).
     template <class Record>
-    void NoteQuote(const Record& stored, const Record& sent) {
-        if (sent.version().empty() || sent.version() == stored.version()) return;
+    struct Quoted {
+        Record stored;
+        bool unseen = false;
+    };
+
+    /// Notes the changes that the client has not seen, told by a version that an earlier change replaced, and tells
+    /// whether there are any besides this request's own write of the same record.
+    template <class Record>
+    bool NoteQuote(const Record& stored, const Record& sent) {
+        if (sent.version().empty() || sent.version() == stored.version()) return false;
         const auto quoted = base::TryParse<std::int64_t>(sent.version());
-        if (!quoted) return;
-        for (const auto change : store_.ChangesSince(stored.id(), *quoted)) unseen_.insert(change);
+        if (!quoted) return false;
+        bool unseen = false;
+        for (const auto change : store_.ChangesSince(stored.id(), *quoted)) {
+            unseen_.insert(change);
+            unseen = unseen || change != context_.ChangeMade();
+        }
+        return unseen;
     }
 
     /// The stored copy of a record that the client sends, its quoted version noted.
     template <class Record>
-    std::optional<Record> StoredCopy(const Record& sent) {
+    std::optional<Quoted<Record>> StoredCopy(const Record& sent) {
         auto stored = store_.Find<Record>(player_, sent.id());
         if (!stored) {
             if (sent.id() != 0) Unheld(sent.id(), RecordTraits<Record>::kind);
             return std::nullopt;
         }
-        NoteQuote(*stored, sent);
-        return stored;
+        const bool unseen = NoteQuote(*stored, sent);
+        return Quoted<Record>{std::move(*stored), unseen};
     }
 
-    template <class Record, class Merge>
-    std::optional<Record> Stored(const Record& sent, Merge merge) {
-        const auto stored = StoredCopy(sent);
-        if (!stored) return std::nullopt;
-        return merge(*stored, sent);
+    /// A copy made from a replaced version carries absolute values worked out from a state that is gone, and would
+    /// overwrite what replaced it: the spent price of a change whose answer was lost, for one. A sync of the player's
+    /// is refused whole, since it was decided on that state. The resender's, which a refusal would make send for
+    /// ever, leaves the stored record as it is and answers it, so that the client takes it up; its next build then
+    /// starts from the record as stored. True when the stored record stands.
+    template <class Record>
+    bool StoredStands(const Quoted<Record>& quoted, google::protobuf::RepeatedPtrField<Record>& echoed) {
+        if (!quoted.unseen) return false;
+        if (!mustSucceed_) {
+            throw Refusal("sync_stale_record", KindName(RecordTraits<Record>::kind) + "数据已过期，请重新登录");
+        }
+        *echoed.Add() = quoted.stored;
+        return true;
     }
 
     /// The balances that an update sets, checked against the record as it will be filed: a stack's count, and the
@@ -208,11 +230,12 @@ private:
     void UpdateAll(const google::protobuf::RepeatedPtrField<Record>& sent,
                    google::protobuf::RepeatedPtrField<Record>& echoed, Merge merge) {
         for (const auto& record : sent) {
-            auto merged = Stored(record, merge);
-            if (!merged) continue;
-            CheckBalance(record, *merged);
-            store_.Update(player_, *merged, Change());
-            *echoed.Add() = std::move(*merged);
+            const auto quoted = StoredCopy(record);
+            if (!quoted || StoredStands(*quoted, echoed)) continue;
+            auto merged = merge(quoted->stored, record);
+            CheckBalance(record, merged);
+            store_.Update(player_, merged, Change());
+            *echoed.Add() = std::move(merged);
         }
     }
 
@@ -224,8 +247,9 @@ private:
         for (const auto& record : sent) {
             std::optional<Record> merged;
             if (record.id() != 0) {
-                merged = Stored(record, merge);
-                if (!merged) continue;
+                const auto quoted = StoredCopy(record);
+                if (!quoted || StoredStands(*quoted, echoed)) continue;
+                merged = merge(quoted->stored, record);
             } else if (auto stored = store_.FindByKey<Record>(player_, RecordTraits<Record>::Key(record))) {
                 merged = merge(*stored, record);
             }
@@ -260,8 +284,9 @@ private:
 
     void UpdateEquips() {
         for (const auto& sent : request_.updateinstequips()) {
-            const auto before = StoredCopy(sent);
-            if (!before) continue;
+            const auto quoted = StoredCopy(sent);
+            if (!quoted || StoredStands(*quoted, *answer_.mutable_updateinstequips())) continue;
+            const pb::PBInstEquip* before = &quoted->stored;
             auto merged = RecordMerge::Equip(*before, sent);
             if (merged.herouid() >= 0 && !store_.Find<pb::PBInstHero>(player_, merged.herouid())) {
                 if (!mustSucceed_) throw Refusal("sync_foreign_record", "装备的佩戴者不属于此角色");

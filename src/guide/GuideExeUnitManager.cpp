@@ -62,6 +62,9 @@ void GuideExeUnitManager::Build() {
 }
 
 void GuideExeUnitManager::Tick() {
+    // Before the steps move on, so that a box kept back by the mask opens before the next highlight looks for its
+    // page.
+    GuideManager::RunUncovered();
     if (!working || !EnableGuide) return;
     if (currentGuideUnit) {
         currentGuideUnit->OrderUpdate();

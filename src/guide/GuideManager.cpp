@@ -44,6 +44,30 @@ GuideManager* GuideManager::Existing() {
 void GuideManager::DestroyInstance() {
     if (instance_) instance_->Owner().Destroy();
     instance_ = {};
+    uncovered_.clear();
+}
+
+bool GuideManager::Covers() {
+    const GuideManager* overlay = instance_.Get();
+    return overlay && overlay->GuideMask && overlay->GuideMask->ActiveInHierarchy();
+}
+
+void GuideManager::WhenUncovered(std::function<void()> open) {
+    if (!open) return;
+    if (!Covers() && uncovered_.empty()) {
+        open();
+        return;
+    }
+    uncovered_.push_back(std::move(open));
+}
+
+void GuideManager::RunUncovered() {
+    while (!uncovered_.empty() && !Covers()) {
+        // Taken out first: what it opens may wait for the mask again.
+        const std::function<void()> open = std::move(uncovered_.front());
+        uncovered_.erase(uncovered_.begin());
+        open();
+    }
 }
 
 void GuideManager::Describe(engine::Fields& fields) {

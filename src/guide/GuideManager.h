@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Geometry.h"
 #include "engine/scene/Component.h"
@@ -30,8 +32,18 @@ public:
     static GuideManager* Instance();
     /// The overlay if it exists; never makes one.
     static GuideManager* Existing();
-    /// Destroys the overlay; the next `Instance` makes a new one.
+    /// Destroys the overlay; the next `Instance` makes a new one. What waited for the mask to go is dropped too.
     static void DestroyInstance();
+
+    /// Whether the mask covers the pages now.
+    static bool Covers();
+    /// Runs `open` at once while the mask is down. While it is up, `open` waits until the step that holds it has
+    /// ended, so that a box the game opens by itself comes up where the player can answer it, and the next
+    /// highlight, waiting for its page, comes after the box is closed.
+    static void WhenUncovered(std::function<void()> open);
+    /// Runs, in order, what waited for the mask, once the mask is down. The driver calls it each frame before it
+    /// moves its steps on.
+    static void RunUncovered();
 
     void Describe(engine::Fields& fields) override;
 
@@ -66,6 +78,7 @@ private:
     void ClearCatchers();
 
     static inline engine::Ref<GuideManager> instance_;
+    static inline std::vector<std::function<void()>> uncovered_;
 };
 
 }  // namespace PELQ

@@ -60,6 +60,26 @@ int ConnectTo(const std::string& address) {
     return fd;
 }
 
+/// An answer as the game server sends it: a head that gives the body's length, then the body.
+std::string Head(const std::string& body) {
+    return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+}
+
+std::string Reply(const std::string& body) {
+    return Head(body) + body;
+}
+
+/// What comes until `size` bytes have, or the other side closes.
+std::string ReceiveUpTo(const Socket& socket, std::size_t size) {
+    std::string all;
+    while (all.size() < size) {
+        const std::string part = socket.Receive();
+        if (part.empty()) break;
+        all += part;
+    }
+    return all;
+}
+
 }  // namespace
 
 // A reply lost is that of the next request sent: the reply to one already on its way, which the game may have sent
@@ -80,16 +100,39 @@ TEST(NetFaultProxyTest, TheLostReplyIsThatOfTheNextRequestNotOfOneAlreadySent) {
     const Socket nextAtServer(::accept(listener.fd, nullptr, nullptr));
     ASSERT_EQ(nextAtServer.Receive(), "next");
 
-    earlierAtServer.Send("reply to earlier");
-    EXPECT_EQ(earlier.Receive(), "reply to earlier");
-    nextAtServer.Send("reply to next");
-    EXPECT_EQ(next.Receive(), "") << "the reply to the request sent after the loss was asked for is lost";
+    earlierAtServer.Send(Reply("reply to earlier"));
+    EXPECT_EQ(ReceiveUpTo(earlier, Reply("reply to earlier").size()), Reply("reply to earlier"));
+    // Its head comes through and the rest does not: a client that has had no byte of an answer on a kept-alive
+    // connection would send the request again on a fresh one, and hear the server's answer to that.
+    nextAtServer.Send(Reply("reply to next"));
+    EXPECT_EQ(ReceiveUpTo(next, Reply("reply to next").size()), Head("reply to next"))
+        << "the reply to the request sent after the loss was asked for is lost";
 
     // The loss was used up: a later request is answered.
     const Socket later(ConnectTo(proxy.Address()));
     later.Send("later");
     const Socket laterAtServer(::accept(listener.fd, nullptr, nullptr));
     ASSERT_EQ(laterAtServer.Receive(), "later");
-    laterAtServer.Send("reply to later");
-    EXPECT_EQ(later.Receive(), "reply to later");
+    laterAtServer.Send(Reply("reply to later"));
+    EXPECT_EQ(ReceiveUpTo(later, Reply("reply to later").size()), Reply("reply to later"));
+}
+
+// Down holds from the moment it is asked: what the client sends next on a connection that was open never reaches the
+// server, however soon it comes.
+TEST(NetFaultProxyTest, DownCutsOpenConnectionsBeforeTheNextRequestGoesOut) {
+    int port = 0;
+    const Socket listener(Listen(port));
+    NetFaultProxy proxy("http://127.0.0.1:" + std::to_string(port) + "/game");
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        proxy.SetDown(false);
+        const Socket client(ConnectTo(proxy.Address()));
+        client.Send("before");
+        const Socket atServer(::accept(listener.fd, nullptr, nullptr));
+        ASSERT_EQ(atServer.Receive(), "before");
+        proxy.SetDown(true);
+        ::send(client.fd, "after", 5, MSG_NOSIGNAL);
+        EXPECT_EQ(atServer.Receive(), "");
+        EXPECT_EQ(client.Receive(), "");
+    }
 }

@@ -11,7 +11,7 @@ class GuideDriverTest : public GuideFixture {};
 
 TEST_F(GuideDriverTest, TheShippedLessonsBuildWholeAndTheFirstGreetsANewPlayer) {
     Start();
-    EXPECT_EQ(driver.guideUnits.size(), 6U);
+    EXPECT_EQ(driver.guideUnits.size(), 13U);
     EXPECT_TRUE(log.Errors().empty());
     Step(1);
     ASSERT_NE(driver.currentGuideUnit, nullptr);

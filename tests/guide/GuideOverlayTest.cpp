@@ -2,6 +2,9 @@
 
 #include "screens/main/home/MainPage.h"
 #include "tests/guide/GuideFixture.h"
+#include "ui/boxes/UIBoxManager.h"
+#include "ui/boxes/YesAndNoBox.h"
+#include "ui/pages/UIPageManager.h"
 #include "ui/tools/WispEventListener.h"
 
 namespace test {
@@ -96,6 +99,49 @@ TEST_F(GuideOverlayTest, ATapOnTheSignReachesTheTargetAndLeavesNoTextBehind) {
     EXPECT_EQ(funTaps, 1);
     EXPECT_FALSE(Shown(bubble.Owner()));
     EXPECT_FALSE(Shown(*Overlay().GuideMask));
+}
+
+TEST_F(GuideOverlayTest, ABoxTheGameOpensWaitsForTheStepUnderTheMaskAndTheNextHighlightWaitsForTheBox) {
+    // Nothing covers the pages yet: the box opens at once.
+    int opened = 0;
+    PELQ::YesAndNoBox* box = nullptr;
+    const auto offer = [&] {
+        ++opened;
+        box = PELQ::UIBoxManager::Instance().CreatYesAndNoBox("招贤已开放", [](bool) {});
+    };
+    PELQ::GuideManager::WhenUncovered([&] { ++opened; });
+    EXPECT_EQ(opened, 1);
+
+    Rows({UnitRow(0, "1&&2", "2")},
+         {Highlight(1, kFunButton, "say:先点这里"), StepRow(2, "say_word", "state:再看这里", "1")},
+         {ConditionRow(1, "currentPageName", "pageName:MainPage")});
+    Step(1);
+    ASSERT_TRUE(Shown(*Overlay().GuideMask));
+    PELQ::GuideManager::WhenUncovered(offer);
+    Step(5);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(PELQ::UIPageManager::Instance().CurPage(), home);
+
+    // The step ends with the tap; the box opens before the next step looks for its page, and that step waits.
+    Tap(*app, Sign());
+    Step(3);
+    EXPECT_EQ(opened, 2);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(PELQ::UIPageManager::Instance().CurPage(), static_cast<PELQ::UIPage*>(box));
+    EXPECT_EQ(CurrentStep(), 2);
+    EXPECT_FALSE(Shown(*Overlay().GuideMask));
+    EXPECT_FALSE(Shown(Overlay().GuidePageStateWord->Owner()));
+
+    Tap(*app, *box->m_RightBtn);
+    Step(60);
+    EXPECT_TRUE(Shown(*Overlay().GuideMask));
+    EXPECT_EQ(Overlay().GuidePageStateWord->TextLabel->GetText(), "再看这里");
+
+    // What waits is dropped with the overlay at the return to login.
+    PELQ::GuideManager::WhenUncovered(offer);
+    PELQ::GuideManager::DestroyInstance();
+    PELQ::GuideManager::RunUncovered();
+    EXPECT_EQ(opened, 2);
 }
 
 TEST_F(GuideOverlayTest, ADragStepIgnoresAPlainTapAndHandsTheDragOnAsAClick) {

@@ -336,6 +336,9 @@ const PlantedFault kPlantedFaults[] = {
      "\"MainMijingSubPage\" names no sub-page template"},
     {"GuideNoPageKey", "dict_guide_step", "pageName:ExchangeNormalScenePage", "pageName:ExchangeScenePage",
      "\"ExchangeScenePage\" is no page key"},
+    // A list's row made at run time is found through the list's row template.
+    {"GuideListRowWithoutTheButton", "dict_guide_step", "grid/0/btn&&", "grid/0/button&&",
+     "the page TaskPage has nothing at \"bk/list/grid/0/button\""},
 };
 
 // Faults that take edits in more than one place.

@@ -264,7 +264,7 @@ TEST_P(ServerErrorTest, ShowsTheBoxBeforeTheHandlerAndOnlySessionOutCodesReturnT
 INSTANTIATE_TEST_SUITE_P(Codes, ServerErrorTest,
                          ::testing::Values(ErrorCase{"Info_StopServer", true},
                                            ErrorCase{"update_new_dict_version", true}, ErrorCase{"", true},
-                                           ErrorCase{"not_enough_ruby", false}),
+                                           ErrorCase{"sync_stale_record", true}, ErrorCase{"not_enough_ruby", false}),
                          [](const auto& info) {
                              return *info.param.code ? std::string(info.param.code) : std::string("empty");
                          });

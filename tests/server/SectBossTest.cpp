@@ -28,9 +28,13 @@ struct Member {
             sent->set_totalcount(total);
         }
         request.set_cstype(73);
-        const auto answer = client.Send<pb::SCSyncInstData>(OpDefine::CSSyncInstData, request);
+        Take(client.Send<pb::SCSyncInstData>(OpDefine::CSSyncInstData, request).updateinstplayerprops());
+    }
+
+    /// Takes up the props that an answer carries, as the client does.
+    void Take(const google::protobuf::RepeatedPtrField<pb::PBInstPlayerProp>& changes) {
         for (auto& prop : *game.mutable_instplayerprops()) {
-            for (const auto& changed : answer.updateinstplayerprops()) {
+            for (const auto& changed : changes) {
                 if (changed.id() == prop.id()) prop = changed;
             }
         }
@@ -189,8 +193,10 @@ TEST(SectBossTest, AttemptsAndCoolDownsAreBoughtWithRubyUpToTheVipLimit) {
     EXPECT_EQ(a.Refused(10), "menpai_boss_no_fights");
     // A higher VIP level buys one more; the purchase ends the attempts' shortage, the reset the cool-down.
     a.SetProp("huiyuan_val", 100);
+    a.Take(bought.updateinstplayerprops());
     const auto second = a.client.Send<pb::SCBuyMenpaiBossCount>(OpDefine::CSBuyMenpaiBossCount, buy);
     EXPECT_EQ(second.updateinstplayerprops(0).totalcount(), 20);
+    a.Take(second.updateinstplayerprops());
     EXPECT_EQ(a.Refused(10), "menpai_boss_cooling");
     EXPECT_EQ(a.client.Refusal(OpDefine::CSResetMenpaiBossCoolDown, reset), "ruby_not_enough");
     a.SetProp("ruby", 60);

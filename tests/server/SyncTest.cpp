@@ -366,7 +366,13 @@ TEST(SyncTest, ClaimedMailLosesItsRewardAndNeverGoesBack) {
     EXPECT_EQ(claimed.updateinstmails(0).state(), 2);
     EXPECT_EQ(claimed.updateinstmails(0).reward(), "");
     EXPECT_EQ(claimed.updateinstmails(0).title(), "t");
+    // A copy of the claimed mail taken before the claim is refused; one taken after it cannot turn it back.
     mail.set_state(0);
+    *claim.mutable_updateinstmails(0) = mail;
+    claim.set_cstype(16);
+    claim.set_dictversion("1");
+    EXPECT_EQ(client.Refusal(OpDefine::CSSyncInstData, claim), "sync_stale_record");
+    mail.set_version(claimed.updateinstmails(0).version());
     *claim.mutable_updateinstmails(0) = mail;
     EXPECT_EQ(Sync(client, claim, 16).updateinstmails(0).state(), 2);
 }
@@ -411,6 +417,60 @@ TEST(SyncTest, AGrantWhoseAnswerWasLostIsNotGrantedTwice) {
         model.Apply(Sync(client, next, mustSucceed));
         EXPECT_THAT(store.All<pb::PBInstEquip>(client.playerId), SizeIs(3));
     }
+}
+
+/// A draw's answer is lost: the server spent the price, the client still holds its old copies. What it sends from
+/// them must not overwrite the spent balance: the player's next change is refused, the resender's keeps the stored
+/// records and answers them, and copies taken from that answer are current again.
+TEST(SyncTest, ACopyOfAVersionTheClientNeverSawReplacedDoesNotOverwriteIt) {
+    TestWorld world;
+    auto client = world.Client("a");
+    Model model(client.Enter());
+    auto& store = world.server->Store();
+    auto stored = [&](const std::string& key) {
+        return store.Find<pb::PBInstPlayerProp>(client.playerId, model.props.at(key).id())->totalcount();
+    };
+    pb::CSSyncInstData bought;
+    *bought.add_updateinstplayerprops() = model.Prop("ruby", 2000);
+    model.Apply(Sync(client, bought, 59));
+    const auto coin = model.props.at("coin").totalcount();
+
+    pb::CSSyncInstData draw;
+    *draw.add_updateinstplayerprops() = model.Prop("ruby", 1100);
+    *draw.add_updateinstplayerprops() = model.Prop("coin", coin + 20000);
+    Sync(client, draw, 56);  // the answer never arrives
+
+    pb::CSSyncInstData again;
+    *again.add_updateinstplayerprops() = model.Prop("ruby", 1900);
+    *again.add_updateinstplayerprops() = model.Prop("exp", 5);
+    again.set_cstype(56);
+    again.set_dictversion("1");
+    EXPECT_EQ(client.Refusal(OpDefine::CSSyncInstData, again), "sync_stale_record");
+    EXPECT_EQ(client.RefusalText(), "属性数据已过期，请重新登录");
+    EXPECT_EQ(stored("ruby"), 1100);
+    EXPECT_EQ(stored("exp"), model.props.at("exp").totalcount()) << "nothing of a refused sync is stored";
+
+    // An idle fight's result, built from the same old copies, with a prop the draw did not touch.
+    pb::CSSyncInstData fight;
+    *fight.add_updateinstplayerprops() = model.Prop("ruby", 2000);
+    *fight.add_updateinstplayerprops() = model.Prop("coin", coin + 50);
+    *fight.add_updateinstplayerprops() = model.Prop("exp", 30);
+    const auto settled = Sync(client, fight, mustSucceed);
+    model.Apply(settled);
+    EXPECT_EQ(model.props.at("ruby").totalcount(), 1100);
+    EXPECT_EQ(model.props.at("coin").totalcount(), coin + 20000);
+    EXPECT_EQ(model.props.at("exp").totalcount(), 30);
+    EXPECT_EQ(stored("ruby"), 1100);
+    EXPECT_EQ(stored("coin"), coin + 20000);
+    EXPECT_EQ(stored("exp"), 30);
+
+    // From the answer's copies the next change goes through, and a record sent twice in one sync is no stale copy.
+    pb::CSSyncInstData next;
+    *next.add_updateinstplayerprops() = model.Prop("ruby", 1000);
+    *next.add_updateinstplayerprops() = model.Prop("ruby", 200);
+    model.Apply(Sync(client, next, 56));
+    EXPECT_EQ(stored("ruby"), 200);
+    EXPECT_EQ(model.props.at("ruby").totalcount(), 200);
 }
 
 TEST(SyncTest, ATwiceLostAnswerIsStillGrantedOnce) {

@@ -177,6 +177,20 @@ private:
             Highlight(row, vals.at("pageName"), vals.at("pos_index"));
     }
 
+    /// Lists make their rows at run time from a row template and name them by their place ("0", "1", …), so a
+    /// number in a path stands for that template: the nearest node named "…Template", "…Item" or "…Prefab" among
+    /// the children of the list and of its ancestors.
+    static const engine::GameObject* RowTemplate(const engine::GameObject* list) {
+        for (const engine::GameObject* at = list; at; at = at->Parent()) {
+            for (int i = 0; i < at->ChildCount(); ++i) {
+                const std::string& name = at->Child(i).Name();
+                if (name.ends_with("Template") || name.ends_with("Item") || name.ends_with("Prefab"))
+                    return &at->Child(i);
+            }
+        }
+        return nullptr;
+    }
+
     /// A highlight's target, found through the page's template and the sub-page templates it loads, must carry point
     /// anchors; and the step waits until that page is on top.
     void Highlight(const DictGuideStepModel& row, const std::string& page, const std::string& path) {
@@ -192,6 +206,7 @@ private:
                 if (node->Child(i).Name() == name) next = &node->Child(i);
             }
             if (!next) next = SubPage(name);
+            if (!next && base::TryParseExact<int>(name)) next = RowTemplate(node);
             if (!next) {
                 Fault(kSteps, id, fmt::format("the page {} has nothing at \"{}\"", page, path));
                 return;

@@ -141,10 +141,34 @@ bool DriveScript::Visible(const GameObject& object) const {
     return true;
 }
 
+namespace {
+
+/// A path whose part "KEY@@*" stands for a box or page opened under a running number ("RewardPage@@3"): the
+/// last such child of its parent, in tree order, with the rest of the path below it.
+GameObject* FindNumbered(const Scene& scene, std::string_view path) {
+    const std::size_t star = path.find("@@*");
+    if (star == std::string_view::npos) return scene.Find(path).Get();
+    const std::size_t slash = path.rfind('/', star);
+    if (slash == std::string_view::npos || slash == 0) return nullptr;
+    GameObject* parent = scene.Find(path.substr(0, slash)).Get();
+    if (!parent) return nullptr;
+    const std::string_view prefix = path.substr(slash + 1, star + 2 - slash - 1);
+    const std::string_view rest = path.substr(std::min(path.size(), star + 4));
+    GameObject* found = nullptr;
+    for (GameObject* child : parent->Children()) {
+        if (!child->Name().starts_with(prefix)) continue;
+        GameObject* below = rest.empty() ? child : child->Find(rest).Get();
+        if (below) found = below;
+    }
+    return found;
+}
+
+}  // namespace
+
 GameObject* DriveScript::FindVisible(std::string_view target) const {
     Scene& scene = app_->GetScene();
     if (target.starts_with("/")) {
-        GameObject* object = scene.Find(target).Get();
+        GameObject* object = FindNumbered(scene, target);
         return object && Visible(*object) ? object : nullptr;
     }
     // "~TEXT" is any text that holds TEXT, such as a line of a long text or a toast naming what it gives.

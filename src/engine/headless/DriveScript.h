@@ -58,7 +58,8 @@ struct DriveResult {
 };
 
 /// Runs a script of driving commands, one a line, against an application in the stepped mode. A target is a visible
-/// text or a `/node/path`. Commands: `tap T`, `drag T1 T2`, `type TEXT`, `key NAME`, `wait S`, `until T` (or `until T1
+/// text or a `/node/path`, where a part `KEY@@*` is the last child named KEY and a running number. Commands: `tap T`,
+/// `drag T1 T2`, `type TEXT`, `key NAME`, `wait S`, `until T` (or `until T1
 /// || T2`, until any shows), `expect T`, `refute T`, `shot FILE`, `tree`, `where T` (the point that a tap on T presses,
 /// in window pixels from the upper-left corner), `include FILE`, `allow-error TEXT` (an error line containing TEXT is
 /// expected), `answer PROMPT with BUTTON` (when the text PROMPT shows before a tap, a drag, typing or a key, or while

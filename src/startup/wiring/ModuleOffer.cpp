@@ -1,6 +1,7 @@
 #include "startup/wiring/ModuleOffer.h"
 
 #include "data/SystemTables.h"
+#include "guide/GuideManager.h"
 #include "model/RecruitmentSwitch.h"
 #include "ui/logic/UILogicTool.h"
 
@@ -17,7 +18,8 @@ bool Offerable(const DictSystemModuleModel& module) {
 }  // namespace
 
 void OfferOpenedModules(int before, int after) {
-    UILogicTool::CheckModuleOpen(before, after, Offerable);
+    // Boxes open on the pages, under the tutorial's mask; the offer waits until the tutorial's step is over.
+    GuideManager::WhenUncovered([before, after] { UILogicTool::CheckModuleOpen(before, after, Offerable); });
 }
 
 }  // namespace PELQ

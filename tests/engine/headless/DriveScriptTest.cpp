@@ -84,6 +84,24 @@ TEST_F(DriveScriptTest, ATildeTargetIsAnyTextThatHoldsIt) {
     }
 }
 
+TEST_F(DriveScriptTest, ANumberedPartIsTheLastPageOpenedUnderItsKey) {
+    GameObject& root = Scene().Create("root");
+    root.AddChild("RewardPage@@1").AddChild("closeBtn").Add<engine::Text>().SetText("一");
+    root.AddChild("RewardPageX");
+    root.AddChild("RewardPage@@12").AddChild("closeBtn").Add<engine::Text>().SetText("十二");
+    root.AddChild("YesAndNoBox@@13").AddChild("closeBtn");
+    EXPECT_TRUE(Run("expect /root/RewardPage@@*/closeBtn").ok);
+    root.Child(2).SetActive(false);
+    // The last one is hidden: the target is not visible, though an earlier one is.
+    EXPECT_FALSE(Run("expect /root/RewardPage@@*/closeBtn").ok);
+    EXPECT_TRUE(Run("expect /root/RewardPage@@1/closeBtn").ok);
+    for (const char* missing :
+         {"/root/RewardPage@@*/openBtn", "/root/Mail@@*/closeBtn", "/nowhere/RewardPage@@*", "/RewardPage@@*"}) {
+        EXPECT_FALSE(Run(std::string("expect ") + missing).ok) << missing;
+    }
+    EXPECT_TRUE(Run("expect /root/YesAndNoBox@@*").ok);
+}
+
 TEST_F(DriveScriptTest, AnAnsweredPromptIsClosedBeforeTheTapThatItWouldCover) {
     EXPECT_TRUE(Run("answer 是否前往？ with 取消\ntap 开始").ok);
     EXPECT_EQ(taps, 1);

@@ -19,6 +19,8 @@ struct Pair {
     int server = -1;
     /// Its request is the one whose reply is lost.
     bool loseReply = false;
+    /// What has come of that reply so far, while its head is not complete.
+    std::string lostReply;
 };
 
 void Close(Pair& pair) {
@@ -34,6 +36,15 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
         data += written;
         size -= static_cast<std::size_t>(written);
     }
+    return true;
+}
+
+/// Passes on the head of a lost reply once it is all there, then nothing more: true when the connection is to be cut.
+bool PassHeadOnly(Pair& pair, const char* data, std::size_t size) {
+    pair.lostReply.append(data, size);
+    const std::size_t end = pair.lostReply.find("\r\n\r\n");
+    if (end == std::string::npos) return false;
+    WriteAll(pair.client, pair.lostReply.data(), end + 4);
     return true;
 }
 
@@ -104,13 +115,33 @@ NetFaultProxy::~NetFaultProxy() {
     ::close(wakeWrite_);
 }
 
+void NetFaultProxy::SetDown(bool down) {
+    down_ = down;
+    if (!down) return;
+    std::unique_lock lock(cutMutex_);
+    const std::uint64_t asked = ++cutsAsked_;
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t ignored = ::write(wakeWrite_, &byte, 1);
+    cutDone_.wait(lock, [&] { return cutsMade_ >= asked; });
+}
+
 void NetFaultProxy::Serve() {
     std::vector<Pair> pairs;
     std::array<char, 64 * 1024> buffer{};
     while (!stopping_) {
         if (down_) {
+            std::uint64_t asked = 0;
+            {
+                std::lock_guard lock(cutMutex_);
+                asked = cutsAsked_;
+            }
             for (Pair& pair : pairs) Close(pair);
             pairs.clear();
+            {
+                std::lock_guard lock(cutMutex_);
+                cutsMade_ = asked;
+            }
+            cutDone_.notify_all();
         }
         std::vector<pollfd> watched{{wakeRead_, POLLIN, 0}, {listener_, POLLIN, 0}};
         for (const Pair& pair : pairs) {
@@ -119,6 +150,10 @@ void NetFaultProxy::Serve() {
         }
         // A short timeout lets a change to `down_` cut open connections soon.
         if (::poll(watched.data(), watched.size(), 20) < 0) continue;
+        if (watched[0].revents & POLLIN) {
+            char wakes[16];
+            [[maybe_unused]] const ssize_t drained = ::read(wakeRead_, wakes, sizeof wakes);
+        }
         if (watched[1].revents & POLLIN) {
             const int client = ::accept(listener_, nullptr, nullptr);
             if (client >= 0) {
@@ -134,6 +169,11 @@ void NetFaultProxy::Serve() {
         }
         for (std::size_t i = 0; i + 2 < watched.size(); i += 2) {
             Pair& pair = pairs[i / 2];
+            // Taken down while waiting: what came meanwhile is not passed on.
+            if (down_) {
+                Close(pair);
+                continue;
+            }
             const short fromClient = watched[i + 2].revents;
             const short fromServer = watched[i + 3].revents;
             if (fromClient & (POLLIN | POLLHUP | POLLERR)) {
@@ -146,8 +186,11 @@ void NetFaultProxy::Serve() {
             }
             if (fromServer & (POLLIN | POLLHUP | POLLERR)) {
                 const ssize_t got = ::recv(pair.server, buffer.data(), buffer.size(), 0);
-                if (got <= 0 || pair.loseReply ||
-                    !WriteAll(pair.client, buffer.data(), static_cast<std::size_t>(got))) {
+                if (got <= 0) {
+                    Close(pair);
+                } else if (pair.loseReply) {
+                    if (PassHeadOnly(pair, buffer.data(), static_cast<std::size_t>(got))) Close(pair);
+                } else if (!WriteAll(pair.client, buffer.data(), static_cast<std::size_t>(got))) {
                     Close(pair);
                 }
             }
