@@ -57,7 +57,8 @@ EntryReply EntryPoint::Refuse(int opcode, std::int64_t player, std::string_view 
     return {200, ReplyFrame::Build(OpDefine::ErrorMessage, error)};
 }
 
-EntryReply EntryPoint::Post(std::string_view clearance, ByteView body, std::string_view peer) {
+EntryReply EntryPoint::Post(std::string_view clearance, ByteView body, std::string_view peer,
+                            std::string_view announced) {
     if (clearance != settings_.clearance) {
         base::LogWarning("refused a post without the right clearance");
         return {403, {}};
@@ -75,9 +76,10 @@ EntryReply EntryPoint::Post(std::string_view clearance, ByteView body, std::stri
     if (!handlers_.Find(frame.opcode)) {
         return Refuse(frame.opcode, frame.playerId, "bad_request", "服务器不处理此请求");
     }
-    if (reader_ && handlers_.IsReader(frame.opcode)) return RunReading(frame, peer);
+    if (reader_ && handlers_.IsReader(frame.opcode)) return RunReading(frame, peer, announced);
     Job job{&frame};
     job.peer = peer;
+    job.announced = announced;
     Queue(job);
     return std::move(job.reply);
 }
@@ -246,7 +248,8 @@ void EntryPoint::SettleDay() {
 
 Answer EntryPoint::Run(const Job& job) {
     const auto& frame = *job.frame;
-    RequestContext context(store_, settings_, rules_, clock_, frame, baseAddress_);
+    RequestContext context(store_, settings_, rules_, clock_, frame,
+                           job.announced.empty() ? baseAddress_ : std::string(job.announced));
     context.peer = job.peer;
     if (frame.headerSize == PacketBundle::fullHeaderSize) {
         CheckSession(context);
@@ -257,14 +260,15 @@ Answer EntryPoint::Run(const Job& job) {
     return answer;
 }
 
-EntryReply EntryPoint::RunReading(const RequestFrame& frame, std::string_view peer) {
+EntryReply EntryPoint::RunReading(const RequestFrame& frame, std::string_view peer, std::string_view announced) {
     const std::lock_guard lock(readerMutex_);
     struct ReadsEnd {
         Database& db;
         ~ReadsEnd() { db.FinishReads(); }
     } readsEnd{reader_->Db()};
     try {
-        RequestContext context(*reader_, settings_, rules_, clock_, frame, baseAddress_);
+        RequestContext context(*reader_, settings_, rules_, clock_, frame,
+                               announced.empty() ? baseAddress_ : std::string(announced));
         context.peer = peer;
         if (frame.headerSize == PacketBundle::fullHeaderSize) CheckSession(context);
         const Answer answer = (*handlers_.Find(frame.opcode))(context);

@@ -44,7 +44,9 @@ public:
     void SetBaseAddress(std::string address) { baseAddress_ = std::move(address); }
 
     /// Answers one post from `peer`, the sender's address as the front saw it (empty for a post made in process).
-    EntryReply Post(std::string_view clearance, ByteView body, std::string_view peer = {});
+    /// `announced` replaces the base address in what this request is told, for a post that came through a proxy.
+    EntryReply Post(std::string_view clearance, ByteView body, std::string_view peer = {},
+                    std::string_view announced = {});
 
     /// Requests of this process for one player, made as though the player had sent them in its session, but never
     /// on the wire: the test driver's way to write a player's records as the server makes them.
@@ -76,6 +78,7 @@ private:
     struct Job {
         const RequestFrame* frame = nullptr;
         std::string_view peer;
+        std::string_view announced;
         EntryReply reply;
         /// In a batch that runs or waits for the disk.
         bool taken = false;
@@ -109,7 +112,7 @@ private:
     Answer Run(const Job& job);
     /// Answers a reading request on the reading connection, outside the writer's turn. It notes no activity of the
     /// sender, which would be a write.
-    EntryReply RunReading(const RequestFrame& frame, std::string_view peer);
+    EntryReply RunReading(const RequestFrame& frame, std::string_view peer, std::string_view announced);
     void CheckSession(RequestContext& context);
     static void NoteSeen(RequestContext& context);
     EntryReply Refuse(int opcode, std::int64_t player, std::string_view code, std::string_view text);

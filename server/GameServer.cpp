@@ -1,5 +1,6 @@
 #include "server/GameServer.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <fmt/format.h>
@@ -38,7 +39,8 @@ GameServer::GameServer(GameServerOptions options, const ServerRules& rules, base
       downloads_(settings_.downloadFolder.empty() ? base::AssetFolder()
                                                   : std::filesystem::path(settings_.downloadFolder)),
       port_(options.port),
-      announcedAddress_(std::move(options.announcedAddress)) {
+      announcedAddress_(std::move(options.announcedAddress)),
+      proxyAddresses_(std::move(options.proxyAddresses)) {
     if (options.clearance) settings_.clearance = *options.clearance;
     // Every start writes the store once and syncs it, so that a folder that cannot be written stops the server with
     // one line here, instead of a server that answers every request as busy.
@@ -67,7 +69,11 @@ void GameServer::Route() {
     http_->Post("/entry/?", [this](const httplib::Request& request, httplib::Response& response) {
         const auto& body = request.body;
         const ByteView bytes(reinterpret_cast<const std::uint8_t*>(body.data()), body.size());
-        auto reply = entry_.Post(request.get_header_value("CLEARANCE"), bytes, request.remote_addr);
+        // Only a proxy that the server was given is named back to its sender.
+        const std::string sentTo = "http://" + request.get_header_value("Host") + "/";
+        const bool proxied = std::ranges::find(proxyAddresses_, sentTo) != proxyAddresses_.end();
+        auto reply = entry_.Post(request.get_header_value("CLEARANCE"), bytes, request.remote_addr,
+                                 proxied ? std::string_view(sentTo) : std::string_view());
         response.status = reply.status;
         response.set_content(std::string(reply.body.begin(), reply.body.end()), "application/octet-stream");
     });

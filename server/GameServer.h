@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "base/Clock.h"
 #include "server/DownloadStore.h"
@@ -28,6 +29,10 @@ struct GameServerOptions {
     std::optional<std::string> clearance;
     /// The base address that the zone list and the pages announce, for a server behind a proxy; empty for its own.
     std::string announcedAddress;
+    /// Base addresses of further proxies in front of it, each ending in "/": a request sent to one of them (its Host
+    /// names that proxy's host and port) is told that proxy's address, so that each client stays behind its own.
+    /// Any other Host is told `announcedAddress`.
+    std::vector<std::string> proxyAddresses;
 };
 
 /// The local game server: the store and settings of one data folder behind an HTTP front on loopback that answers
@@ -76,6 +81,7 @@ private:
     std::unique_ptr<BoundedHttpServer> http_;
     /// Owned by http_, which makes it as it starts listening.
     std::atomic<ConnectionThreads*> threads_ = nullptr;
+    std::vector<std::string> proxyAddresses_;
     std::thread listener_;
     std::atomic<bool> listenerEnded_ = false;
     std::string baseAddress_;

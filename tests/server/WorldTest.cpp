@@ -317,5 +317,37 @@ TEST(WorldTest, AServerStoppedAsSoonAsItListensStopsAndAnnouncesTheAddressItIsGi
     EXPECT_EQ(reply.zoneinfos(0).zoneip(), "http://proxy/") << "a client behind a proxy stays behind it";
 }
 
+TEST(WorldTest, AClientOfAFurtherProxyIsToldThatProxyAndAnyOtherTheFirst) {
+    base::TemporaryFolder folder;
+    base::Clock clock;
+    FixtureRules rules;
+    // The server's own address stands for a second proxy: a request sent to it names it as its Host.
+    std::string own;
+    {
+        PELQ::GameServer first(PELQ::GameServerOptions{.dataFolder = folder.Path()}, rules, clock);
+        own = first.Start();
+        first.Stop();
+    }
+    const int port = std::stoi(own.substr(own.rfind(':') + 1));
+    const auto zoneOf = [&](const std::vector<std::string>& proxies, bool overLoopback) {
+        PELQ::GameServer server(PELQ::GameServerOptions{.dataFolder = folder.Path(),
+                                                        .port = port,
+                                                        .announcedAddress = "http://proxy/",
+                                                        .proxyAddresses = proxies},
+                                rules, clock);
+        server.Start();
+        auto client = TestClient(server.Entry(), "a");
+        if (overLoopback) client.OverLoopback(own);
+        pb::CSCheckVersion check;
+        check.set_appversion(14);
+        const auto reply = client.Send<pb::SCCheckVersion>(OpDefine::CSCheckVersion, check);
+        server.Stop();
+        return reply.zoneinfos_size() == 1 ? reply.zoneinfos(0).zoneip() : "";
+    };
+    EXPECT_EQ(zoneOf({"http://other:1/", own}, true), own);
+    EXPECT_EQ(zoneOf({"http://other:1/"}, true), "http://proxy/") << "a Host that was not given is not echoed";
+    EXPECT_EQ(zoneOf({own}, false), "http://proxy/");
+}
+
 }  // namespace
 }  // namespace test

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iostream>
 #include <stdexcept>
 #include <thread>
 
@@ -32,6 +33,7 @@
 #include "protocol/schema/Payment.pb.h"
 #include "resources/sound/SoundManager.h"
 #include "startup/stages/StageMgr.h"
+#include "tools/drive/SecondClient.h"
 #include "tools/drive/grants/ServerGrants.h"
 #include "ui/logic/UILogicTool.h"
 
@@ -70,6 +72,7 @@ std::optional<std::int64_t> HeldTotal(const std::string& id) {
 
 DriveClient::DriveClient(const Options& options)
     : clock_(base::Clock::Default()),
+      options_(options),
       assets_(engine::PackedAssetStore::BuiltIn()),
       listener_([this](const base::LogEntry& entry) {
           const std::lock_guard lock(loggedMutex_);
@@ -86,8 +89,9 @@ DriveClient::DriveClient(const Options& options)
     }
     OpenSeat(seats_[0], options.profile);
     if (server_ && seats_[0].proxy) {
-        // The server tells the client where its zone is; it must name the proxy, or the network faults would end at
-        // the login.
+        // The server tells each client where its zone is; it must name the client's own proxy, or the network faults
+        // would end at the login. The second client's is ready from the start, so that taking it keeps the server.
+        OpenSeat(seats_[1], {});
         announcedAddress_ = seats_[0].address;
         RestartServer();
     }
@@ -102,6 +106,7 @@ DriveClient::DriveClient(const Options& options)
 }
 
 DriveClient::~DriveClient() {
+    second_.reset();
     client_.reset();
     PELQ::SystemBrowser::Plug(nullptr);
     if (server_) server_->Stop();
@@ -110,7 +115,8 @@ DriveClient::~DriveClient() {
 void DriveClient::OpenSeat(Seat& seat, const std::filesystem::path& profile) {
     seat.profile = profile.empty() ? seat.ownProfile.emplace().Path() : profile;
     std::string address = upstream_;
-    if (address.starts_with("http://")) {
+    // The second client's proxy is the driver's.
+    if (address.starts_with("http://") && !options_.link) {
         seat.proxy = std::make_unique<NetFaultProxy>(address);
         address = seat.proxy->Address();
     }
@@ -119,10 +125,13 @@ void DriveClient::OpenSeat(Seat& seat, const std::filesystem::path& profile) {
 }
 
 void DriveClient::StartServer() {
+    std::vector<std::string> proxies;
+    if (!seats_[1].address.empty()) proxies.push_back(seats_[1].address);
     server_ = std::make_unique<PELQ::GameServer>(PELQ::GameServerOptions{.dataFolder = serverFolder_->Path(),
                                                                          .port = serverPort_,
                                                                          .clearance = std::nullopt,
-                                                                         .announcedAddress = announcedAddress_},
+                                                                         .announcedAddress = announcedAddress_,
+                                                                         .proxyAddresses = proxies},
                                                  *rules_, clock_);
     const std::string address = server_->Start();
     // Started again, it keeps its port, so that the client and the proxy find it where they left it.
@@ -146,43 +155,83 @@ std::unique_ptr<PELQ::GameClient> DriveClient::MakeClient() {
                             .webWaitSeconds = kWebWaitSeconds});
     // The first client logs in under the machine's own account name; the second one under a name of its own, which
     // its profile then keeps. The login page takes 32 characters of it.
-    if (seat_ == 1 && !client->Prefs().Has("login_id")) {
+    if (options_.link && !client->Prefs().Has("login_id")) {
         client->Prefs().SetString("login_id",
                                   "second-" + engine::DeviceInfo::OfThisMachine().uniqueIdentifier.substr(0, 16));
     }
     // The first frame starts the client: the login stage and its page.
     client->App().Step();
+    AfterFrame();
     return client;
 }
 
 engine::Application& DriveClient::Restart() {
     RememberSecrets();
     client_.reset();
-    unseenGrant_.reset();
+    seats_[seat_].unseenGrant.reset();
     watched_.clear();
     client_ = MakeClient();
     return client_->App();
+}
+
+void DriveClient::Frame() {
+    client_->App().Step();
+    AfterFrame();
+}
+
+void DriveClient::AfterFrame() {
+    if (second_) second_->Stepped();
+    if (options_.link) options_.link->Stepped();
+    NoteWatched();
 }
 
 void DriveClient::SwitchClient(std::string_view which) {
     if (which != "first" && which != "second") throw std::runtime_error("client takes first or second");
     const std::size_t seat = which == "first" ? 0 : 1;
     if (seat == seat_) return;
-    if (!server_) throw std::runtime_error("a second client needs the local server");
-    NoteLogin();
-    RememberSecrets();
-    client_.reset();
-    unseenGrant_.reset();
+    if (!server_ || !seats_[1].proxy) throw std::runtime_error("a second client needs the local server");
+    if (seat == 1 && !second_) StartSecond();
     watched_.clear();
     seat_ = seat;
-    if (seats_[seat_].address.empty()) OpenSeat(seats_[seat_], {});
-    // The zone that the server announces is the one behind this client's proxy.
-    announcedAddress_ = seats_[seat_].address;
-    RestartServer();
-    client_ = MakeClient();
 }
 
-std::optional<std::int64_t> DriveClient::LoggedInPlayer() const {
+void DriveClient::StartSecond() {
+    std::filesystem::path picture = options_.failurePicture;
+    if (!picture.empty()) picture.replace_filename("second-" + picture.filename().string());
+    second_ = std::make_unique<SecondClient>(
+        Options{.profile = seats_[1].profile,
+                .server = seats_[1].address,
+                .width = options_.width,
+                .height = options_.height,
+                .failurePicture = picture,
+                .pagePictures = options_.pagePictures},
+        clock_, [this] { client_->App().RunFrame(); }, [this] { seats_[1].proxy->LoseNextReply(); });
+    for (const std::string& line : sharedLines_) second_->Run(line);
+}
+
+bool DriveClient::Forward(std::string_view command, std::string_view argument) {
+    const std::string line = std::string(command) + " " + std::string(argument);
+    // What the script keeps for whichever client it drives.
+    if (command == "answer" || command == "allow-error") {
+        sharedLines_.push_back(line);
+        if (second_) second_->Run(line);
+        return false;
+    }
+    if (seat_ == 0 || !second_) return false;
+    // The server, the clock, the choice of client and the script's own files are the driver's; so are the proxies,
+    // but for a reply lost at the second client's next touch, which that client arms as it delivers the touch.
+    static constexpr std::string_view kDriver[] = {"server", "clock", "client", "include"};
+    if (std::ranges::find(kDriver, command) != std::end(kDriver)) return false;
+    if (command == "net" && argument != "lose-reply") return false;
+    // Its printing, such as a tree, comes after this one's.
+    std::cout.flush();
+    second_->Run(line);
+    if (command == "restart" || command == "return-to-login") seats_[1].unseenGrant.reset();
+    return true;
+}
+
+std::optional<std::int64_t> DriveClient::LoggedInPlayer(std::size_t seat) const {
+    if (seat == 1) return second_ ? second_->Player() : std::nullopt;
     const PELQ::GrowFun& model = PELQ::GrowFun::Ins();
     if (!model.HasSelf()) return std::nullopt;
     return model.selfPid();
@@ -193,18 +242,21 @@ void DriveClient::NoteLogin() {
 }
 
 void DriveClient::BeforeCommand(std::string_view command) {
+    // Every frame of the last command has been run by both clients.
+    if (second_) second_->Settle();
     NoteLogin();
-    if (unseenGrant_) {
-        // What neither steps the client nor reads its screen may come between a grant and the new login.
-        static constexpr std::string_view kBlind[] = {"server", "clock",          "net",     "allow-error",
-                                                      "answer", "include",        "restart", "client",
-                                                      "store",  "refute-secrets", "opened",  "return-to-login"};
+    if (const auto& unseen = seats_[seat_].unseenGrant) {
+        // What neither steps the client nor reads its screen may come between a grant and the new login. Nor may
+        // the script leave it, as it goes on running and syncing what it holds.
+        static constexpr std::string_view kBlind[] = {"server",         "clock",   "net",   "allow-error",    "answer",
+                                                      "include",        "restart", "store", "refute-secrets", "opened",
+                                                      "return-to-login"};
         if (std::ranges::find(kBlind, command) != std::end(kBlind)) return;
-        throw std::runtime_error("the logged-in client does not see \"" + *unseenGrant_ +
+        throw std::runtime_error("the logged-in client does not see \"" + *unseen +
                                  "\" until a new login: restart or return-to-login first");
     }
-    // A jump runs between frames; it waits for a free game channel as a touch does.
-    if (command == "action") {
+    // A jump runs between frames; it waits for a free game channel as a touch does (the second client's, there).
+    if (command == "action" && (seat_ == 0 || !second_)) {
         AwaitFreeChannel();
         ArmTouchLoss();
     }
@@ -227,7 +279,11 @@ void DriveClient::ArmTouchLoss() {
     loseAtTouch_ = false;
     // The channel is free and the input is handled before anything else of its frame runs, so the next request is
     // the one that this input sends.
-    if (NetFaultProxy* proxy = seats_[seat_].proxy.get()) proxy->LoseNextReply();
+    if (NetFaultProxy* proxy = seats_[seat_].proxy.get()) {
+        proxy->LoseNextReply();
+    } else if (options_.link) {
+        options_.link->LoseNextReply();
+    }
 }
 
 void DriveClient::Grant(std::string_view argument) {
@@ -246,7 +302,10 @@ void DriveClient::Grant(std::string_view argument) {
     }
     std::string grant;
     for (const std::string& word : words) grant += (grant.empty() ? "" : " ") + word;
-    if (grants.Grant(*player, grant) && LoggedInPlayer() == player) unseenGrant_ = "server grant " + grant;
+    if (!grants.Grant(*player, grant)) return;
+    for (std::size_t seat = 0; seat < seats_.size(); ++seat) {
+        if (LoggedInPlayer(seat) == player) seats_[seat].unseenGrant = "server grant " + grant;
+    }
 }
 
 void DriveClient::MoveCalendar(double seconds) {
@@ -255,6 +314,11 @@ void DriveClient::MoveCalendar(double seconds) {
 }
 
 void DriveClient::SetNet(NetFault fault) {
+    // The second client's proxy is the driver's, which arms a loss at this client's touch when asked.
+    if (options_.link && fault == NetFault::LoseTouchReply) {
+        loseAtTouch_ = true;
+        return;
+    }
     NetFaultProxy* proxy = seats_[seat_].proxy.get();
     if (!proxy) throw std::runtime_error("network faults need a server with an http address");
     switch (fault) {
@@ -290,7 +354,7 @@ bool DriveClient::Run(std::string_view command, std::string_view argument) {
         RefuteSecrets();
     } else if (command == "return-to-login") {
         PELQ::StageMgr::Inst().ReturnLogin();
-        unseenGrant_.reset();
+        seats_[seat_].unseenGrant.reset();
     } else if (command == "client") {
         SwitchClient(argument);
     } else if (command == "opened") {
@@ -412,12 +476,11 @@ void DriveClient::StepUntil(const std::function<bool()>& done, std::string_view 
         if (frame >= kStepLimitSeconds * app.TargetFrameRate()) {
             throw std::runtime_error(std::string(what) + " did not happen within 300 s");
         }
-        app.Step();
-        AfterFrame();
+        Frame();
     }
 }
 
-void DriveClient::AfterFrame() {
+void DriveClient::NoteWatched() {
     if (watched_.empty()) return;
     const auto total = HeldTotal(watched_);
     if (total && watchedTotal_ && *total != *watchedTotal_) watchedChanges_.push_back(*total - *watchedTotal_);
@@ -437,7 +500,7 @@ void DriveClient::Rises(std::string_view argument) {
     const auto times = words.size() == 3 ? base::TryParse<int>(words[2]) : std::nullopt;
     if (!amount || !times) throw std::runtime_error("rises takes PROP AMOUNT TIMES");
     if (words[0] != watched_) throw std::runtime_error("\"" + words[0] + "\" is not watched since the last restart");
-    AfterFrame();
+    NoteWatched();
     const auto seen = std::ranges::count(watchedChanges_, *amount);
     if (seen != *times) {
         std::string changes;

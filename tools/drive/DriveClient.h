@@ -24,6 +24,9 @@
 #include "startup/GameClient.h"
 #include "tools/drive/proxy/NetFaultProxy.h"
 
+class DriverLink;
+class SecondClient;
+
 /// The real client in the stepped mode, without a window, against a real server over loopback: a local one in a
 /// fresh folder of its own, started in this process on the client's clock, unless an address is given. Every request
 /// passes a fault proxy, so that scripts can cut the network.
@@ -46,8 +49,9 @@
 ///   chapter's first fight in the secret realm, as a task's or a module's prompt does), so that a script reaches what
 ///   the pages of later features would;
 /// - `server grant [--player NAME] WHAT ...`: writes a grant into the local server's store (the kinds are those of
-///   `ServerGrants`) for the player that the script last logged in, or the one named. A logged-in client sees it only
-///   at a new login, mails aside: until a `restart` or `return-to-login`, a command that reads the screen fails;
+///   `ServerGrants`) for the current client's player (the last one logged in, while it is logged out), or the one
+///   named. A logged-in client sees it only at a new login, mails aside: until a `restart` or `return-to-login`, a
+///   command that reads its screen fails, and so does `client`, as a client left goes on syncing what it holds;
 /// - `watch PROP`: from now on, until the next restart, records each change of the total of the player prop PROP that
 ///   the client holds, frame by frame; every answer applied changes it in a frame of its own;
 /// - `rises PROP AMOUNT TIMES`: of the changes recorded since `watch PROP`, exactly TIMES were rises by AMOUNT;
@@ -56,8 +60,9 @@
 /// - `state time-scale|music|clip VALUE`: the game clock's scale, or the volume that the music or the effects play
 ///   at, is VALUE (to within 0.01);
 /// - `client first|second`: which of two clients, each with its own profile, proxy and player, the commands drive.
-///   One runs at a time, on the one clock against the one server: the one left stops as at a `restart`, and the one
-///   taken starts again on its profile at the login page.
+///   Both run side by side, on the one clock against the one server: the one not driven goes on with its frames,
+///   its tick pulls and its idle fights. The second starts at its login page when first taken; it runs in a process
+///   of its own (`SecondClient`), as the client's managers are one a process.
 class DriveClient final : public engine::ClientControl {
 public:
     struct Options {
@@ -67,6 +72,14 @@ public:
         std::string server;
         int width = 640;
         int height = 1136;
+        /// Where the picture of a failure of the second client goes.
+        std::filesystem::path failurePicture;
+        /// The folder of pictures of every page (`PagePictures`) that the second client fills too; none when empty.
+        std::filesystem::path pagePictures;
+        /// Set for a script's second client, run by the driver in a process of its own: it reaches the server as
+        /// given, through the proxy that the driver keeps for it, logs in under a name of its own and hands its frames
+        /// on through the link.
+        DriverLink* link = nullptr;
     };
 
     explicit DriveClient(const Options& options);
@@ -82,6 +95,10 @@ public:
     void BeforeInput(const engine::InputEvent& event) override;
     void AfterFrame() override;
     bool Run(std::string_view command, std::string_view argument) override;
+    bool Forward(std::string_view command, std::string_view argument) override;
+
+    /// The second client's process: follows the driver over `socket` until it closes. Gives the exit status.
+    static int Follow(int socket, Options options);
 
 private:
     /// One of the script's clients: where its profile lies and the proxy it reaches the server through.
@@ -91,14 +108,18 @@ private:
         std::unique_ptr<NetFaultProxy> proxy;
         /// The server's address as the client is given it, ending in "/".
         std::string address;
+        /// A grant that the seat's logged-in client has not seen.
+        std::optional<std::string> unseenGrant;
     };
 
     /// Gives the seat its profile (a fresh one when `profile` is empty) and its proxy to the upstream server.
     void OpenSeat(Seat& seat, const std::filesystem::path& profile);
     void SwitchClient(std::string_view which);
     void Grant(std::string_view argument);
-    /// The player whom the current client is logged in as, and the last one that the script logged in.
-    std::optional<std::int64_t> LoggedInPlayer() const;
+    void StartSecond();
+    /// The player whom the seat's client is logged in as (the current seat's by default).
+    std::optional<std::int64_t> LoggedInPlayer() const { return LoggedInPlayer(seat_); }
+    std::optional<std::int64_t> LoggedInPlayer(std::size_t seat) const;
     void NoteLogin();
     std::unique_ptr<PELQ::GameClient> MakeClient();
     void StartServer();
@@ -119,10 +140,15 @@ private:
     void AwaitFreeChannel();
     /// Arms the proxy for a reply lost at a touch, if one is asked for.
     void ArmTouchLoss();
+    /// Steps the client one frame, which the other client runs too.
+    void Frame();
+    /// Notes a change of the watched prop's total since the last frame.
+    void NoteWatched();
     /// Steps the client until `done` holds; throws after 300 game seconds.
     void StepUntil(const std::function<bool()>& done, std::string_view what);
 
     base::Clock& clock_;
+    Options options_;
     std::array<Seat, 2> seats_;
     std::size_t seat_ = 0;
     /// The server that the seats' proxies forward to.
@@ -134,8 +160,9 @@ private:
     std::string watched_;
     std::optional<std::int64_t> watchedTotal_;
     std::vector<std::int64_t> watchedChanges_;
-    /// A grant that the logged-in client has not seen.
-    std::optional<std::string> unseenGrant_;
+    /// The second client, once taken; and the lines that both clients' scripts keep (`answer`, `allow-error`).
+    std::unique_ptr<SecondClient> second_;
+    std::vector<std::string> sharedLines_;
     std::optional<base::TemporaryFolder> serverFolder_;
     std::unique_ptr<PELQ::TableRules> rules_;
     std::unique_ptr<PELQ::GameServer> server_;

@@ -44,6 +44,8 @@ struct Options {
     bool keepReplies = false;
     int width = 640;
     int height = 1136;
+    /// The socket to the driver, for a script's second client.
+    int follow = -1;
 };
 
 /// The script's commands, one a line, for --help.
@@ -63,14 +65,15 @@ constexpr const char* kCommands = R"(A script has one command a line; a target i
   net down|up                                 cut the current client's network, or mend it
   net lose-reply                              lose the reply to the first request that the next tap, drag,
                                               typing, key or action sends (not one the game sent unasked before)
-  client first|second                         drive the other client, which starts again at its login page
-                                              (one runs at a time; the one left stops as at a restart)
+  client first|second                         drive the other client; both run side by side on the one clock,
+                                              the second from its login page when first taken
   server restart, server set NAME VALUE       start the local server again, with a setting changed
   server publish TABLE KEY VALUE              offer a changed data table for download
-  server grant [--player NAME] WHAT ...       write a grant into the server's store for the player last logged
-                                              in, or NAME; a logged-in client sees all but a mail (which its tick
-                                              pull brings) only at its next login, and until a restart or
-                                              return-to-login a command that reads the screen fails:
+  server grant [--player NAME] WHAT ...       write a grant into the server's store for the current client's
+                                              player (or the last logged in), or NAME; a logged-in client sees all
+                                              but a mail (which its tick pull brings) only at its next login, and
+                                              until its restart or return-to-login a command that reads its
+                                              screen, or leaves it for the other client, fails:
     server grant prop ID COUNT                the total of a player prop (coin, ruby, menpai_id, ...)
     server grant level N                      the player level, with no experience towards the next
     server grant good ID COUNT                the count of a stack of goods
@@ -134,8 +137,12 @@ int RunTemplate(const Options& options) {
 
 /// Runs the script against the real client and server.
 int RunClient(const Options& options) {
-    DriveClient client(
-        {.profile = options.profile, .server = options.server, .width = options.width, .height = options.height});
+    DriveClient client({.profile = options.profile,
+                        .server = options.server,
+                        .width = options.width,
+                        .height = options.height,
+                        .failurePicture = options.failurePicture,
+                        .pagePictures = options.pagePictures});
     engine::DriveScript driver(client.App(), &client, std::cout);
     driver.SetFailurePicture(options.failurePicture);
     std::optional<PagePictures> pictures;
@@ -197,7 +204,17 @@ int main(int argc, char** argv) {
     cli.add_option("--page-pictures", options.pagePictures,
                    "A folder that takes one picture of each page the script reaches, unless it holds one already")
         ->excludes(soak);
+    // How the driver starts a script's second client, in a process of its own.
+    cli.add_option("--follow", options.follow)->group("");
     return base::RunProgram(cli, argc, argv, [&] {
+        if (options.follow >= 0) {
+            return DriveClient::Follow(options.follow, {.profile = options.profile,
+                                                        .server = options.server,
+                                                        .width = options.width,
+                                                        .height = options.height,
+                                                        .failurePicture = options.failurePicture,
+                                                        .pagePictures = options.pagePictures});
+        }
         if (!options.templateFile.empty()) return RunTemplate(options);
         if (options.soakSteps > 0) {
             if (options.window) throw std::runtime_error("--window serves --template; the soak runs off screen");

@@ -213,6 +213,7 @@ void DriveScript::Execute(std::string_view command, std::string_view argument, c
         return *value;
     };
     if (client_) client_->BeforeCommand(command);
+    if (client_ && client_->Forward(command, argument)) return;
     if (command == "tap" || command == "drag" || command == "type" || command == "key") AnswerPrompts();
     if (command == "tap") {
         Tap(PressPoint(argument));

@@ -39,8 +39,12 @@ public:
     /// Called before each touch, key or text is delivered; may step the client until it is ready for one, as a
     /// player waits for a busy game.
     virtual void BeforeInput(const InputEvent& /*event*/) {}
-    /// Called after each frame that the script steps.
+    /// Called after each frame that the script steps, so that a client that runs elsewhere keeps pace with it and
+    /// what the frame changed is noted.
     virtual void AfterFrame() {}
+    /// Hands the command to the current client when that one runs in a process of its own, and says whether it did;
+    /// the other process answers for it, its failure thrown as std::runtime_error.
+    virtual bool Forward(std::string_view /*command*/, std::string_view /*argument*/) { return false; }
     /// Runs a command of the client's own, such as one that works its server or its store; false when it has no
     /// command of that name. Throws std::runtime_error when the command fails.
     virtual bool Run(std::string_view command, std::string_view argument) = 0;

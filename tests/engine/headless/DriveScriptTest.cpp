@@ -161,7 +161,8 @@ TEST_F(DriveScriptTest, IncludesReportTheirOwnFileAndTreeAndWhereTellWhatIsVisib
 
 }  // namespace
 
-/// A client that only keeps the calendar and the commands that it was asked before, refusing "tap" when told to.
+/// A client that only keeps the calendar and the commands that it was asked before, refusing "tap" when told to, and
+/// may play one that runs elsewhere.
 class CalendarClient final : public engine::ClientControl {
 public:
     CalendarClient(engine::Application& app, base::Clock& clock) : app_(app), clock_(clock) {}
@@ -174,9 +175,20 @@ public:
         if (refuseTaps && command == "tap") throw std::runtime_error("not now");
     }
     bool Run(std::string_view, std::string_view) override { return false; }
+    void AfterFrame() override { ++frames; }
+    bool Forward(std::string_view command, std::string_view argument) override {
+        if (!forwarding || command == "wait") return false;
+        forwarded.push_back(std::string(command) + " " + std::string(argument));
+        if (argument == "远方") throw std::runtime_error("not on the other screen either");
+        return true;
+    }
 
     std::vector<std::string> asked;
     bool refuseTaps = false;
+    /// Plays a client in another process, which takes every command but `wait`.
+    bool forwarding = false;
+    std::vector<std::string> forwarded;
+    int frames = 0;
 
 private:
     engine::Application& app_;
@@ -207,4 +219,21 @@ TEST_F(DriveScriptTest, TheClockMovesOnToTheNextTimeOfDayAndTheClientMayRefuseAC
     EXPECT_THAT(refused.message, HasSubstr("not now"));
     EXPECT_EQ(taps, 0);
     EXPECT_EQ(client.asked.back(), "tap");
+}
+
+TEST_F(DriveScriptTest, ACommandForwardedElsewhereIsNotRunHereAndEveryFrameIsHandedOn) {
+    CalendarClient client(App(), clock);
+    engine::DriveScript driver(App(), &client, out);
+    client.forwarding = true;
+    // Neither target is on this screen, and the tap reaches nothing here.
+    const auto result = driver.Run("tap 别处\nexpect 别处\nwait 1\nrefute 开始", "journey.drive");
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(client.forwarded, (std::vector<std::string>{"tap 别处", "expect 别处", "refute 开始"}));
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(client.frames, App().TargetFrameRate());
+    // The other side's failure is the script's, at its line.
+    const auto failed = driver.Run("wait 0\nexpect 远方", "journey.drive");
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(failed.line, 2);
+    EXPECT_THAT(failed.message, HasSubstr("not on the other screen either"));
 }
