@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include "engine/frame/Application.h"
+#include "engine/headless/DriveScript.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "tools/drive/DriveClient.h"
 #include "ui/base/UIPage.h"
 #include "ui/pages/UIPageManager.h"
 #include "ui/root/UICanvasOrderRoot.h"
@@ -25,6 +27,15 @@ bool OnScreen(const engine::GameObject& object) {
 
 PagePictures::PagePictures(std::filesystem::path folder) : folder_(std::move(folder)) {
     std::filesystem::create_directories(folder_);
+}
+
+std::unique_ptr<PagePictures> PagePictures::Attach(engine::DriveScript& driver, DriveClient& client,
+                                                   const std::filesystem::path& folder) {
+    if (folder.empty()) return nullptr;
+    auto pictures = std::make_unique<PagePictures>(folder);
+    driver.SetAfterCommand(
+        [&client, taker = pictures.get()](std::string_view command) { taker->Look(client.App(), command); });
+    return pictures;
 }
 
 std::string PagePictures::PageOnTop() {

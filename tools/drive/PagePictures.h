@@ -1,13 +1,17 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 
 namespace engine {
 class Application;
-}
+class DriveScript;
+}  // namespace engine
+
+class DriveClient;
 
 /// One picture of each page that a script reaches, for the contact sheets of every page: after each command that
 /// looks at the screen (`until`, `expect`, `refute`, `wait`, `shot`), the page on top, done opening, is taken into
@@ -19,6 +23,11 @@ class Application;
 class PagePictures {
 public:
     explicit PagePictures(std::filesystem::path folder);
+
+    /// Pictures of `client`'s pages into `folder` after each command of `driver`; none when `folder` is empty. They
+    /// are taken while the result lives.
+    static std::unique_ptr<PagePictures> Attach(engine::DriveScript& driver, DriveClient& client,
+                                                const std::filesystem::path& folder);
 
     /// Looks at the screen as it stands after the command.
     void Look(engine::Application& app, std::string_view command);

@@ -259,11 +259,7 @@ int DriveClient::Follow(int socket, Options options) {
     DriveClient client(options);
     engine::DriveScript driver(client.App(), &client, std::cout);
     driver.SetFailurePicture(options.failurePicture);
-    std::optional<PagePictures> pictures;
-    if (!options.pagePictures.empty()) {
-        pictures.emplace(options.pagePictures);
-        driver.SetAfterCommand([&](std::string_view command) { pictures->Look(client.App(), command); });
-    }
+    const auto pictures = PagePictures::Attach(driver, client, options.pagePictures);
     link.Settle();
     line.Send("end " + PlayerWord(client.LoggedInPlayer()) + " ok");
     while (const auto message = line.Receive()) {

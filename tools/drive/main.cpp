@@ -2,7 +2,6 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <optional>
 #include <sstream>
 
 #include <CLI/CLI.hpp>
@@ -145,11 +144,7 @@ int RunClient(const Options& options) {
                         .pagePictures = options.pagePictures});
     engine::DriveScript driver(client.App(), &client, std::cout);
     driver.SetFailurePicture(options.failurePicture);
-    std::optional<PagePictures> pictures;
-    if (!options.pagePictures.empty()) {
-        pictures.emplace(options.pagePictures);
-        driver.SetAfterCommand([&](std::string_view command) { pictures->Look(client.App(), command); });
-    }
+    const auto pictures = PagePictures::Attach(driver, client, options.pagePictures);
     const engine::DriveResult result = driver.Run(ReadScript(options.script), options.script);
     if (result.ok) return 0;
     std::cerr << result.file << ":" << result.line << ": " << result.message << "\n";
