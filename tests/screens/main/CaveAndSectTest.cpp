@@ -27,7 +27,7 @@
 #include "screens/main/sect/MenPaiShiwuPage.h"
 #include "screens/main/sect/MenPaiStoryPage.h"
 #include "screens/main/widgets/NormalLogComponent.h"
-#include "tests/screens/support/ScreenFixture.h"
+#include "tests/screens/support/HomeFixture.h"
 #include "ui/boxes/CostNumPage.h"
 #include "ui/boxes/YesAndNoBox.h"
 #include "ui/toast/MulityPopMessage.h"
@@ -43,17 +43,9 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 /// The cave and the sect on the home screen of a new player, against the real server.
-class CaveAndSectTest : public test::ScreenFixture {
+class CaveAndSectTest : public test::HomeFixture {
 protected:
-    explicit CaveAndSectTest(int width = 0, int height = 0) : ScreenFixture(width, height) {
-        MainDongFuSubPage::ResetForNewLogin();
-        MenPaiShiwuPage::ResetForNewLogin();
-        PlugScreenSeams();
-        Pages().CloseAllPage();
-        home = dynamic_cast<MainPage*>(Pages().OpenPage("MainPage", ""));
-        Step(12);
-    }
-    ~CaveAndSectTest() override { UnplugScreenSeams(); }
+    explicit CaveAndSectTest(int width = 0, int height = 0) : HomeFixture(width, height) {}
 
     static void Press(const engine::Ref<engine::GameObject>& button) {
         WispEventListener::Get(*button).onClick(*button);
@@ -109,8 +101,6 @@ protected:
         }
         return texts;
     }
-
-    MainPage* home = nullptr;
 };
 
 // --- The cave sub-page ----------------------------------------------------------------------------------------------

@@ -52,7 +52,7 @@
 #include "screens/main/task/TaskPage.h"
 #include "screens/main/widgets/MainPageTopCtrl.h"
 #include "server/Mailbox.h"
-#include "tests/screens/support/ScreenFixture.h"
+#include "tests/screens/support/HomeFixture.h"
 #include "ui/boxes/CostNumPage.h"
 #include "ui/boxes/YesAndNoBox.h"
 #include "ui/toast/MulityPopMessage.h"
@@ -67,18 +67,8 @@ enum class Refusal { NetworkDown, ErrorReply };
 /// The screens' actions that send a request, each refused by a network that is down and by the server's error reply:
 /// afterwards the player holds exactly what it held, no reward box or success line shows, and no request goes out
 /// again by itself.
-class RefusalsTest : public test::ScreenFixture {
+class RefusalsTest : public test::HomeFixture {
 public:
-    RefusalsTest() : ScreenFixture(0, 0) {
-        MainDongFuSubPage::ResetForNewLogin();
-        MenPaiShiwuPage::ResetForNewLogin();
-        PlugScreenSeams();
-        Pages().CloseAllPage();
-        home = dynamic_cast<MainPage*>(Pages().OpenPage("MainPage", ""));
-        Step(12);
-    }
-    ~RefusalsTest() override { UnplugScreenSeams(); }
-
     using ScreenFixture::Change;
     using ScreenFixture::Pages;
     using ScreenFixture::Player;
@@ -172,7 +162,7 @@ public:
         return lines;
     }
 
-    MainPage* home = nullptr;
+    using HomeFixture::home;
 };
 
 /// One action: what it needs, given with the network up, then the taps that send its request.
