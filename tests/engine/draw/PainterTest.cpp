@@ -471,6 +471,50 @@ TEST(CornersTest, ManyAtATimeLandBitForBitWhereOneAtATimeDoes) {
     EXPECT_EQ(placed.color.a, 128);
 }
 
+TEST(CornersTest, BoundsHoldExactlyTheCornersAsPlacedAlsoMirroredTurnedAndAwkward) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const float awkward[] = {0.5F, -0.5F, 2.5F, -2.5F, 8388607.5F, -8388608.0F, 3e9F, kNaN, 0.0F, -0.0F, kInfinity};
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> spread(-900, 900);
+    std::vector<engine::MeshVertex> mesh;
+    for (int i = 0; i < 60; ++i) {
+        engine::MeshVertex vertex;
+        vertex.position = {spread(random), spread(random)};
+        if (i % 5 == 0) vertex.position.x = awkward[(i / 5) % std::size(awkward)];
+        if (i % 7 == 0) vertex.position.y = awkward[(i / 7) % std::size(awkward)];
+        mesh.push_back(vertex);
+    }
+    const engine::Affine placements[] = {
+        engine::Affine::Place({0, 0}, 0, {1, 1}), engine::Affine::Place({10.25F, -3.5F}, 0, {-1.5F, 1}),
+        engine::Affine::Place({3, 7}, 0, {0.75F, -2}), engine::Affine::Place({-7, 40}, 33, {0.8F, 1.2F})};
+    for (const engine::Affine& toWorld : placements) {
+        for (const auto& [perUnit, snap] : {std::pair{1.0F, true}, {1.125F, true}, {1.0F, false}}) {
+            const engine::CornerPlacement placement{toWorld, 1, perUnit, 1280, snap && toWorld.AxisAligned()};
+            for (std::size_t count = 0; count <= mesh.size(); ++count) {
+                float minX = std::numeric_limits<float>::max();
+                float minY = minX;
+                float maxX = -minX;
+                float maxY = -minX;
+                for (std::size_t i = 0; i < count; ++i) {
+                    const engine::Vec2 at = engine::PlaceCorner(mesh[i], placement).position;
+                    minX = std::min(minX, at.x);
+                    maxX = std::max(maxX, at.x);
+                    minY = std::min(minY, at.y);
+                    maxY = std::max(maxY, at.y);
+                }
+                const engine::CornerBounds bounds = engine::BoundCorners(mesh.data(), count, placement);
+                SCOPED_TRACE("count " + std::to_string(count) + ", per unit " + std::to_string(perUnit));
+                EXPECT_EQ(bounds.minX, minX);
+                EXPECT_EQ(bounds.maxX, maxX);
+                EXPECT_EQ(bounds.minY, minY);
+                EXPECT_EQ(bounds.maxY, maxY);
+                EXPECT_EQ(bounds.Empty(), count == 0);
+            }
+        }
+    }
+}
+
 TEST(ShadowTest, TheShadowStepMovesTheRangeAndAppendsAnUnchangedCopyDrawnAfter) {
     engine::Mesh mesh;
     mesh.AddQuad({0, 0, 10, 10}, {0, 0, 1, 1}, {1, 1, 1, 0.5F}, engine::kNoTexture);
