@@ -50,6 +50,8 @@ public:
 
     engine::Application& App() override { return client_->App(); }
     FrameTap& Tap() { return *tap_; }
+    /// The renderer that the tap draws on.
+    engine::Renderer& RealRenderer() { return window_->GetRenderer(); }
     const engine::PackedAssetStore& Assets() const { return assets_; }
 
     /// Runs a driving script; throws with its line when it fails.

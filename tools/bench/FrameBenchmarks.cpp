@@ -17,6 +17,7 @@
 #include "engine/assets/PackedAssetStore.h"
 #include "engine/draw/Painter.h"
 #include "engine/frame/Application.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
 #include "screens/heroes/herosub/MainHeroSubPage.h"
 #include "screens/main/home/MainPage.h"
@@ -211,6 +212,23 @@ std::vector<std::string> PageNames() {
     return names;
 }
 
+/// The resized copies of pictures that the renderer made during a measurement, and the bytes of all it holds after.
+class CopiesCount {
+public:
+    explicit CopiesCount(BenchClient& client)
+        : renderer_(dynamic_cast<engine::SdlRenderer*>(&client.RealRenderer())),
+          before_(renderer_ ? renderer_->FittedCopiesMade() : 0) {}
+    void Report(benchmark::State& state) const {
+        if (!renderer_) return;
+        state.counters["copies_made"] = static_cast<double>(renderer_->FittedCopiesMade() - before_);
+        state.counters["copies_mib"] = static_cast<double>(renderer_->FittedBytes()) / (1 << 20);
+    }
+
+private:
+    engine::SdlRenderer* renderer_;
+    unsigned long long before_;
+};
+
 /// The frame in which a page opens: loading its template and making it the first time in the run, taking it from
 /// the page cache when it opens again; and drawing it.
 void PageOpening(benchmark::State& state, const std::string& name) {
@@ -218,6 +236,7 @@ void PageOpening(benchmark::State& state, const std::string& name) {
     PELQ::UIPageManager& pages = PELQ::UIPageManager::Instance();
     PELQ::UIPage* page = nullptr;
     const bool cached = pages.MemoryPages().Contains(name);
+    const CopiesCount copies(client);
     for (auto _ : state) {
         const Took took = Time([&] {
             page = pages.OpenPage(name, "");
@@ -226,6 +245,7 @@ void PageOpening(benchmark::State& state, const std::string& name) {
         state.SetIterationTime(took.wall);
         state.counters["cpu_ms"] = took.processor * 1e3;
     }
+    copies.Report(state);
     state.counters["cached"] = cached ? 1 : 0;
     if (!page) {
         state.SkipWithError("the page did not open");
@@ -264,6 +284,7 @@ void SubPageShowing(benchmark::State& state, const SubPage& sub) {
     }
     home->CallByName(sub.show == std::string_view("ShowFunSub") ? "ShowBatleSub" : "ShowFunSub");
     client.App().Step(30);
+    const CopiesCount copies(client);
     for (auto _ : state) {
         const Took took = Time([&] {
             home->CallByName(sub.show);
@@ -272,6 +293,7 @@ void SubPageShowing(benchmark::State& state, const SubPage& sub) {
         state.SetIterationTime(took.wall);
         state.counters["cpu_ms"] = took.processor * 1e3;
     }
+    copies.Report(state);
     client.App().Step(30);
 }
 
@@ -289,6 +311,7 @@ void HeroTabShowing(benchmark::State& state, int position) {
     }
     heroes->toggles.front()->SetOn();
     client.App().Step(30);
+    const CopiesCount copies(client);
     for (auto _ : state) {
         const Took took = Time([&] {
             heroes->toggles[position]->SetOn();
@@ -297,6 +320,7 @@ void HeroTabShowing(benchmark::State& state, int position) {
         state.SetIterationTime(took.wall);
         state.counters["cpu_ms"] = took.processor * 1e3;
     }
+    copies.Report(state);
     client.App().Step(30);
 }
 

@@ -12,6 +12,8 @@
 
 #include "base/Log.h"
 #include "engine/assets/ImageCodec.h"
+#include "engine/render/Blend.h"
+#include "engine/render/Resize.h"
 
 namespace engine {
 namespace {
@@ -153,8 +155,9 @@ TextureId SdlRenderer::CreateTexture(int width, int height, std::span<const std:
                        " needs more pixels than were given");
         return kNoTexture;
     }
+    // Streaming, so that a resized copy can read the texels where the software renderer keeps them.
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!texture) {
         LogSdlError("CreateTexture " + std::to_string(width) + "x" + std::to_string(height));
         return kNoTexture;
@@ -196,6 +199,8 @@ PixelRect SdlRenderer::Viewport() const {
 
 void SdlRenderer::BeginFrame(Color32 clear) {
     areas_.clear();
+    clip_.reset();
+    queued_ = true;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
@@ -203,6 +208,8 @@ void SdlRenderer::BeginFrame(Color32 clear) {
 
 void SdlRenderer::BeginPartialFrame(Color32 clear, std::span<const PixelRect> areas) {
     areas_.assign(areas.begin(), areas.end());
+    clip_.reset();
+    queued_ = true;
     SDL_RenderSetClipRect(renderer_, nullptr);
     // Filled without blending, each area holds the clear colour exactly as after a clear of the whole surface.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -215,6 +222,7 @@ void SdlRenderer::BeginPartialFrame(Color32 clear, std::span<const PixelRect> ar
 }
 
 void SdlRenderer::SetClip(std::optional<PixelRect> area) {
+    clip_ = area;
     if (!area) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -280,6 +288,7 @@ void SdlRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> verti
 
 void SdlRenderer::RenderGeometry(SDL_Texture* source, std::span<const Vertex> vertices, std::span<const int> indices) {
     static_assert(sizeof(Color32) == sizeof(SDL_Color));
+    queued_ = true;
     const auto* first = reinterpret_cast<const std::byte*>(vertices.data());
     const int stride = sizeof(Vertex);
     const int drawn = SDL_RenderGeometryRaw(
@@ -292,7 +301,16 @@ void SdlRenderer::RenderGeometry(SDL_Texture* source, std::span<const Vertex> ve
 
 void SdlRenderer::CopyRectangle(SDL_Texture* source, const RectangleCopy& copy) {
     const SDL_FRect to{copy.target.x, copy.target.y, copy.target.width, copy.target.height};
+    SDL_Surface* surface = DirectSurface();
     if (!source) {
+        // As the software renderer fills: from the whole pixels at which the corner is cut off, at least one wide.
+        const PixelRect area{static_cast<int>(to.x), static_cast<int>(to.y), std::max(static_cast<int>(to.w), 1),
+                             std::max(static_cast<int>(to.h), 1)};
+        if (surface) {
+            FillDirect(surface, area, copy.tint);
+            return;
+        }
+        queued_ = true;
         SDL_SetRenderDrawColor(renderer_, copy.tint.r, copy.tint.g, copy.tint.b, copy.tint.a);
         if (SDL_RenderFillRectF(renderer_, &to) != 0) LogSdlError("DrawTriangles");
         return;
@@ -308,11 +326,72 @@ void SdlRenderer::CopyRectangle(SDL_Texture* source, const RectangleCopy& copy) 
         if (!image) return;
         from = {0, 0, onto.w, onto.h};
     }
+    if (surface &&
+        CopyDirect(surface, image, {from.x, from.y, from.w, from.h}, {onto.x, onto.y, onto.w, onto.h}, copy.tint)) {
+        return;
+    }
+    queued_ = true;
     SDL_SetTextureColorMod(image, copy.tint.r, copy.tint.g, copy.tint.b);
     SDL_SetTextureAlphaMod(image, copy.tint.a);
     if (SDL_RenderCopy(renderer_, image, &from, &onto) != 0) LogSdlError("DrawTriangles");
     SDL_SetTextureColorMod(image, 255, 255, 255);
     SDL_SetTextureAlphaMod(image, 255);
+}
+
+SDL_Surface* SdlRenderer::DirectSurface() const {
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    if (!window || SDL_GetRenderTarget(renderer_)) return nullptr;
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface || SDL_MUSTLOCK(surface) || surface->format->BytesPerPixel != 4 ||
+        surface->format->Rmask != 0x00FF0000U || surface->format->Gmask != 0x0000FF00U ||
+        surface->format->Bmask != 0x000000FFU) {
+        return nullptr;
+    }
+    return surface;
+}
+
+std::optional<PixelRect> SdlRenderer::DirectArea(SDL_Surface* surface, PixelRect area) {
+    const auto cut = [](PixelRect a, PixelRect b) {
+        const int x0 = std::max(a.x, b.x);
+        const int y0 = std::max(a.y, b.y);
+        return PixelRect{x0, y0, std::min(a.x + a.width, b.x + b.width) - x0,
+                         std::min(a.y + a.height, b.y + b.height) - y0};
+    };
+    area = cut(area, {0, 0, surface->w, surface->h});
+    if (clip_) area = cut(area, *clip_);
+    if (area.width <= 0 || area.height <= 0) return std::nullopt;
+    // What SDL has queued before goes first.
+    if (queued_) SDL_RenderFlush(renderer_);
+    queued_ = false;
+    return area;
+}
+
+void SdlRenderer::FillDirect(SDL_Surface* surface, PixelRect area, Color32 color) {
+    const auto cut = DirectArea(surface, area);
+    if (!cut) return;
+    auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
+    const int pitch = surface->pitch / 4;
+    BlendFill({pixels + static_cast<std::ptrdiff_t>(cut->y) * pitch + cut->x, pitch}, cut->width, cut->height, color);
+}
+
+bool SdlRenderer::CopyDirect(SDL_Surface* surface, SDL_Texture* image, PixelRect from, PixelRect onto, Color32 tint) {
+    Uint32 format = 0;
+    if (SDL_QueryTexture(image, &format, nullptr, nullptr, nullptr) != 0) return false;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888) return false;
+    const auto cut = DirectArea(surface, onto);
+    if (!cut) return true;
+    void* texels = nullptr;
+    int texelPitch = 0;
+    if (SDL_LockTexture(image, nullptr, &texels, &texelPitch) != 0) return false;
+    const int fromPitch = texelPitch / 4;
+    const auto* first = static_cast<const std::uint32_t*>(texels) +
+                        static_cast<std::ptrdiff_t>(from.y + cut->y - onto.y) * fromPitch + from.x + cut->x - onto.x;
+    auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
+    const int pitch = surface->pitch / 4;
+    BlendPixels({first, fromPitch}, {pixels + static_cast<std::ptrdiff_t>(cut->y) * pitch + cut->x, pitch}, cut->width,
+                cut->height, tint, format == SDL_PIXELFORMAT_ABGR8888);
+    SDL_UnlockTexture(image);
+    return true;
 }
 
 std::size_t SdlRenderer::FittedHash::operator()(const FittedKey& key) const {
@@ -329,31 +408,36 @@ SDL_Texture* SdlRenderer::FittedCopy(const FittedKey& key) {
         found->second.usedAt = frames_;
         return found->second.texture;
     }
+    const auto failed = [&](SDL_Texture* made) {
+        LogSdlError("a copy of " + std::to_string(key.width) + "x" + std::to_string(key.height));
+        if (made) SDL_DestroyTexture(made);
+        return nullptr;
+    };
+    // In the layout of the window's surface, so that drawing it is the blitter's plain blend.
     SDL_Texture* fitted =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
-    if (!fitted) {
-        LogSdlError("a copy of " + std::to_string(key.width) + "x" + std::to_string(key.height));
-        return nullptr;
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, key.width, key.height);
+    if (!fitted) return failed(nullptr);
+    // The software renderer hands out the texels that it keeps: the copy is resized straight from the picture into
+    // its own texels, with no drawing surface between them.
+    void* from = nullptr;
+    void* to = nullptr;
+    int fromPitch = 0;
+    int toPitch = 0;
+    if (SDL_LockTexture(key.source, nullptr, &from, &fromPitch) != 0) return failed(fitted);
+    if (SDL_LockTexture(fitted, nullptr, &to, &toPitch) != 0) {
+        SDL_UnlockTexture(key.source);
+        return failed(fitted);
     }
-    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, fitted);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    // The texels themselves, their alpha too, to be blended when the fitted copy is drawn.
-    SDL_SetTextureBlendMode(key.source, SDL_BLENDMODE_NONE);
-    const SDL_Rect from{key.from.x, key.from.y, key.from.width, key.from.height};
-    const SDL_Rect to{0, 0, key.width, key.height};
-    const int flip = (key.mirroredX ? SDL_FLIP_HORIZONTAL : 0) | (key.mirroredY ? SDL_FLIP_VERTICAL : 0);
-    const int copied = flip == 0 ? SDL_RenderCopy(renderer_, key.source, &from, &to)
-                                 : SDL_RenderCopyEx(renderer_, key.source, &from, &to, 0, nullptr,
-                                                    static_cast<SDL_RendererFlip>(flip));
-    SDL_SetTextureBlendMode(key.source, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(renderer_, before);
-    if (copied != 0) {
-        LogSdlError("a copy of " + std::to_string(key.width) + "x" + std::to_string(key.height));
-        SDL_DestroyTexture(fitted);
-        return nullptr;
-    }
+    SDL_ScaleMode scale = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(key.source, &scale);
+    ResizePixels({static_cast<const std::uint32_t*>(from), fromPitch / 4}, key.from,
+                 {static_cast<std::uint32_t*>(to), toPitch / 4}, key.width, key.height,
+                 {.smooth = scale != SDL_ScaleModeNearest,
+                  .mirroredX = key.mirroredX,
+                  .mirroredY = key.mirroredY,
+                  .swapRedAndBlue = true});
+    SDL_UnlockTexture(fitted);
+    SDL_UnlockTexture(key.source);
     SDL_SetTextureBlendMode(fitted, SDL_BLENDMODE_BLEND);
     const std::size_t bytes = static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height) * 4;
     fitted_.emplace(key, Fitted{fitted, bytes, frames_});
@@ -401,6 +485,7 @@ void SdlRenderer::DrawRotated(TextureId texture, PixelRect source, Rect target, 
     const SDL_Rect from{source.x, source.y, source.width, source.height};
     const SDL_FRect to{target.x, target.y, target.width, target.height};
     const SDL_FPoint center{pivot.x - target.x, pivot.y - target.y};
+    queued_ = true;
     SDL_SetTextureColorMod(image, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(image, tint.a);
     if (SDL_RenderCopyExF(renderer_, image, &from, &to, degrees, &center, SDL_FLIP_NONE) != 0) {
@@ -412,6 +497,7 @@ void SdlRenderer::DrawRotated(TextureId texture, PixelRect source, Rect target, 
 
 void SdlRenderer::EndFrame() {
     TrimFitted();
+    queued_ = false;
     SDL_Window* window = SDL_RenderGetWindow(renderer_);
     if (areas_.empty() || !window) {
         SDL_RenderPresent(renderer_);

@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -48,12 +49,24 @@ public:
     bool ReadPixels(Image& picture) override;
     /// The resized and mirrored copies made so far, each made once while it is drawn.
     unsigned long long FittedCopiesMade() const { return fittedMade_; }
+    /// The bytes that the resized and mirrored copies hold now.
+    std::size_t FittedBytes() const { return fittedBytes_; }
 
 private:
     /// Null, with a log line, for a texture that this renderer does not hold.
     SDL_Texture* Find(TextureId texture, const char* operation) const;
     void RenderGeometry(SDL_Texture* source, std::span<const Vertex> vertices, std::span<const int> indices);
     void CopyRectangle(SDL_Texture* source, const RectangleCopy& copy);
+
+    /// The window's surface when this renderer draws on it and its pixels are B, G, R and a fourth byte: rectangles
+    /// are then blended onto it here, four pixels at a time, where SDL's own blitters take them one by one. Null
+    /// otherwise, and SDL draws them.
+    SDL_Surface* DirectSurface() const;
+    /// `area` within the surface and the clip, after what SDL has queued is drawn; none when nothing is left of it.
+    std::optional<PixelRect> DirectArea(SDL_Surface* surface, PixelRect area);
+    void FillDirect(SDL_Surface* surface, PixelRect area, Color32 color);
+    /// Blends `from` of `image` onto `onto` (the same size), tinted; false when the image's pixels cannot be read here.
+    bool CopyDirect(SDL_Surface* surface, SDL_Texture* image, PixelRect from, PixelRect onto, Color32 tint);
 
     /// A part of a texture scaled or mirrored once to the size that it is copied at, so that copying it is a plain
     /// copy. SDL works out a scaled copy that a clip cuts afresh from what is left of it, with other texels; a plain
@@ -84,6 +97,10 @@ private:
     SDL_Renderer* renderer_;
     /// The areas that the frame being drawn changes; empty when it draws the whole surface.
     std::vector<PixelRect> areas_;
+    /// The clip of the draws that follow; none for the whole surface.
+    std::optional<PixelRect> clip_;
+    /// Whether SDL holds drawing commands that it has not carried out yet.
+    bool queued_ = false;
     std::unordered_map<FittedKey, Fitted, FittedHash> fitted_;
     std::size_t fittedBytes_ = 0;
     unsigned long long fittedMade_ = 0;

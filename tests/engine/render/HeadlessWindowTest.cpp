@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -106,6 +107,54 @@ TEST_F(HeadlessWindowTest, ResizedCopiesThatAFrameDrawsStayPastTheLimitOfTheirBy
     EXPECT_EQ(made, 40U);
     frame();
     EXPECT_EQ(sdl.FittedCopiesMade(), made) << "copies that the screen shows were freed and made again";
+    renderer.DestroyTexture(texture);
+}
+
+TEST_F(HeadlessWindowTest, AResizedPictureDrawnInAreasHasThePixelsOfAWholeFrame) {
+    // A filtered picture of 3x5 texels of every colour, stretched to 37x23 and turned: drawn in two areas that cut it,
+    // each pixel there is the one that the whole frame drew.
+    std::vector<std::uint32_t> texels;
+    for (int i = 0; i < 15; ++i) {
+        texels.push_back(Rgba(static_cast<std::uint8_t>(i * 17), static_cast<std::uint8_t>(255 - i * 13),
+                              static_cast<std::uint8_t>(i * 40 % 256), static_cast<std::uint8_t>(100 + i * 10)));
+    }
+    const TextureId texture = renderer.CreateTexture(3, 5, texels, true);
+    const Color32 tint{250, 200, 255, 230};
+    const Vertex corners[] = {
+        {{45, 3}, {0, 1}, tint},
+        {{8, 3}, {1, 1}, tint},
+        {{8, 26}, {1, 0}, tint},
+        {{45, 26}, {0, 0}, tint},
+    };
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    const Color32 clear{30, 60, 90, 255};
+    renderer.BeginFrame(clear);
+    renderer.DrawTriangles(texture, corners, indices);
+    renderer.EndFrame();
+    const Image whole = Picture();
+
+    const PixelRect areas[] = {{11, 5, 9, 13}, {30, 17, 20, 20}};
+    renderer.BeginFrame({0, 0, 0, 255});
+    renderer.EndFrame();
+    renderer.BeginPartialFrame(clear, areas);
+    for (const PixelRect& area : areas) {
+        renderer.SetClip(area);
+        renderer.DrawTriangles(texture, corners, indices);
+    }
+    renderer.SetClip(std::nullopt);
+    renderer.EndFrame();
+    const Image inAreas = Picture();
+    int compared = 0;
+    for (const PixelRect& area : areas) {
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            for (int x = area.x; x < area.x + area.width; ++x) {
+                ASSERT_EQ(PixelAt(inAreas, x, y), PixelAt(whole, x, y)) << x << "," << y;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_EQ(compared, 9 * 13 + 20 * 20);
+    EXPECT_NE(PixelAt(whole, 20, 10), Rgba(30, 60, 90)) << "the picture was drawn";
     renderer.DestroyTexture(texture);
 }
 

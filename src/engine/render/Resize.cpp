@@ -1,0 +1,157 @@
+#include "engine/render/Resize.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+namespace {
+
+/// Where a target pixel takes its texels along one axis: the two nearest its centre and the weight of the second, out
+/// of 256 (0 for the nearest texel alone).
+struct Tap {
+    int first = 0;
+    int second = 0;
+    std::uint32_t weight = 0;
+};
+
+/// The taps of `count` target pixels over `size` texels, the centre of each target pixel put at the same fraction of
+/// the texels, in 16.16 fixed point.
+std::vector<Tap> Taps(int size, int count, bool smooth, bool mirrored) {
+    std::vector<Tap> taps(static_cast<std::size_t>(count));
+    const long long step = (static_cast<long long>(size) << 16) / count;
+    const int last = size - 1;
+    for (int i = 0; i < count; ++i) {
+        Tap tap;
+        if (smooth) {
+            const long long position = std::max(0LL, static_cast<long long>(i) * step + step / 2 - 0x8000);
+            tap.first = std::min(static_cast<int>(position >> 16), last);
+            tap.second = std::min(tap.first + 1, last);
+            tap.weight = tap.first == last ? 0 : static_cast<std::uint32_t>((position >> 8) & 0xFF);
+        } else {
+            tap.first = tap.second =
+                std::min(static_cast<int>((static_cast<long long>(i) * step + step / 2) >> 16), last);
+        }
+        taps[static_cast<std::size_t>(mirrored ? count - 1 - i : i)] = tap;
+    }
+    return taps;
+}
+
+/// `a` and `b` mixed byte by byte, `weight` (0 to 255) out of 256 parts of `b`, rounded: two bytes at a time, each in
+/// a 16-bit lane that the products fill but never overflow.
+std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
+    if (weight == 0) return a;
+    const std::uint32_t keep = 256 - weight;
+    const std::uint32_t redBlue =
+        (((a & 0x00FF00FFU) * keep + (b & 0x00FF00FFU) * weight + 0x00800080U) >> 8U) & 0x00FF00FFU;
+    const std::uint32_t greenAlpha =
+        (((a >> 8U) & 0x00FF00FFU) * keep + ((b >> 8U) & 0x00FF00FFU) * weight + 0x00800080U) & 0xFF00FF00U;
+    return redBlue | greenAlpha;
+}
+
+std::uint32_t SwapRedAndBlue(std::uint32_t pixel) {
+    return (pixel & 0xFF00FF00U) | ((pixel >> 16U) & 0xFFU) | ((pixel & 0xFFU) << 16U);
+}
+
+/// One row of texels resized along it, to `columns.size()` pixels, red and blue swapped when `swap`. The rows that
+/// follow mix channel by channel, so the swap can come first.
+void ResizeRow(const std::uint32_t* texels, const std::vector<Tap>& columns, bool swap, std::uint32_t* out) {
+    const std::size_t count = columns.size();
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    for (std::size_t x = 0; x < count; ++x) {
+        const Tap& column = columns[x];
+        if (column.weight == 0) {
+            out[x] = swap ? SwapRedAndBlue(texels[column.first]) : texels[column.first];
+            continue;
+        }
+        // Both texels' bytes in 16-bit lanes, the first's times its share and the second's times its own.
+        const __m128i pair =
+            _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(texels[column.first])),
+                                                 _mm_cvtsi32_si128(static_cast<int>(texels[column.second]))),
+                              zero);
+        const auto weight = static_cast<short>(column.weight);
+        const auto keep = static_cast<short>(256 - column.weight);
+        const __m128i shares = _mm_set_epi16(weight, weight, weight, weight, keep, keep, keep, keep);
+        const __m128i weighted = _mm_mullo_epi16(pair, shares);
+        __m128i sum =
+            _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(weighted, _mm_unpackhi_epi64(weighted, weighted)), half), 8);
+        if (swap) sum = _mm_shufflelo_epi16(sum, _MM_SHUFFLE(3, 0, 1, 2));
+        out[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, zero)));
+    }
+#else
+    for (std::size_t x = 0; x < count; ++x) {
+        const Tap& column = columns[x];
+        const std::uint32_t pixel = Mix(texels[column.first], texels[column.second], column.weight);
+        out[x] = swap ? SwapRedAndBlue(pixel) : pixel;
+    }
+#endif
+}
+
+/// `lower` mixed into `upper`, `weight` out of 256 parts, pixel by pixel, into `out`.
+void MixRows(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t weight, std::size_t count,
+             std::uint32_t* out) {
+    std::size_t x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i shareOfLower = _mm_set1_epi16(static_cast<short>(weight));
+    const __m128i shareOfUpper = _mm_set1_epi16(static_cast<short>(256 - weight));
+    const auto mix = [&](__m128i a, __m128i b) {
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(a, shareOfUpper), _mm_mullo_epi16(b, shareOfLower)), half), 8);
+    };
+    for (; x + 4 <= count; x += 4) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + x));
+        const __m128i low = mix(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
+        const __m128i high = mix(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; x < count; ++x) out[x] = Mix(upper[x], lower[x], weight);
+}
+
+}  // namespace
+
+void ResizePixels(ConstPixelRows source, PixelRect part, PixelRows target, int width, int height,
+                  ResizeOptions options) {
+    if (width <= 0 || height <= 0 || part.width <= 0 || part.height <= 0) return;
+    const std::vector<Tap> columns = Taps(part.width, width, options.smooth, options.mirroredX);
+    const std::vector<Tap> rows = Taps(part.height, height, options.smooth, options.mirroredY);
+    const std::uint32_t* origin = source.pixels + static_cast<std::ptrdiff_t>(part.y) * source.pitch + part.x;
+    const auto count = static_cast<std::size_t>(width);
+    // Rows of texels resized along them, each once: growing, a row serves the pixel rows on either side of it.
+    std::vector<std::uint32_t> resized(count * 2);
+    int held[2] = {-1, -1};
+    const auto row = [&](int texelRow) -> const std::uint32_t* {
+        for (int i = 0; i < 2; ++i) {
+            if (held[i] == texelRow) return resized.data() + count * static_cast<std::size_t>(i);
+        }
+        // The row that the next pixel row needs least: of a pair, the one that is not the other.
+        const int slot = held[0] == -1 ? 0 : (held[1] == -1 ? 1 : (held[0] < held[1]) != options.mirroredY ? 0 : 1);
+        held[slot] = texelRow;
+        std::uint32_t* out = resized.data() + count * static_cast<std::size_t>(slot);
+        ResizeRow(origin + static_cast<std::ptrdiff_t>(texelRow) * source.pitch, columns, options.swapRedAndBlue, out);
+        return out;
+    };
+    for (int y = 0; y < height; ++y) {
+        const Tap& tap = rows[static_cast<std::size_t>(y)];
+        std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
+        if (tap.weight == 0) {
+            const std::uint32_t* only = row(tap.first);
+            std::copy(only, only + count, out);
+        } else {
+            const std::uint32_t* upper = row(tap.first);
+            const std::uint32_t* lower = row(tap.second);
+            MixRows(upper, lower, tap.weight, count, out);
+        }
+    }
+}
+
+}  // namespace engine
