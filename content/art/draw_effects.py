@@ -11,7 +11,8 @@ to 1 (last frame); a bound buff loops, so its last frame leads back into its fir
                                                             (project_effect = fly-N, whose template names the atlas)
   atlas/celebrate/celebrate-N/fNN     360 x 360  12-16 frames  level-ups, breakthroughs and victories
 
-Effects are drawn with gradients only, no filters, so that the many frames rasterise quickly.
+Effects are drawn with gradients only, no filters, so that the many frames rasterise quickly. Each frame is trimmed of
+its transparent edges in the atlas.
 """
 
 import math
@@ -473,16 +474,21 @@ PROJECTILES = [
 ]
 
 
+# The atlas keeps only the part of each frame that is not transparent; the game draws it where the whole frame is.
+TRIMMED = ' data-trim="true"'
+
+
 def generate(out):
     for atlas, size, frames, draw in EFFECTS:
         # A looping effect's last frame must not repeat its first, so its time runs to just short of 1.
         looping = atlas.startswith("buff/bind/")
         for i in range(frames):
             t = i / frames if looping else i / (frames - 1)
-            out.write(f"atlas/{atlas}/f{i:02d}", size, size, group(draw(t), size / 2, size / 2))
+            out.write(f"atlas/{atlas}/f{i:02d}", size, size, group(draw(t), size / 2, size / 2), TRIMMED)
     for atlas, width, height, frames, draw in PROJECTILES:
         for i in range(frames):
-            out.write(f"atlas/{atlas}/f{i:02d}", width, height, group(draw(i / frames), width / 2, height / 2))
+            out.write(f"atlas/{atlas}/f{i:02d}", width, height, group(draw(i / frames), width / 2, height / 2),
+                      TRIMMED)
 
 
 if __name__ == "__main__":

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "resources/atlas/DownloadedAtlasFile.h"
@@ -36,11 +38,13 @@ TEST(DownloadedAtlasFile, WhatTheWriterMakesTheReaderGivesBack) {
     SpriteData sprite{"HeroIcon_1", 1, 2, 30.5F, 40, 3, 0.5F, 0.25F, {1, 2, 3, 4}};
     atlas.sprites.Set(sprite.name, sprite);
     sprite.name = "云";
+    std::copy_n(std::begin({6, 0, 24, 8}), 4, sprite.trim);
     atlas.sprites.Set(sprite.name, sprite);
     const auto back = DownloadedAtlasFile::Read(atlas.Write(), "atlas");
     ASSERT_TRUE(back);
     EXPECT_EQ(back->image, atlas.image);
     EXPECT_EQ(back->sprites.At("HeroIcon_1"), atlas.sprites.At("HeroIcon_1"));
+    EXPECT_EQ(back->sprites.At("云"), atlas.sprites.At("云")) << "a trimmed frame keeps what was cut";
     EXPECT_EQ(back->sprites.size(), 2U);
 
     const DownloadedTextureFile texture{720, 1280, "JPEG bytes"};
@@ -62,6 +66,8 @@ TEST(DownloadedAtlasFile, ShortOrMalformedFilesAreRefusedWithAnError) {
         {"negative image length", Header(4, 4, -5) + "abc"},
         {"zero size", Header(0, 4, 3) + "abc"},
         {"fifteen fields", Header(4, 4, 3) + "abc" + "0\t0\t0\t0\tb\t1\t2\t3\t4\t0.5\t0.5\t0\t1\t2\t3\n"},
+        {"a trimmed side that is negative",
+         Header(4, 4, 3) + "abc" + "0\t0\t0\t0\tb\t1\t2\t3\t4\t0.5\t0.5\t0\t1\t2\t3\t4\t1\t-2\t0\t0\n"},
         {"a field that is not a number",
          Header(4, 4, 3) + "abc" + good + "0\t0\t0\t0\tb\tx\t2\t3\t4\t0\t0\t0\t1\t2\t3\t4"},
     };

@@ -9,7 +9,9 @@ source file rebuilds only what comes from it:
 An atlas is drawn as one SVG document that holds every sprite in its place, so that rsvg-convert rasterises it in one
 go and no picture is ever decoded here. A sprite's pivot and nine-slice border are attributes of its own file's root:
 data-pivot="x y" (fractions from the lower-left corner, 0.5 0.5 when absent) and data-border="left bottom right top"
-(pixels, none when absent).
+(pixels, none when absent). A sprite whose root has data-trim="true", a frame of an effect, is stored without the
+transparent pixels around it: the atlas is drawn once to find them and once more without them, and the sprite table
+says how many columns and rows were cut on each side, so that the game draws it in its whole frame as before.
 """
 
 import argparse
@@ -18,6 +20,8 @@ import re
 import struct
 import subprocess
 import sys
+import tempfile
+import zlib
 import xml.etree.ElementTree as ElementTree
 from dataclasses import dataclass
 from pathlib import Path
@@ -29,7 +33,9 @@ ElementTree.register_namespace("xlink", XLINK)
 
 # Transparent pixels between sprites, so that filtering never pulls in a neighbour.
 PADDING = 2
+# The widest an atlas is made; a narrower one is taken where it holds the same sprites in fewer pixels.
 ATLAS_WIDTH = 1024
+WIDTH_STEP = 16
 
 
 class ContentError(Exception):
@@ -44,8 +50,11 @@ class Sprite:
     height: int
     pivot: tuple
     border: tuple
+    trim: bool = False
     x: int = 0
     y: int = 0
+    # Transparent columns and rows cut from the drawn frame: left, bottom, right, top.
+    cut: tuple = (0, 0, 0, 0)
 
 
 def numbers(text, count, source, attribute):
@@ -81,8 +90,13 @@ def read_sprite(path, index):
     border = numbers(root.attrib.pop("data-border", "0 0 0 0"), 4, path, "data-border")
     if border[0] + border[2] > width or border[1] + border[3] > height:
         raise ContentError(f"{path}: the border is wider than the sprite")
+    trim = root.attrib.pop("data-trim", "false")
+    if trim not in ("true", "false"):
+        raise ContentError(f"{path}: data-trim is true or false, not \"{trim}\"")
+    if trim == "true" and any(border):
+        raise ContentError(f"{path}: a sprite with a border cannot be trimmed")
     rename_ids(root, f"s{index}-")
-    return Sprite(path.stem, root, width, height, pivot, border)
+    return Sprite(path.stem, root, width, height, pivot, border, trim == "true")
 
 
 def rename_ids(root, prefix):
@@ -100,10 +114,8 @@ def rename_ids(root, prefix):
             element.text = reference.sub(lambda m: f"url(#{prefix}{m[1]})", element.text)
 
 
-def place(sprites):
-    """Shelf packing, tallest first. Returns the atlas height."""
-    widest = max(s.width for s in sprites) + 2 * PADDING
-    width = max(ATLAS_WIDTH, widest)
+def shelves(sprites, width):
+    """Shelf packing, tallest first, into `width` columns. Returns the height used."""
     x = y = shelf = 0
     for sprite in sorted(sprites, key=lambda s: (-s.height, s.name)):
         if x + sprite.width + 2 * PADDING > width:
@@ -111,7 +123,113 @@ def place(sprites):
         sprite.x, sprite.y = x + PADDING, y + PADDING
         x += sprite.width + 2 * PADDING
         shelf = max(shelf, sprite.height + 2 * PADDING)
-    return width, y + shelf
+    return y + shelf
+
+
+def place(sprites):
+    """Lays the sprites out on the width, up to ATLAS_WIDTH, that needs the fewest pixels (the narrower of equals).
+    Returns the atlas's width and height."""
+    widest = max(s.width for s in sprites) + 2 * PADDING
+    widths = sorted({widest, *range(-(-widest // WIDTH_STEP) * WIDTH_STEP, ATLAS_WIDTH + 1, WIDTH_STEP)})
+    best = min(((width, shelves(sprites, width)) for width in widths), key=lambda size: (size[0] * size[1], size[0]))
+    shelves(sprites, best[0])
+    return best
+
+
+def read_png(data, source):
+    """The width, height and rows of an 8-bit RGBA PNG as rsvg-convert writes it, each row width * 4 bytes."""
+    width, height = png_size(data, source)
+    if data[24:26] != b"\x08\x06" or data[28] != 0:
+        raise ContentError(f"{source}: not an 8-bit RGBA picture without interlacing")
+    chunks, at = [], 8
+    while at + 8 <= len(data):
+        size, kind = struct.unpack(">I4s", data[at:at + 8])
+        if kind == b"IDAT":
+            chunks.append(data[at + 8:at + 8 + size])
+        at += size + 12
+    raw = zlib.decompress(b"".join(chunks))
+    stride = width * 4
+    if len(raw) != height * (stride + 1):
+        raise ContentError(f"{source}: its pixel data has the wrong length")
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        row = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        if kind == 1:
+            for i in range(4, stride):
+                row[i] = (row[i] + row[i - 4]) & 255
+        elif kind == 2:
+            row = bytearray((a + b) & 255 for a, b in zip(row, previous))
+        elif kind == 3:
+            for i in range(stride):
+                row[i] = (row[i] + (((row[i - 4] if i >= 4 else 0) + previous[i]) >> 1)) & 255
+        elif kind == 4:
+            for i in range(stride):
+                a, b, c = (row[i - 4], previous[i], previous[i - 4]) if i >= 4 else (0, previous[i], 0)
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                row[i] = (row[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        elif kind != 0:
+            raise ContentError(f"{source}: unknown row filter {kind}")
+        rows.append(bytes(row))
+        previous = row
+    return width, height, rows
+
+
+def opaque_bounds(alphas, sprite):
+    """The smallest rectangle (left, top, right, bottom, exclusive) of the sprite's frame whose outside is wholly
+    transparent, in the frame's pixels; one pixel at its middle for a frame that is wholly transparent."""
+    left, top, right, bottom = sprite.width, sprite.height, 0, 0
+    for y in range(sprite.height):
+        row = alphas[sprite.y + y][sprite.x:sprite.x + sprite.width]
+        kept = row.lstrip(b"\0")
+        if not kept:
+            continue
+        left = min(left, len(row) - len(kept))
+        right = max(right, len(row.rstrip(b"\0")))
+        top = min(top, y)
+        bottom = y + 1
+    if right == 0:
+        return sprite.width // 2, sprite.height // 2, sprite.width // 2 + 1, sprite.height // 2 + 1
+    return left, top, right, bottom
+
+
+def trim(sprites, width, height, rsvg):
+    """Cuts each trimmed sprite down to the part of its frame that is not transparent, as drawn in the atlas."""
+    with tempfile.TemporaryDirectory() as folder:
+        drawn = Path(folder) / "whole.png"
+        draw(sprites, width, height, drawn, rsvg)
+        _, _, rows = read_png(drawn.read_bytes(), drawn)
+    alphas = [row[3::4] for row in rows]
+    for sprite in sprites:
+        if not sprite.trim:
+            continue
+        left, top, right, bottom = opaque_bounds(alphas, sprite)
+        sprite.cut = (left, sprite.height - bottom, sprite.width - right, top)
+        # The frame's own drawing, seen through a window on the part that is kept.
+        box = [float(v) for v in sprite.root.get("viewBox").replace(",", " ").split()]
+        scale_x, scale_y = box[2] / sprite.width, box[3] / sprite.height
+        sprite.root.set("viewBox", f"{box[0] + left * scale_x:g} {box[1] + top * scale_y:g} "
+                                   f"{(right - left) * scale_x:g} {(bottom - top) * scale_y:g}")
+        sprite.root.set("preserveAspectRatio", "none")
+        sprite.width, sprite.height = right - left, bottom - top
+        sprite.root.set("width", str(sprite.width))
+        sprite.root.set("height", str(sprite.height))
+
+
+def draw(sprites, width, height, png, rsvg):
+    document = ElementTree.Element(f"{{{SVG}}}svg", width=str(width), height=str(height))
+    for sprite in sprites:
+        sprite.root.set("x", str(sprite.x))
+        sprite.root.set("y", str(sprite.y))
+        sprite.root.set("overflow", "hidden")
+        document.append(sprite.root)
+    drawing = png.with_suffix(".atlas.svg")
+    ElementTree.ElementTree(document).write(drawing, encoding="utf-8", xml_declaration=True)
+    try:
+        subprocess.run([rsvg, "--format=png", "--output", str(png), str(drawing)], check=True)
+    finally:
+        drawing.unlink()
 
 
 def pack_atlas(output, sources, rsvg):
@@ -122,20 +240,17 @@ def pack_atlas(output, sources, rsvg):
     if len(set(names)) != len(names):
         raise ContentError(f"{output}: two sprites share a name when letter case is ignored")
     width, height = place(sprites)
-    document = ElementTree.Element(f"{{{SVG}}}svg", width=str(width), height=str(height))
-    for sprite in sprites:
-        sprite.root.set("x", str(sprite.x))
-        sprite.root.set("y", str(sprite.y))
-        sprite.root.set("overflow", "hidden")
-        document.append(sprite.root)
     output.parent.mkdir(parents=True, exist_ok=True)
-    drawing = output.with_suffix(".atlas.svg")
-    ElementTree.ElementTree(document).write(drawing, encoding="utf-8", xml_declaration=True)
-    subprocess.run([rsvg, "--format=png", "--output", str(output.with_suffix(".png")), str(drawing)], check=True)
-    drawing.unlink()
-    lines = ["# name\tx\ty\twidth\theight\tpivot x\tpivot y\tborder left\tbottom\tright\ttop"]
+    if any(s.trim for s in sprites):
+        trim(sprites, width, height, rsvg)
+        width, height = place(sprites)
+    draw(sprites, width, height, output.with_suffix(".png"), rsvg)
+    # A trimmed sprite's line goes on with the columns and rows cut from its frame; its pivot is a fraction of the
+    # whole frame.
+    lines = ["# name\tx\ty\twidth\theight\tpivot x\tpivot y\tborder left\tbottom\tright\ttop"
+             "\t[cut left\tbottom\tright\ttop]"]
     for s in sprites:
-        fields = [s.name, s.x, s.y, s.width, s.height, *s.pivot, *s.border]
+        fields = [s.name, s.x, s.y, s.width, s.height, *s.pivot, *s.border] + (list(s.cut) if any(s.cut) else [])
         lines.append("\t".join(format_number(f) for f in fields))
     output.with_suffix(".sprites").write_text("\n".join(lines) + "\n", encoding="utf-8")
 
@@ -167,10 +282,11 @@ def published_atlas(png, table, source):
     for line in table.splitlines():
         if not line.strip() or line.startswith("#"):
             continue
-        name, x, y, w, h, px, py, left, bottom, right, top = line.split("\t")
-        # The published rectangle counts rows from the picture's bottom edge.
+        name, x, y, w, h, px, py, left, bottom, right, top, *cut = line.split("\t")
+        # The published rectangle counts rows from the picture's bottom edge; the cut of a trimmed frame follows.
         flipped = format_number(float(height) - float(y) - float(h))
-        lines.append("\t".join(["sprite", "0", "0", "0", name, x, flipped, w, h, px, py, "0", left, bottom, right, top]))
+        lines.append("\t".join(["sprite", "0", "0", "0", name, x, flipped, w, h, px, py, "0", left, bottom, right, top,
+                                *cut]))
     text = ("\n".join(lines) + "\n").encode("utf-8")
     return struct.pack("<iiii", width, height, len(png), 0) + png + text
 

@@ -66,6 +66,50 @@ class PackerTest(unittest.TestCase):
         with self.assertRaisesRegex(pack.ContentError, "share a name"):
             pack.pack_atlas(self.folder / "out" / "Clash", clash, self.rsvg)
 
+    def test_a_trimmed_frame_keeps_only_its_drawn_pixels_and_says_what_was_cut(self):
+        # A 50x40 frame that draws a 12x10 block 6 columns from its left and 8 rows from its top, and one that draws
+        # nothing at all.
+        block = ('<svg xmlns="http://www.w3.org/2000/svg" width="50" height="40" data-trim="true" data-pivot="0.5 0">'
+                 '<rect x="6" y="8" width="12" height="10" fill="#336699"/></svg>')
+        paths = [self.folder / "art" / "f00.svg", self.folder / "art" / "f01.svg"]
+        paths[0].parent.mkdir(parents=True)
+        paths[0].write_text(block)
+        paths[1].write_text(block.replace('fill="#336699"', 'fill="none"'))
+        output = self.folder / "out" / "Fx"
+        pack.pack_atlas(output, [str(p) for p in paths], self.rsvg)
+        lines = {f[0]: f for f in (l.split("\t") for l in output.with_suffix(".sprites").read_text().splitlines()[1:])}
+        drawn, empty = lines["f00"], lines["f01"]
+        self.assertEqual(drawn[3:5], ["12", "10"])
+        self.assertEqual(drawn[5:7], ["0.5", "0"])
+        self.assertEqual(drawn[11:], ["6", "22", "32", "8"])
+        self.assertEqual(empty[3:5], ["1", "1"])
+        self.assertEqual(int(empty[3]) + int(empty[11]) + int(empty[13]), 50)
+        self.assertEqual(int(empty[4]) + int(empty[12]) + int(empty[14]), 40)
+        width, height, rows = pack.read_png(output.with_suffix(".png").read_bytes(), "atlas")
+        self.assertLess(width * height, 50 * 40)
+        x, y = int(drawn[1]), int(drawn[2])
+        kept = [rows[y + row][x * 4:(x + 12) * 4] for row in range(10)]
+        self.assertEqual(kept, [bytes([0x33, 0x66, 0x99, 0xFF]) * 12] * 10)
+        self.assertEqual(rows[int(empty[2])][int(empty[1]) * 4 + 3], 0)
+        # The published table carries the cut behind the border.
+        published = pack.published_atlas(output.with_suffix(".png").read_bytes(),
+                                         output.with_suffix(".sprites").read_text(), "atlas")
+        text = published[16 + len(output.with_suffix(".png").read_bytes()):].decode()
+        first = next(line.split("\t") for line in text.splitlines() if line.split("\t")[4] == "f00")
+        self.assertEqual(first[16:], ["6", "22", "32", "8"])
+
+    def test_a_sliced_sprite_cannot_be_trimmed(self):
+        path = self.sprite("both", 40, 20, extra='data-border="4 4 4 4" data-trim="true"')
+        with self.assertRaisesRegex(pack.ContentError, "both.*cannot be trimmed"):
+            pack.pack_atlas(self.folder / "out" / "Bad", [path], self.rsvg)
+
+    def test_an_atlas_takes_the_width_that_needs_fewest_pixels(self):
+        sprites = [self.sprite(f"s{i}", 96, 48) for i in range(6)]
+        output = self.folder / "out" / "Row"
+        pack.pack_atlas(output, sprites, self.rsvg)
+        width, height = pack.png_size(output.with_suffix(".png").read_bytes(), "atlas")
+        self.assertLessEqual(width * height, 6 * 100 * 52)
+
     def test_the_published_atlas_counts_rows_from_the_bottom(self):
         png = b"\x89PNG\r\n\x1a\n" + b"\0\0\0\x0dIHDR" + struct.pack(">II", 64, 32) + b"rest"
         table = "# header\nframe\t4\t2\t10\t8\t0.5\t0.5\t1\t2\t3\t4\n"

@@ -30,6 +30,9 @@ struct SpriteInfo {
     Vec2 pivot{0.5F, 0.5F};
     /// Nine-slice borders in pixels: left, bottom, right, top.
     float border[4] = {0, 0, 0, 0};
+    /// Transparent columns and rows of the sprite's frame that the atlas leaves out around `area`: left, bottom,
+    /// right, top. A trimmed frame of an effect is drawn where its whole frame would be.
+    int trim[4] = {0, 0, 0, 0};
 };
 
 /// The built-in content, packed at build time: text assets (templates, tables, manifests), images, atlases and sound.

@@ -103,6 +103,30 @@ std::optional<std::pair<int, int>> ReadPngSize(const std::filesystem::path& file
     return std::pair{static_cast<int>(width), static_cast<int>(height)};
 }
 
+std::optional<Image> ResizeImage(const Image& image, int width, int height) {
+    if (width <= 0 || height <= 0 || image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() < static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height)) {
+        base::LogError("cannot resize a picture of " + std::to_string(image.width) + "x" +
+                       std::to_string(image.height) + " to " + std::to_string(width) + "x" + std::to_string(height));
+        return std::nullopt;
+    }
+    Image resized{width, height, {}};
+    resized.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    // The surfaces only lend their pixels; the source's are not written.
+    const SurfacePointer from(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width, image.height,
+                                           32, image.width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    const SurfacePointer to(
+        SDL_CreateRGBSurfaceWithFormatFrom(resized.pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) {
+        base::LogError(std::string("cannot resize a picture: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    return resized;
+}
+
 bool WritePng(const std::filesystem::path& file, const Image& image) {
     if (image.width <= 0 || image.height <= 0 ||
         image.pixels.size() < static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height)) {

@@ -15,6 +15,9 @@ std::optional<Image> DecodeImage(std::span<const std::byte> encoded);
 std::optional<Image> ReadImageFile(const std::filesystem::path& file);
 /// The width and height in a PNG file's header; nothing when the file is not a PNG or its header is unsound.
 std::optional<std::pair<int, int>> ReadPngSize(const std::filesystem::path& file);
+/// The picture scaled to `width` x `height` with the same filter that the renderer uses for a resized copy; nothing,
+/// with a log line, when it cannot be.
+std::optional<Image> ResizeImage(const Image& image, int width, int height);
 /// Writes the pixels as a PNG file, making missing folders. False, with a log line, when it could not.
 bool WritePng(const std::filesystem::path& file, const Image& image);
 

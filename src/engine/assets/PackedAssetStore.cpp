@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <system_error>
 #include <utility>
 
@@ -111,6 +112,13 @@ std::optional<fs::path> PackedAssetStore::SoundFile(std::string_view path) const
     return entry->file;
 }
 
+namespace {
+
+/// More transparent pixels than any frame has on one side.
+constexpr float kLargestTrim = 65536;
+
+}  // namespace
+
 std::vector<SpriteInfo> ParseSpriteTable(std::string_view table, const std::string& atlas, const std::string& source) {
     std::vector<SpriteInfo> sprites;
     int lineNumber = 0;
@@ -119,9 +127,11 @@ std::vector<SpriteInfo> ParseSpriteTable(std::string_view table, const std::stri
         const std::string_view text = base::Trim(line);
         if (text.empty() || text.starts_with("#")) continue;
         const auto fields = base::Split(text, "\t");
-        std::array<float, 10> numbers{};
-        bool valid = fields.size() == 11 && !fields[0].empty();
-        for (std::size_t i = 0; valid && i < numbers.size(); ++i) {
+        // A trimmed frame's line goes on with the columns and rows cut from each side of it.
+        std::array<float, 14> numbers{};
+        const bool trimmed = fields.size() == 15;
+        bool valid = (fields.size() == 11 || trimmed) && !fields[0].empty();
+        for (std::size_t i = 0; valid && i + 1 < fields.size(); ++i) {
             const auto number = base::TryParse<float>(fields[i + 1]);
             valid = number.has_value();
             numbers[i] = number.value_or(0);
@@ -136,7 +146,17 @@ std::vector<SpriteInfo> ParseSpriteTable(std::string_view table, const std::stri
         sprite.area = {base::Saturate<int>(numbers[0]), base::Saturate<int>(numbers[1]),
                        base::Saturate<int>(numbers[2]), base::Saturate<int>(numbers[3])};
         sprite.pivot = {numbers[4], numbers[5]};
-        std::copy(numbers.begin() + 6, numbers.end(), std::begin(sprite.border));
+        std::copy(numbers.begin() + 6, numbers.begin() + 10, std::begin(sprite.border));
+        for (std::size_t i = 0; i < 4; ++i) {
+            const float cut = numbers[10 + i];
+            if (!(cut >= 0 && cut <= kLargestTrim) || cut != std::floor(cut)) valid = false;
+            sprite.trim[i] = base::Saturate<int>(cut);
+        }
+        if (!valid) {
+            base::LogError(source + ":" + std::to_string(lineNumber) +
+                           ": a trimmed side is not a whole count: " + std::string(text));
+            continue;
+        }
         sprites.push_back(std::move(sprite));
     }
     return sprites;

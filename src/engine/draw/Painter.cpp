@@ -319,7 +319,7 @@ bool Painter::Draw(Renderer& renderer, bool whole) {
     Remember();
     app_.Textures().EndFrame(renderer);
     if (TextEngine* text = app_.Text()) {
-        text->EndFrame(renderer);
+        text->EndFrame(renderer, lastTextures_);
         // Texts drawn before their glyphs were given up are laid out again in the next frame.
         if (text->GlyphGeneration() != glyphsAtStart) app_.Redraw();
     }

@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "base/Strings.h"
+#include "engine/assets/ImageCodec.h"
 
 namespace engine {
 
@@ -40,6 +41,20 @@ std::optional<Image> Texture::TakePixels() {
         return std::nullopt;
     }
     return image;
+}
+
+Vec2 Sprite::Size() const {
+    return {static_cast<float>(info.area.width) + static_cast<float>(info.trim[0]) + static_cast<float>(info.trim[2]),
+            static_cast<float>(info.area.height) + static_cast<float>(info.trim[1]) + static_cast<float>(info.trim[3])};
+}
+
+Rect Sprite::Drawn(Rect frame) const {
+    if (!Trimmed()) return frame;
+    const Vec2 whole = Size();
+    const float across = frame.width / whole.x;
+    const float up = frame.height / whole.y;
+    return {frame.x + static_cast<float>(info.trim[0]) * across, frame.y + static_cast<float>(info.trim[1]) * up,
+            static_cast<float>(info.area.width) * across, static_cast<float>(info.area.height) * up};
 }
 
 Rect Sprite::Uv() const {
@@ -111,17 +126,37 @@ void TextureCache::Clear() {
     made_.clear();
 }
 
-TextureId TextureCache::Upload(Renderer& renderer, Texture& texture) {
+TextureId TextureCache::Upload(Renderer& renderer, Texture& texture, std::optional<std::pair<int, int>> shown) {
+    if (const auto found = keptWhole_.find(&texture); found != keptWhole_.end() && found->second.expired()) {
+        keptWhole_.erase(found);
+    }
     if (const auto found = uploaded_.find(&texture); found != uploaded_.end()) {
-        if (!found->second.texture.expired()) return found->second.id;
-        // A new texture at the address of a freed one.
-        Free(renderer, found->second);
+        const Uploaded& uploaded = found->second;
+        if (!uploaded.texture.expired()) {
+            if (!uploaded.shrunk || !shown || *shown == std::pair{uploaded.width, uploaded.height}) return uploaded.id;
+            // Shown at a second size: held whole from now on, and what drew the smaller copy is built again. This
+            // frame may still draw it; it goes at the frame's end.
+            keptWhole_[&texture] = uploaded.texture;
+            freed_.insert(uploaded.id);
+            ++freeings_;
+            retired_.push_back(uploaded.id);
+        } else {
+            // A new texture at the address of a freed one.
+            Free(renderer, uploaded);
+        }
         uploaded_.erase(found);
     }
     auto pixels = texture.TakePixels();
     if (!pixels) return kNoTexture;
+    const bool shrink = shown && texture.Reloadable() && !keptWhole_.contains(&texture) &&
+                        static_cast<long long>(pixels->width) * pixels->height >= kBackdropPixels && shown->first > 0 &&
+                        shown->second > 0 && shown->first < pixels->width && shown->second < pixels->height;
+    if (shrink) {
+        if (auto smaller = ResizeImage(*pixels, shown->first, shown->second)) pixels = std::move(smaller);
+    }
     const TextureId id = renderer.CreateTexture(pixels->width, pixels->height, pixels->pixels, texture.Smooth());
-    uploaded_[&texture] = {texture.weak_from_this(), id, pixels->width, pixels->height, texture.Reloadable()};
+    const bool shrunk = pixels->width != texture.Width();
+    uploaded_[&texture] = {texture.weak_from_this(), id, pixels->width, pixels->height, texture.Reloadable(), shrunk};
     drawnAt_[id] = frame_;
     return id;
 }
@@ -151,6 +186,11 @@ void TextureCache::Free(Renderer& renderer, const Uploaded& uploaded) {
 
 void TextureCache::EndFrame(Renderer& renderer) {
     ++frame_;
+    for (const TextureId id : retired_) {
+        renderer.DestroyTexture(id);
+        drawnAt_.erase(id);
+    }
+    retired_.clear();
     Collect(renderer);
 }
 
@@ -181,6 +221,8 @@ void TextureCache::Release(Renderer& renderer) {
         Free(renderer, uploaded);
         freed_.insert(uploaded.id);
     }
+    for (const TextureId id : retired_) renderer.DestroyTexture(id);
+    retired_.clear();
     ++freeings_;
     uploaded_.clear();
 }

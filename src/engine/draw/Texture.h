@@ -50,9 +50,14 @@ struct Sprite {
     SpriteInfo info;
     std::shared_ptr<Texture> atlas;
 
-    Vec2 Size() const { return {static_cast<float>(info.area.width), static_cast<float>(info.area.height)}; }
+    /// The size of the sprite's whole frame, the trimmed columns and rows too.
+    Vec2 Size() const;
     /// The sprite's part of its atlas as texture coordinates, v downwards.
     Rect Uv() const;
+    /// The part of `frame`, a rectangle that the whole sprite is drawn over (y up), that the atlas's pixels cover:
+    /// all of it unless the sprite is trimmed.
+    Rect Drawn(Rect frame) const;
+    bool Trimmed() const { return info.trim[0] > 0 || info.trim[1] > 0 || info.trim[2] > 0 || info.trim[3] > 0; }
     bool Sliced() const { return info.border[0] > 0 || info.border[1] > 0 || info.border[2] > 0 || info.border[3] > 0; }
 };
 
@@ -76,8 +81,11 @@ public:
     /// Forgets every texture and atlas loaded from assets.
     void Clear();
 
-    /// The renderer's copy of `texture`, made on first use.
-    TextureId Upload(Renderer& renderer, Texture& texture);
+    /// The renderer's copy of `texture`, made on first use. `shown` is the pixel size at which the whole picture is
+    /// drawn, where the caller knows it: a picture from the asset store as big as a backdrop that is drawn smaller is
+    /// held at that size, so that drawing it is a plain copy and no resized copy is held beside it. Drawn at another
+    /// size later (the window was resized, or another graphic draws it too), it is held whole from then on.
+    TextureId Upload(Renderer& renderer, Texture& texture, std::optional<std::pair<int, int>> shown = std::nullopt);
     /// The pixel size of a texture that this cache made.
     std::optional<std::pair<int, int>> SizeOf(TextureId id) const;
     /// Notes that the renderer's copy `id` was drawn in this frame.
@@ -110,6 +118,8 @@ private:
         int width;
         int height;
         bool reloadable;
+        /// Held at the size it is shown at, smaller than the picture.
+        bool shrunk = false;
     };
 
     void Free(Renderer& renderer, const Uploaded& uploaded);
@@ -123,6 +133,10 @@ private:
     std::unordered_map<std::string, std::weak_ptr<Texture>> made_;
     std::unordered_map<std::string, std::vector<std::shared_ptr<const Sprite>>> atlases_;
     std::unordered_map<const Texture*, Uploaded> uploaded_;
+    /// Pictures shown at more than one size, which are held whole while they live.
+    std::unordered_map<const Texture*, std::weak_ptr<Texture>> keptWhole_;
+    /// Copies replaced in this frame, freed at its end.
+    std::vector<TextureId> retired_;
     /// The drawn frame in which each copy was last drawn or made.
     std::unordered_map<TextureId, unsigned long long> drawnAt_;
     unsigned long long frame_ = 0;

@@ -337,9 +337,19 @@ struct Templates::Impl {
         const Document* document = Read(xml, file, build.problems);
         std::unique_ptr<GameObject> root;
         if (document) {
-            build.document = document;
-            BuildNode(document->xml.document_element(), *document, nullptr, build, &root, defaultName);
-            Link(build);
+            // A template's text and tree are needed only while it is built (a style sheet's stay, for its pieces).
+            const auto forget = [&] {
+                std::erase_if(documents, [&](const auto& kept) { return kept.get() == document; });
+            };
+            try {
+                build.document = document;
+                BuildNode(document->xml.document_element(), *document, nullptr, build, &root, defaultName);
+                Link(build);
+            } catch (...) {
+                forget();
+                throw;
+            }
+            forget();
         }
         if (!build.problems.empty()) throw TemplateError(std::move(build.problems));
         return root;

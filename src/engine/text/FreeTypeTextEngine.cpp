@@ -163,6 +163,8 @@ struct FreeTypeTextEngine::GlyphPages {
         int x = 0;
         int y = 0;
         int shelfHeight = 0;
+        /// Drawn frames since a shown graphic last drew from this page.
+        int unshownFrames = 0;
     };
     std::vector<Page> pages;
     std::unordered_map<std::uint64_t, CachedGlyph> glyphs;
@@ -306,16 +308,12 @@ const FreeTypeTextEngine::CachedGlyph* FreeTypeTextEngine::Rasterise(Renderer& r
     }
     if ((!page || page->y + height > kPageHeight) && static_cast<int>(pages.pages.size()) >= kMaximumPages &&
         pages.framesSinceGivenUp >= 2) {
-        for (const auto& full : pages.pages) pages.retired.push_back(full.texture);
-        pages.pages.clear();
-        pages.glyphs.clear();
-        pages.framesSinceGivenUp = 0;
-        ++generation_;
+        GiveUp(pages);
         page = nullptr;
     }
     if (!page || page->y + height > kPageHeight) {
         const std::vector<std::uint32_t> empty(static_cast<std::size_t>(kPageWidth) * kPageHeight, 0x00FFFFFFU);
-        pages.pages.push_back({renderer.CreateTexture(kPageWidth, kPageHeight, empty, true), 0, 0, 0});
+        pages.pages.push_back({renderer.CreateTexture(kPageWidth, kPageHeight, empty, true), 0, 0, 0, 0});
         page = &pages.pages.back();
     }
 
@@ -346,13 +344,30 @@ void FreeTypeTextEngine::DropGlyphs(Renderer& renderer) {
     ++generation_;
 }
 
-void FreeTypeTextEngine::EndFrame(Renderer& renderer) {
+void FreeTypeTextEngine::GiveUp(GlyphPages& pages) {
+    for (const auto& given : pages.pages) pages.retired.push_back(given.texture);
+    pages.pages.clear();
+    pages.glyphs.clear();
+    pages.framesSinceGivenUp = 0;
+    ++generation_;
+}
+
+void FreeTypeTextEngine::EndFrame(Renderer& renderer, std::span<const TextureId> shown) {
     const auto found = pages_.find(&renderer);
     if (found == pages_.end()) return;
     GlyphPages& pages = *found->second;
     for (const TextureId texture : pages.retired) renderer.DestroyTexture(texture);
     pages.retired.clear();
     if (pages.framesSinceGivenUp < 2) ++pages.framesSinceGivenUp;
+    bool stale = false;
+    for (GlyphPages::Page& page : pages.pages) {
+        const bool drawn = std::find(shown.begin(), shown.end(), page.texture) != shown.end();
+        page.unshownFrames = drawn ? 0 : page.unshownFrames + 1;
+        stale = stale || page.unshownFrames >= kUnshownPageFrames;
+    }
+    // The texts on the screen are laid out again in the next frame, which still draws from these pages until then;
+    // they go at the end of it.
+    if (stale && pages.pages.size() > 1 && pages.framesSinceGivenUp >= 2) GiveUp(pages);
 }
 
 }  // namespace engine

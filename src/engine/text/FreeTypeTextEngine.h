@@ -27,7 +27,8 @@ std::optional<FontFiles> FindGameFont();
 /// the pixel size they are drawn at and kept on shelf-packed glyph pages, one set a renderer. The pages are bounded:
 /// when a frame needs a page beyond the limit (as while a window is being resized, each size bringing its own glyphs),
 /// all glyphs are given up and the texts lay themselves out again; the pages go at the end of that frame, once
-/// nothing draws from them.
+/// nothing draws from them. The same happens when one of several pages has not been on the screen for a while (it
+/// holds the glyphs of pages that were closed), so that what is shown comes to lie on as few pages as it needs.
 class FreeTypeTextEngine final : public TextEngine {
 public:
     /// Finds the game's font; throws DeviceError, with a message for the player, when it is not installed.
@@ -44,10 +45,13 @@ public:
                        Renderer& renderer) override;
     void DropGlyphs(Renderer& renderer) override;
     unsigned long long GlyphGeneration() const override { return generation_; }
-    void EndFrame(Renderer& renderer) override;
+    void EndFrame(Renderer& renderer, std::span<const TextureId> shown) override;
 
     /// Glyph pages of 1024 x 512 pixels that a renderer keeps at most, unless one frame alone needs more.
     static constexpr int kMaximumPages = 12;
+    /// Drawn frames (ten seconds of a fight) after which a page that none of them showed, while there are others, has
+    /// the glyphs given up and laid out anew.
+    static constexpr int kUnshownPageFrames = 300;
 
 private:
     struct Face;
@@ -57,6 +61,8 @@ private:
 
     Shaped Shape(std::string_view text, const TextStyle& style, float wrapWidth);
     const CachedGlyph* Rasterise(Renderer& renderer, bool bold, unsigned glyphIndex, int pixelSize);
+    /// Gives up every glyph of a renderer: its pages go at the end of the frame, and every text is laid out again.
+    void GiveUp(GlyphPages& pages);
 
     struct Library;
     std::unique_ptr<Library> library_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,8 +61,9 @@ public:
     virtual void DropGlyphs(Renderer& renderer) = 0;
     /// Grows whenever glyphs were given up, so that text laid out before must be laid out again.
     virtual unsigned long long GlyphGeneration() const { return 0; }
-    /// Frees the glyph pages given up during the frame that `renderer` has just presented.
-    virtual void EndFrame(Renderer& /*renderer*/) {}
+    /// Frees the glyph pages given up during the frame that `renderer` has just presented, whose visible graphics drew
+    /// from the textures `shown`.
+    virtual void EndFrame(Renderer& /*renderer*/, std::span<const TextureId> /*shown*/) {}
 };
 
 }  // namespace engine

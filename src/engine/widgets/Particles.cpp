@@ -68,7 +68,8 @@ void Particles::Fill(Mesh& mesh, const DrawContext& context) {
         const float size = startSize_ + (endSize_ - startSize_) * t;
         Color color = GetColor();
         color.a *= 1 - t;
-        mesh.AddQuad({particle.position.x - size / 2, particle.position.y - size / 2, size, size}, uv, color, texture);
+        const Rect frame{particle.position.x - size / 2, particle.position.y - size / 2, size, size};
+        mesh.AddQuad(sprite_ ? sprite_->Drawn(frame) : frame, uv, color, texture);
     }
 }
 

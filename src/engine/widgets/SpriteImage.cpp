@@ -1,6 +1,9 @@
 #include "engine/widgets/SpriteImage.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
 
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/AssetFields.h"
@@ -38,7 +41,7 @@ void SpriteImage::Fill(Mesh& mesh, const DrawContext& context) {
     const TextureId texture = context.textures->Upload(*context.renderer, *sprite_->atlas);
     const Rect uv = sprite_->Uv();
     if (!sliced_ || !sprite_->Sliced()) {
-        mesh.AddQuad(area, uv, GetColor(), texture);
+        mesh.AddQuad(sprite_->Drawn(area), uv, GetColor(), texture);
         return;
     }
     // Borders in sprite pixels (one a unit): left, bottom, right, top. A rectangle smaller than its borders shrinks
@@ -48,7 +51,8 @@ void SpriteImage::Fill(Mesh& mesh, const DrawContext& context) {
     const float scaleY = std::min(1.0F, area.height / std::max(1.0F, border[1] + border[3]));
     const float xs[4] = {area.x, area.x + border[0] * scaleX, area.Right() - border[2] * scaleX, area.Right()};
     const float ys[4] = {area.y, area.y + border[1] * scaleY, area.Top() - border[3] * scaleY, area.Top()};
-    const Vec2 size = sprite_->Size();
+    // The borders are parts of the atlas's pixels (a sliced sprite is never trimmed).
+    const Vec2 size{static_cast<float>(sprite_->info.area.width), static_cast<float>(sprite_->info.area.height)};
     const float us[4] = {uv.x, uv.x + uv.width * border[0] / size.x, uv.Right() - uv.width * border[2] / size.x,
                          uv.Right()};
     // Texture v grows downwards: the bottom of the sprite is its largest v.
@@ -82,7 +86,15 @@ void TextureImage::Describe(Fields& fields) {
 void TextureImage::Fill(Mesh& mesh, const DrawContext& context) {
     const Rect area = Owner().LocalRect();
     if (area.width <= 0 || area.height <= 0 || !texture_ || !context.renderer || !context.textures) return;
-    mesh.AddQuad(area, uv_, GetColor(), context.textures->Upload(*context.renderer, *texture_));
+    // The pixel size of the whole picture as drawn here, so that a big one can be held at that size.
+    std::optional<std::pair<int, int>> shown;
+    if (uv_.width > 0 && uv_.height > 0) {
+        const auto pixels = [&](float units, float part) {
+            return static_cast<int>(std::lround(std::round(units * context.pixelsPerUnit) / part));
+        };
+        shown = std::pair{pixels(area.width, uv_.width), pixels(area.height, uv_.height)};
+    }
+    mesh.AddQuad(area, uv_, GetColor(), context.textures->Upload(*context.renderer, *texture_, shown));
 }
 
 }  // namespace engine

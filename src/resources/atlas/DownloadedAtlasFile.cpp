@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::size_t kHeaderSize = 16;
 constexpr std::size_t kTableFields = 16;
+/// More transparent pixels than any frame has on one side.
+constexpr int kLargestTrim = 65536;
 
 std::int32_t ReadInt(std::string_view bytes, std::size_t offset) {
     std::uint32_t value = 0;
@@ -69,6 +71,14 @@ std::optional<SpriteData> ReadSpriteLine(std::string_view line) {
     sprite.pivotY = numbers[5];
     sprite.alignment = *alignment;
     for (int i = 0; i < 4; ++i) sprite.border[i] = numbers[6 + i];
+    // A trimmed frame's line goes on with the columns and rows cut from each side of it.
+    if (fields.size() >= kTableFields + 4) {
+        for (std::size_t i = 0; i < 4; ++i) {
+            const auto cut = base::TryParse<int>(fields[kTableFields + i]);
+            if (!cut || *cut < 0 || *cut > kLargestTrim) return std::nullopt;
+            sprite.trim[i] = *cut;
+        }
+    }
     return sprite;
 }
 
@@ -121,6 +131,10 @@ std::string DownloadedAtlasFile::Write() const {
                            base::ToString(s.y), base::ToString(s.width), base::ToString(s.height),
                            base::ToString(s.pivotX), base::ToString(s.pivotY), s.alignment, base::ToString(s.border[0]),
                            base::ToString(s.border[1]), base::ToString(s.border[2]), base::ToString(s.border[3]));
+        if (s.trim[0] > 0 || s.trim[1] > 0 || s.trim[2] > 0 || s.trim[3] > 0) {
+            out.back() = '\t';
+            out += fmt::format("{}\t{}\t{}\t{}\n", s.trim[0], s.trim[1], s.trim[2], s.trim[3]);
+        }
     }
     return out;
 }

@@ -17,6 +17,8 @@ struct SpriteData {
     std::int32_t alignment = 0;
     float pivotX = 0, pivotY = 0;
     float border[4] = {0, 0, 0, 0};
+    /// The transparent columns and rows cut from a trimmed frame: left, bottom, right, top.
+    std::int32_t trim[4] = {0, 0, 0, 0};
 
     friend bool operator==(const SpriteData&, const SpriteData&) = default;
 };

@@ -75,6 +75,7 @@ std::shared_ptr<const engine::Sprite> SpritePacker::Build(const SpriteData& row,
                         height - static_cast<int>(std::lround(row.y + row.height)),
                         static_cast<int>(std::lround(row.width)), static_cast<int>(std::lround(row.height))};
     sprite.info.pivot = {row.pivotX, row.pivotY};
+    for (int i = 0; i < 4; ++i) sprite.info.trim[i] = row.trim[i];
     if (withBorder) {
         for (int i = 0; i < 4; ++i) sprite.info.border[i] = row.border[i];
     }

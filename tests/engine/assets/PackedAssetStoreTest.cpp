@@ -73,20 +73,26 @@ TEST_F(PackedAssetStoreTest, AtlasListsItsSpritesInOrderAndSkipsBadLines) {
           "# name\tx\ty\twidth\theight\tpivot x\tpivot y\tleft\tbottom\tright\ttop\n"
           "frame_b\t0\t0\t32\t32\t0.5\t0.5\t8\t6\t8\t10\n"
           "broken\t1\t2\n"
-          "frame_a\t32\t0\t16\t24\t0\t1\t0\t0\t0\t0\n");
+          "frame_a\t32\t0\t16\t24\t0\t1\t0\t0\t0\t0\n"
+          "trimmed\t48\t0\t8\t6\t0.5\t0.5\t0\t0\t0\t0\t3\t4\t5\t2\n"
+          "half_cut\t48\t8\t8\t6\t0.5\t0.5\t0\t0\t0\t0\t3.5\t4\t5\t2\n"
+          "negative_cut\t48\t8\t8\t6\t0.5\t0.5\t0\t0\t0\t0\t3\t-4\t5\t2\n");
     const test::LogCapture log;
     const PackedAssetStore store(folder.Path());
 
     const auto sprites = store.Atlas("ATLAS/frame");
     ASSERT_TRUE(sprites);
-    ASSERT_EQ(sprites->size(), 2U);
+    ASSERT_EQ(sprites->size(), 3U);
     const SpriteInfo& first = (*sprites)[0];
     EXPECT_EQ(first.name, "frame_b");
     EXPECT_EQ(first.atlas, "atlas/Frame");
     EXPECT_EQ(first.area, (PixelRect{0, 0, 32, 32}));
     EXPECT_THAT(first.border, ElementsAre(8, 6, 8, 10));
     EXPECT_EQ((*sprites)[1].pivot, (Vec2{0, 1}));
-    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Frame.sprites:3")));
+    EXPECT_THAT(first.trim, ElementsAre(0, 0, 0, 0));
+    EXPECT_THAT((*sprites)[2].trim, ElementsAre(3, 4, 5, 2));
+    EXPECT_THAT(log.Errors(),
+                ElementsAre(HasSubstr("Frame.sprites:3"), HasSubstr("Frame.sprites:6"), HasSubstr("Frame.sprites:7")));
     EXPECT_TRUE(store.LoadImage((*sprites)[0].atlas));
 }
 

@@ -189,6 +189,44 @@ TEST_F(PainterTest, APictureThatStaysOnScreenKeepsItsCopyWhileOnlyWhatChangesIsR
     EXPECT_EQ(assets.decodes, decodes);
 }
 
+TEST_F(PainterTest, ABackdropDrawnSmallerIsHeldAtItsShownSizeUntilItIsShownAtAnother) {
+    assets.sizesKnown = true;
+    assets.AddImage("textures/scene", 720, 1280);
+    GameObject& page = CanvasRoot("page", "Default", 0);
+    GameObject& scene = page.AddChild("scene");
+    scene.SetAnchors({0, 0}, {1, 1});
+    scene.Add<engine::TextureImage>().SetTexture(App().Textures().Load("textures/scene"));
+    Step();
+    ASSERT_EQ(renderer.textures.size(), 1U);
+    EXPECT_EQ(renderer.textures.begin()->second, (std::pair{640, 1136})) << "one copy, at the screen's size";
+    EXPECT_EQ(assets.decodes, 1);
+
+    // A second graphic draws it at half the size: from then on it is held whole. The frame in which that happens still
+    // draws the smaller copy, which goes at its end; the frames after it draw only the whole one.
+    GameObject& small = page.AddChild("small");
+    small.SetSizeDelta({320, 568});
+    small.Add<engine::TextureImage>().SetTexture(App().Textures().Load("textures/scene"));
+    for (int frame = 0; frame < 3; ++frame) {
+        App().Redraw();
+        Step();
+        if (frame == 0) continue;
+        for (const auto& draw : renderer.draws) EXPECT_TRUE(renderer.textures.contains(draw.texture)) << frame;
+    }
+    ASSERT_EQ(renderer.textures.size(), 1U);
+    EXPECT_EQ(renderer.textures.begin()->second, (std::pair{720, 1280}));
+    EXPECT_EQ(renderer.draws.size(), 1U) << "both from the one whole copy";
+    // A picture smaller than a backdrop is held as it is.
+    assets.AddImage("textures/icon", 200, 200);
+    small.Get<engine::TextureImage>()->SetTexture(App().Textures().Load("textures/icon"));
+    App().Redraw();
+    Step();
+    EXPECT_EQ(std::count_if(renderer.textures.begin(), renderer.textures.end(),
+                            [](const auto& texture) {
+                                return texture.second == std::pair{200, 200};
+                            }),
+              1);
+}
+
 TEST_F(PainterTest, NineSlicesKeepTheirCornersAndLeaveNoSeams) {
     engine::SpriteInfo framed{"frame", "", {0, 0, 30, 30}};
     std::copy_n(std::begin({10.0F, 10.0F, 10.0F, 10.0F}), 4, framed.border);
@@ -209,6 +247,44 @@ TEST_F(PainterTest, NineSlicesKeepTheirCornersAndLeaveNoSeams) {
     // The left column's right edge meets the middle column's left edge.
     EXPECT_EQ(vertices[2].position.x, vertices[4].position.x);
     EXPECT_EQ(vertices[2].position.x - vertices[0].position.x, 10);
+}
+
+TEST_F(PainterTest, ATrimmedFrameIsDrawnWhereItsWholeFrameWouldBe) {
+    // A 40x20 frame whose atlas keeps 10x8 pixels: 6 columns cut on its left, 4 rows at its bottom, 24 on its right
+    // and 8 at its top, drawn over a rectangle twice the frame's size beside an untrimmed frame of the same size.
+    engine::SpriteInfo trimmed{"f00", "", {0, 0, 10, 8}};
+    std::copy_n(std::begin({6, 4, 24, 8}), 4, trimmed.trim);
+    assets.AddAtlas("atlas/fx", 64, 32, {trimmed, {"whole", "", {16, 0, 40, 20}}});
+    GameObject& page = CanvasRoot("page", "Default", 0);
+    auto& image = page.AddChild("effect").Add<SpriteImage>();
+    image.SetSprite(App().Textures().FindSprite("fx/f00"));
+    image.Owner().SetSizeDelta({80, 40});
+    GameObject& whole = page.AddChild("whole");
+    whole.SetSizeDelta({80, 40});
+    whole.Add<SpriteImage>().SetSprite(App().Textures().FindSprite("fx/whole"));
+    Step();
+    const auto vertices = renderer.AllVertices();
+    ASSERT_EQ(vertices.size(), 8U);
+    const auto bounds = [&](std::size_t first) {
+        float left = 1e9F, right = -1e9F, top = 1e9F, bottom = -1e9F;
+        for (std::size_t i = first; i < first + 4; ++i) {
+            left = std::min(left, vertices[i].position.x);
+            right = std::max(right, vertices[i].position.x);
+            top = std::min(top, vertices[i].position.y);
+            bottom = std::max(bottom, vertices[i].position.y);
+        }
+        return engine::Rect{left, top, right - left, bottom - top};
+    };
+    const engine::Rect kept = bounds(0);
+    const engine::Rect frame = bounds(4);
+    EXPECT_FLOAT_EQ(frame.width, 80);
+    EXPECT_FLOAT_EQ(kept.width, 20);
+    EXPECT_FLOAT_EQ(kept.height, 16);
+    EXPECT_FLOAT_EQ(kept.x - frame.x, 12) << "six columns cut on the left, at twice their size";
+    // The surface counts rows downwards: the top's eight cut rows lie above the kept ones.
+    EXPECT_FLOAT_EQ(kept.y - frame.y, 16);
+    image.SetNativeSize();
+    EXPECT_EQ(image.Owner().SizeDelta(), (Vec2{40, 20})) << "the native size is the whole frame's";
 }
 
 TEST_F(PainterTest, ARotatedPictureGoesThroughTheRotatedDraw) {

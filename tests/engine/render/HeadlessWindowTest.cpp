@@ -158,6 +158,45 @@ TEST_F(HeadlessWindowTest, AResizedPictureDrawnInAreasHasThePixelsOfAWholeFrame)
     renderer.DestroyTexture(texture);
 }
 
+TEST_F(HeadlessWindowTest, APictureResizedBeforeItsUploadLooksAsItsResizedCopyWould) {
+    // A 40x30 picture of stripes and a gradient, drawn at 24x18: once as the renderer fits it, once resized first.
+    Image picture{40, 30, std::vector<std::uint32_t>(40 * 30)};
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const auto shade = static_cast<std::uint8_t>(x * 6);
+            picture.pixels[static_cast<std::size_t>(y * 40 + x)] =
+                Rgba(shade, (x + y) % 3 == 0 ? 255 : 0, static_cast<std::uint8_t>(y * 8), 255);
+        }
+    }
+    const auto drawn = [&](TextureId texture, float width, float height) {
+        renderer.BeginFrame({0, 0, 0, 255});
+        FillQuad(renderer, {0, 0, width, height}, {255, 255, 255, 255}, texture);
+        renderer.EndFrame();
+        return Picture();
+    };
+    const TextureId whole = renderer.CreateTexture(40, 30, picture.pixels, true);
+    const Image fitted = drawn(whole, 24, 18);
+    const auto resized = ResizeImage(picture, 24, 18);
+    ASSERT_TRUE(resized);
+    ASSERT_EQ(resized->pixels.size(), 24U * 18U);
+    const TextureId small = renderer.CreateTexture(24, 18, resized->pixels, true);
+    const Image plain = drawn(small, 24, 18);
+    // Both filter from the four nearest texels; they may round a channel differently by a step or two.
+    for (int y = 0; y < 18; ++y) {
+        for (int x = 0; x < 24; ++x) {
+            for (unsigned shift = 0; shift < 32; shift += 8) {
+                const auto channel = [&](const Image& image) {
+                    return static_cast<int>((PixelAt(image, x, y) >> shift) & 0xFFU);
+                };
+                ASSERT_NEAR(channel(plain), channel(fitted), 2) << x << "," << y << " bits " << shift;
+            }
+        }
+    }
+    EXPECT_FALSE(ResizeImage(picture, 0, 18));
+    renderer.DestroyTexture(whole);
+    renderer.DestroyTexture(small);
+}
+
 TEST_F(HeadlessWindowTest, RotatedQuadTurnsClockwiseAboutItsPivot) {
     std::vector<std::uint32_t> red(8 * 2, Rgba(255, 0, 0));
     const TextureId texture = renderer.CreateTexture(8, 2, red, true);

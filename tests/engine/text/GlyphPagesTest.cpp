@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "base/Clock.h"
+#include "engine/draw/Painter.h"
 #include "engine/frame/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/FreeTypeTextEngine.h"
+#include "engine/widgets/SpriteImage.h"
 #include "engine/widgets/Text.h"
 #include "tests/engine/support/RecordingRenderer.h"
 
@@ -54,6 +56,60 @@ TEST(GlyphPagesTest, ResizingTheWindowContinuouslyKeepsTheGlyphPagesBounded) {
     std::size_t glyphs = 0;
     for (const auto& draw : renderer.draws) glyphs += draw.indices.size() / 6;
     EXPECT_EQ(static_cast<int>(glyphs), characters);
+}
+
+TEST(GlyphPagesTest, PagesThatNoLongerShowAreGivenUpAndWhatShowsComesToLieOnOne) {
+    const auto text = FreeTypeTextEngine::Open();
+    CheckingRenderer renderer;
+    renderer.SetViewport(720, 1280);
+    base::Clock clock;
+    Application app({nullptr, &renderer, text.get(), nullptr, &clock});
+    // Big glyphs of many characters fill more than one page; the first row alone fits on one.
+    const std::string line = "云阶之上灵气氤氲弟子闭关修炼突破筑基金丹元婴化神渡劫飞升仙门宗派长老护法";
+    std::vector<GameObject*> rows;
+    for (int i = 0; i < 6; ++i) {
+        GameObject& row = app.GetScene().Create("row" + std::to_string(i));
+        row.SetAnchors({0, 0}, {1, 0});
+        row.SetPivot({0, 0});
+        row.SetAnchoredPosition({0, 40.0F + 200.0F * static_cast<float>(i)});
+        row.SetSizeDelta({0, 190});
+        Text& label = row.Add<Text>();
+        label.SetFontSize(i == 0 ? 20.0F : 44.0F + 4.0F * static_cast<float>(i));
+        label.SetText(i == 0 ? line.substr(0, 3 * 12) : line);
+        rows.push_back(&row);
+    }
+    // A block that moves in every frame, as a fight does, so that frames are drawn.
+    GameObject& mover = app.GetScene().Create("mover");
+    mover.SetSizeDelta({10, 10});
+    mover.Add<SpriteImage>().SetColor({1, 0, 0, 1});
+    app.Step();
+    ASSERT_GT(renderer.textures.size(), 1U);
+    const unsigned long long generation = text->GlyphGeneration();
+
+    for (std::size_t i = 1; i < rows.size(); ++i) rows[i]->SetActive(false);
+    for (int frame = 0; frame < FreeTypeTextEngine::kUnshownPageFrames + 5; ++frame) {
+        mover.SetAnchoredPosition({static_cast<float>(frame % 100), 0});
+        app.Step();
+    }
+    EXPECT_EQ(renderer.textures.size(), 1U) << "the row that shows lies on one page";
+    EXPECT_GT(text->GlyphGeneration(), generation);
+    EXPECT_EQ(renderer.missing, 0);
+    const auto glyphsDrawn = [&] {
+        renderer.draws.clear();
+        app.GetPainter().Draw(renderer, true);
+        std::size_t glyphs = 0;
+        for (const auto& draw : renderer.draws) {
+            if (draw.texture != kNoTexture) glyphs += draw.indices.size() / 6;
+        }
+        return glyphs;
+    };
+    EXPECT_EQ(glyphsDrawn(), 12U);
+    // Shown again, the other rows are laid out anew on pages of their own.
+    for (GameObject* row : rows) row->SetActive(true);
+    app.Step(2);
+    EXPECT_GT(renderer.textures.size(), 1U);
+    EXPECT_EQ(renderer.missing, 0);
+    EXPECT_EQ(glyphsDrawn(), 12U + 5 * 36U);
 }
 
 }  // namespace
