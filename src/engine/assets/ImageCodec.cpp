@@ -15,6 +15,7 @@
 
 #include "base/Files.h"
 #include "base/Log.h"
+#include "engine/render/Resize.h"
 
 namespace engine {
 namespace {
@@ -112,18 +113,9 @@ std::optional<Image> ResizeImage(const Image& image, int width, int height) {
     }
     Image resized{width, height, {}};
     resized.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    // The surfaces only lend their pixels; the source's are not written.
-    const SurfacePointer from(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width, image.height,
-                                           32, image.width * 4, SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
-    const SurfacePointer to(
-        SDL_CreateRGBSurfaceWithFormatFrom(resized.pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
-    if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) {
-        base::LogError(std::string("cannot resize a picture: ") + SDL_GetError());
-        return std::nullopt;
-    }
+    // The same filter as the renderer's resized copies, so that a picture held at its shown size looks as its copy.
+    ResizePixels({image.pixels.data(), image.width}, {0, 0, image.width, image.height}, {resized.pixels.data(), width},
+                 width, height, {});
     return resized;
 }
 
