@@ -88,6 +88,22 @@ constexpr std::array<std::string_view, 12> kTexts = {
     "长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长",
     "0"};
 
+/// The control that an object is, by its path with the cell numbers of lists left out.
+std::string ControlOf(const engine::GameObject& object) {
+    const std::string path = object.Path();
+    std::string control;
+    std::string_view rest = path;
+    while (!rest.empty()) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view name = rest.substr(0, slash);
+        control += std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; }) && !name.empty() ? "#" : name;
+        if (slash == std::string_view::npos) break;
+        control += '/';
+        rest.remove_prefix(slash + 1);
+    }
+    return control;
+}
+
 engine::Vec2 Centre(const engine::GameObject& object) {
     const engine::Rect rect = object.LocalRect();
     return object.LocalToWorld().Apply({rect.x + rect.width / 2, rect.y + rect.height / 2});
@@ -169,16 +185,18 @@ void Soak::Tap() {
     ++counts_["tap"];
     // A control is chosen the less often the more it has been tapped, so that the taps spread over the buttons that
     // show rarely and lead deeper, instead of closing every page on its close control and backdrop, which show on
-    // every page.
-    std::vector<double> weights;
-    std::vector<std::string> paths;
+    // every page. The cells of a list count as one control, lest a long list draw most of the taps.
+    std::vector<std::string> controls;
+    std::map<std::string, int> shown;
     for (const auto& target : targets) {
-        paths.push_back(target.first->Path());
-        weights.push_back(1.0 / (1 + taps_[paths.back()]));
+        controls.push_back(ControlOf(*target.first));
+        ++shown[controls.back()];
     }
+    std::vector<double> weights;
+    for (const std::string& control : controls) weights.push_back(1.0 / ((1 + taps_[control]) * shown[control]));
     std::discrete_distribution<std::size_t> choice(weights.begin(), weights.end());
     const std::size_t chosen = choice(random_);
-    ++taps_[paths[chosen]];
+    ++taps_[controls[chosen]];
     Press(targets[chosen].second);
     Frames(3 + Roll(12));
 }

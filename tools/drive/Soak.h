@@ -91,7 +91,7 @@ private:
     bool capture_ = false;
     std::optional<SoakHoldings::Records> captured_;
     std::map<std::string, int> counts_;
-    /// How often each control has been tapped, by its path.
+    /// How often each control has been tapped, by its path; the cells of a list are one control.
     std::map<std::string, int> taps_;
     SoakPages pages_;
     std::map<std::string, int> errors_;
