@@ -47,8 +47,9 @@ constexpr std::string_view kFatalText = "严重错误";
 
 /// What the player is given after the first login: the level that opens every feature (the sign-in opens last, at
 /// 21), a place in a sect (whose pages a player outside one cannot reach), currencies, heroes, pieces, goods to use
-/// and dismantle, and mails with rewards.
-constexpr std::array<std::string_view, 24> kStartGrants = {"level 30",
+/// and dismantle, and mails with rewards. The heroes are more than the formation holds: those that fight soon pass
+/// the player's level, and only a hero below it can be fed.
+constexpr std::array<std::string_view, 28> kStartGrants = {"level 30",
                                                            "prop coin 5000000",
                                                            "prop ruby 20000",
                                                            "prop equip_val 5000",
@@ -62,6 +63,10 @@ constexpr std::array<std::string_view, 24> kStartGrants = {"level 30",
                                                            "hero hero-9",
                                                            "hero hero-10",
                                                            "hero girl-1",
+                                                           "hero hero-4",
+                                                           "hero hero-5",
+                                                           "hero hero-6",
+                                                           "hero hero-7",
                                                            "equip equip-1",
                                                            "equip equip-5",
                                                            "equip equip-24 2",
