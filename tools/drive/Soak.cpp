@@ -47,8 +47,9 @@ constexpr std::string_view kFatalText = "严重错误";
 
 /// What the player is given after the first login: the level that opens every feature (the sign-in opens last, at
 /// 21), a place in a sect (whose pages a player outside one cannot reach), currencies, heroes, pieces, goods to use
-/// and dismantle, and mails with rewards.
-constexpr std::array<std::string_view, 24> kStartGrants = {"level 30",
+/// and dismantle, and mails with rewards. The heroes are more than the formation holds: those that fight soon pass
+/// the player's level, and only a hero below it can be fed.
+constexpr std::array<std::string_view, 28> kStartGrants = {"level 30",
                                                            "prop coin 5000000",
                                                            "prop ruby 20000",
                                                            "prop equip_val 5000",
@@ -62,6 +63,10 @@ constexpr std::array<std::string_view, 24> kStartGrants = {"level 30",
                                                            "hero hero-9",
                                                            "hero hero-10",
                                                            "hero girl-1",
+                                                           "hero hero-4",
+                                                           "hero hero-5",
+                                                           "hero hero-6",
+                                                           "hero hero-7",
                                                            "equip equip-1",
                                                            "equip equip-5",
                                                            "equip equip-24 2",
@@ -87,6 +92,22 @@ constexpr std::array<std::string_view, 12> kTexts = {
     "%s%n{}",
     "长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长",
     "0"};
+
+/// The control that an object is, by its path with the cell numbers of lists left out.
+std::string ControlOf(const engine::GameObject& object) {
+    const std::string path = object.Path();
+    std::string control;
+    std::string_view rest = path;
+    while (!rest.empty()) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view name = rest.substr(0, slash);
+        control += std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; }) && !name.empty() ? "#" : name;
+        if (slash == std::string_view::npos) break;
+        control += '/';
+        rest.remove_prefix(slash + 1);
+    }
+    return control;
+}
 
 engine::Vec2 Centre(const engine::GameObject& object) {
     const engine::Rect rect = object.LocalRect();
@@ -169,16 +190,18 @@ void Soak::Tap() {
     ++counts_["tap"];
     // A control is chosen the less often the more it has been tapped, so that the taps spread over the buttons that
     // show rarely and lead deeper, instead of closing every page on its close control and backdrop, which show on
-    // every page.
-    std::vector<double> weights;
-    std::vector<std::string> paths;
+    // every page. The cells of a list count as one control, lest a long list draw most of the taps.
+    std::vector<std::string> controls;
+    std::map<std::string, int> shown;
     for (const auto& target : targets) {
-        paths.push_back(target.first->Path());
-        weights.push_back(1.0 / (1 + taps_[paths.back()]));
+        controls.push_back(ControlOf(*target.first));
+        ++shown[controls.back()];
     }
+    std::vector<double> weights;
+    for (const std::string& control : controls) weights.push_back(1.0 / ((1 + taps_[control]) * shown[control]));
     std::discrete_distribution<std::size_t> choice(weights.begin(), weights.end());
     const std::size_t chosen = choice(random_);
-    ++taps_[paths[chosen]];
+    ++taps_[controls[chosen]];
     Press(targets[chosen].second);
     Frames(3 + Roll(12));
 }

@@ -22,13 +22,13 @@ class GameObject;
 class DriveClient;
 
 /// A long random run of the real client, from one seed so that a failure can be had again: taps, drags and typing on
-/// whatever is visible, mixed with what a player's network and device do to a game: lost replies, outages, jumps of
-/// the calendar, restarts and returns to login. It stops at the first exception, crash report, fatal box or wait
-/// mask that stays. At the end it brings the network back, lets the resent requests land, logs in again on a fresh
-/// client and compares the heroes, pieces, goods, currencies, mails and tasks that the old one held with those of the
-/// new one's begin-game answer; without lost replies they must be the same. It counts the pages that opened, and
-/// names those that never did. So that the taps can reach every feature's pages, the player is first given the level
-/// that opens them all and something of everything that they spend.
+/// whatever is visible (the taps favouring the controls tapped least), mixed with what a player's network and device do
+/// to a game: lost replies, outages, jumps of the calendar, restarts and returns to login. It stops at the first
+/// exception, crash report, fatal box or wait mask that stays. At the end it brings the network back, lets the resent
+/// requests land, logs in again on a fresh client and compares the heroes, pieces, goods, currencies, mails and tasks
+/// that the old one held with those of the new one's begin-game answer; without lost replies they must be the same. It
+/// counts the pages that opened, and names those that never did. So that the taps can reach every feature's pages, the
+/// player is first given the level that opens them all and something of everything that they spend.
 class Soak {
 public:
     struct Options {
@@ -91,7 +91,7 @@ private:
     bool capture_ = false;
     std::optional<SoakHoldings::Records> captured_;
     std::map<std::string, int> counts_;
-    /// How often each control has been tapped, by its path.
+    /// How often each control has been tapped, by its path; the cells of a list are one control.
     std::map<std::string, int> taps_;
     SoakPages pages_;
     std::map<std::string, int> errors_;
