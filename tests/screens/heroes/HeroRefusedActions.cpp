@@ -18,6 +18,7 @@
 #include "screens/heroes/equipment/EquipDetailPage.h"
 #include "screens/heroes/equipment/EquipInsertGoodPage.h"
 #include "screens/heroes/equipment/EquipIntelationItem.h"
+#include "screens/heroes/equipment/EquipPage.h"
 #include "screens/heroes/experience/EatExpPage.h"
 #include "screens/heroes/formation/SetFormationPage.h"
 #include "screens/heroes/herosub/MainHeroAdvanceSubPage.h"
@@ -195,6 +196,14 @@ const std::vector<test::RefusedAction>& HeroRefusedActions() {
          },
          [](Fixture& t) { Fixture::Press(HeroEquipment(t).oneKeyEquipBtn); },
          test::Sync(CSMessageType::one_key_equip_equips)},
+        {"SlotEquipped",
+         [](Fixture& t) {
+             t.Grant([](PELQ::UpdateData& gift) { gift.AddEquip("equip-1", 1); });
+             t.Open<EquipPage>("EquipPage", "heroId=hero-1&equipPos=0&magic=False");
+             t.Step(6);
+         },
+         [](Fixture& t) { Fixture::Press(t.Top<EquipPage>()->pool.items.front()->equipBtn); },
+         test::Sync(CSMessageType::one_key_equip_equips)},
         {"OneKeyTakeOff",
          [](Fixture& t) {
              t.Grant([](PELQ::UpdateData& gift) { gift.AddEquip("equip-1", 1); });
@@ -246,6 +255,14 @@ const std::vector<test::RefusedAction>& HeroRefusedActions() {
              auto* page = t.Open<SetFormationPage>("SetFormationPage");
              t.Step(14);
              page->hero_array[5] = "hero-3";
+         },
+         [](Fixture& t) { test::Tap(*t.app, *t.Top<SetFormationPage>()->Owner().Find("bk/closeBtn")); },
+         test::Sync(CSMessageType::formation_exchange)},
+        {"SkyTowerLineupSaved",
+         [](Fixture& t) {
+             t.Open<SetFormationPage>("SetFormationPage", "formationType=1");
+             t.Step(14);
+             t.Top<SetFormationPage>()->hero_array[0] = "hero-1";
          },
          [](Fixture& t) { test::Tap(*t.app, *t.Top<SetFormationPage>()->Owner().Find("bk/closeBtn")); },
          test::Sync(CSMessageType::formation_exchange)},
