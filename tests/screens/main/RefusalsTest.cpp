@@ -52,7 +52,7 @@
 #include "screens/main/task/TaskPage.h"
 #include "screens/main/widgets/MainPageTopCtrl.h"
 #include "server/Mailbox.h"
-#include "tests/screens/support/HomeFixture.h"
+#include "tests/screens/support/RefusalsFixture.h"
 #include "ui/boxes/CostNumPage.h"
 #include "ui/boxes/YesAndNoBox.h"
 #include "ui/toast/MulityPopMessage.h"
@@ -62,115 +62,9 @@
 namespace PELQ {
 namespace {
 
-enum class Refusal { NetworkDown, ErrorReply };
-
-/// The screens' actions that send a request, each refused by a network that is down and by the server's error reply:
-/// afterwards the player holds exactly what it held, no reward box or success line shows, and no request goes out
-/// again by itself.
-class RefusalsTest : public test::HomeFixture {
-public:
-    using ScreenFixture::Change;
-    using ScreenFixture::Pages;
-    using ScreenFixture::Player;
-    using ScreenFixture::Step;
-    using ScreenFixture::Top;
-
-    static void Press(engine::GameObject& button) { WispEventListener::Get(button).onClick(button); }
-    template <class T>
-    static void Press(const engine::Ref<T>& button) {
-        if constexpr (std::is_same_v<T, engine::GameObject>) {
-            Press(*button);
-        } else {
-            Press(button->Owner());
-        }
-    }
-    template <class T>
-    T* Open(std::string_view key, std::string_view options = "") {
-        auto* page = dynamic_cast<T*>(Pages().OpenPage(key, options));
-        EXPECT_NE(page, nullptr) << key;
-        Step(6);
-        return page;
-    }
-    void Give(UpdateData update) {
-        Change([&update](pb::CSSyncInstData& request) { request = *update.ToNetData(); });
-    }
-    void SetProp(std::string_view key, std::int64_t value) {
-        Change([&](pb::CSSyncInstData& request) { GrowNet::SetPlayerLongPropVal(request, key, value); });
-    }
-    void SetTextProp(std::string_view key, std::string_view value) {
-        Change([&](pb::CSSyncInstData& request) { GrowNet::SetPlayerStringPropVal(request, key, value); });
-    }
-    void SetLevel(int level) {
-        Change([&](pb::CSSyncInstData& request) {
-            *request.mutable_updateinstplayer() = Player().instPlayer();
-            request.mutable_updateinstplayer()->set_level(level);
-        });
-    }
-    void SetRecord(const std::string& chapterId, const std::function<void(pb::PBInstChapter&)>& edit) {
-        Change([&](pb::CSSyncInstData& request) {
-            pb::PBInstChapter record = PBConvert::DeepCopy(Player().GetGrowChapter(chapterId)->instChapter);
-            edit(record);
-            *request.add_updateinstchapters() = std::move(record);
-        });
-    }
-    void Mail(const std::string& title, const std::string& reward) {
-        auto& store = server->Store();
-        const std::int64_t player = Player().instPlayer().id();
-        const std::int64_t now = clock.UtcNow().UnixMillis();
-        Mailbox::Send(store, player, store.NewChange(player, now), now, title, title, reward, "test");
-        const auto ticked = client->Send<pb::SCUpdateTickData>(OpDefine::CSUpdateTickData, pb::CSUpdateTickData());
-        Player().AddOrUpdateInstMails(ticked.instmails());
-    }
-    /// Answers the yes/no boxes on top with yes, as a player who means it does, until a request is sent after the
-    /// `sent` ones.
-    void AnswerYes(int sent) {
-        for (int i = 0; i < 4 && channel->sent == sent; ++i) {
-            auto* box = Top<YesAndNoBox>();
-            if (!box) return;
-            Press(box->m_LeftBtn);
-            Step(3);
-        }
-    }
-    /// Every record that the player holds, as text, by kind and id.
-    std::map<std::string, std::string> Holdings() {
-        std::map<std::string, std::string> held;
-        GrowFullPlayer& player = Player();
-        held["player"] = player.instPlayer().SerializeAsString();
-        for (const auto& [uid, hero] : player.kv_heros)
-            held["hero " + std::to_string(uid)] = hero->instHero.SerializeAsString();
-        for (const auto& [uid, equip] : player.equips) {
-            held["piece " + std::to_string(uid)] = equip->instEquip.SerializeAsString();
-        }
-        for (const auto& [id, good] : player.goods)
-            held["good " + good->instGood.goodid()] = good->instGood.SerializeAsString();
-        for (const auto& [key, prop] : player.instPlayerProps)
-            held["prop " + key] = prop->instPlayerProp.SerializeAsString();
-        for (const auto& [uid, mail] : player.mails)
-            held["mail " + std::to_string(uid)] = mail->instMail.SerializeAsString();
-        for (const auto& [group, task] : player.tasks) held["task " + group] = task->instTask.SerializeAsString();
-        for (const auto& [id, chapter] : player.chapters)
-            held["chapter " + id] = chapter->instChapter.SerializeAsString();
-        return held;
-    }
-    std::vector<std::string> ShownToasts() {
-        std::vector<std::string> lines;
-        MulityPopMessage* toasts = UIBoxManager::Instance().ToastList();
-        if (!toasts) return lines;
-        for (engine::Text* text : toasts->grid->Owner().GetAllInChildren<engine::Text>()) {
-            if (text->Owner().Drawn() && !text->PlainText().empty()) lines.push_back(text->PlainText());
-        }
-        return lines;
-    }
-
-    using HomeFixture::home;
-};
-
-/// One action: what it needs, given with the network up, then the taps that send its request.
-struct Action {
-    const char* name;
-    std::function<void(RefusalsTest&)> prepare;
-    std::function<void(RefusalsTest&)> act;
-};
+using test::Refusal;
+using RefusalsTest = test::RefusalsFixture;
+using Action = test::RefusedAction;
 
 MailPage* MailList(RefusalsTest& t) {
     t.Mail("一封信", "player,coin,,1000");
@@ -183,26 +77,6 @@ MailDetailPage* ReadMail(RefusalsTest& t) {
     return t.Top<MailDetailPage>();
 }
 
-/// The bag with a stack of `count` of the good, its cell selected.
-GrowItemDetailComponent& BagWith(RefusalsTest& t, const std::string& goodId, int count) {
-    UpdateData gift;
-    gift.AddGood(goodId, count);
-    t.Give(gift);
-    t.home->ShowBagSub();
-    t.Step(12);
-    MainBagSubPage& bag = *t.home->GetSubPageByKay<MainBagSubPage>();
-    const GrowRewardSubComponent& grid = *bag.rewardComponent;
-    for (int i = 0; i < grid.Count(); ++i) {
-        BagItemComponent& cell = *grid.pool.items[static_cast<std::size_t>(i)];
-        if (cell.goodId == goodId) bag.OnClickCell(&cell);
-    }
-    return *bag.growitemDetalComponent;
-}
-
-GrowItemDetailComponent& BagPanel(RefusalsTest& t) {
-    return *t.home->GetSubPageByKay<MainBagSubPage>()->growitemDetalComponent;
-}
-
 ShopItem& FirstWare(RefusalsTest& t) {
     return *t.Top<ShopPage>()->pool.items[0];
 }
@@ -210,9 +84,11 @@ ShopItem& FirstWare(RefusalsTest& t) {
 const std::vector<Action>& Actions() {
     static const std::vector<Action> actions = {
         {"MailRead", [](RefusalsTest& t) { MailList(t); },
-         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<MailPage>()->pool.items[0]->btn); }},
+         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<MailPage>()->pool.items[0]->btn); },
+         test::Sync(CSMessageType::mail_read)},
         {"MailClaim", [](RefusalsTest& t) { ASSERT_NE(ReadMail(t), nullptr); },
-         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<MailDetailPage>()->lingquBtn); }},
+         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<MailDetailPage>()->lingquBtn); },
+         test::Sync(CSMessageType::mail_lingqu)},
         {"MailDelete",
          [](RefusalsTest& t) {
              MailDetailPage* detail = ReadMail(t);
@@ -222,9 +98,11 @@ const std::vector<Action>& Actions() {
              t.Pages().ClosePage(t.Top<RewardPage>());
              t.Step(3);
          },
-         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<MailDetailPage>()->deleteBtn); }},
+         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<MailDetailPage>()->deleteBtn); },
+         test::Sync(CSMessageType::mail_delete)},
         {"MailOneKeyClaim", [](RefusalsTest& t) { MailList(t); },
-         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<MailPage>()->oneKeyGetBtn); }},
+         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<MailPage>()->oneKeyGetBtn); },
+         test::Sync(CSMessageType::mail_delete)},
         {"TaskClaim",
          [](RefusalsTest& t) {
              UpdateData refreshed;
@@ -232,9 +110,11 @@ const std::vector<Action>& Actions() {
              t.Give(refreshed);
              t.Open<TaskPage>("TaskPage");
          },
-         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<TaskPage>()->poolCtrl.items[0]->btn); }},
+         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<TaskPage>()->poolCtrl.items[0]->btn); },
+         test::Sync(CSMessageType::get_task_reward)},
         {"SignIn", [](RefusalsTest& t) { t.Open<SignPage>("SignPage"); },
-         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<SignPage>()->signBtn); }},
+         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<SignPage>()->signBtn); },
+         test::Sync(CSMessageType::get_sign_reward)},
         {"WarePurchase",
          [](RefusalsTest& t) {
              t.Open<ShopPage>("ShopPage");
@@ -243,13 +123,16 @@ const std::vector<Action>& Actions() {
              money.AddPlayerPropVal(row.huobi, 10 * row.cost);
              t.Give(money);
          },
-         [](RefusalsTest& t) { RefusalsTest::Press(FirstWare(t).buyBtn); }},
+         [](RefusalsTest& t) { RefusalsTest::Press(FirstWare(t).buyBtn); }, test::Sync(CSMessageType::buy_shop_item)},
+        {"ShopDrawnOnOpening", [](RefusalsTest&) {}, [](RefusalsTest& t) { t.Pages().OpenPage("ShopPage", ""); },
+         test::Sync(CSMessageType::shop_shuaxin_items)},
         {"ShopRefresh",
          [](RefusalsTest& t) {
              t.SetProp("ruby", 500);
              t.Open<ShopPage>("ShopPage");
          },
-         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<ShopPage>()->freshBtn); }},
+         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<ShopPage>()->freshBtn); },
+         test::Sync(CSMessageType::shop_shuaxin_items)},
         {"Dismantle",
          [](RefusalsTest& t) {
              UpdateData pieces;
@@ -257,7 +140,8 @@ const std::vector<Action>& Actions() {
              t.Give(pieces);
              t.Open<SettingPage>("SettingPage");
          },
-         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<SettingPage>()->setttingUI->coinWhithBtn); }},
+         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<SettingPage>()->setttingUI->coinWhithBtn); },
+         test::Sync(CSMessageType::cost_equip_qulity_coin)},
         {"GiftCode",
          [](RefusalsTest& t) {
              auto* page = t.Open<SettingPage>("SettingPage");
@@ -265,19 +149,21 @@ const std::vector<Action>& Actions() {
              t.Step();
              page->setttingUI->libaoCode->SetText("G1");
          },
-         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<SettingPage>()->setttingUI->btnLibaoBtn); }},
+         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<SettingPage>()->setttingUI->btnLibaoBtn); },
+         test::Asked(OpDefine::CSGetCodeMail)},
         {"CoinPurchase", [](RefusalsTest& t) { t.SetProp("ruby", 5000); },
          [](RefusalsTest& t) {
              RefusalsTest::Press(t.home->Owner().GetInChildren<MainPageTopCtrl>()->clickCoinBtn);
              t.Step(3);
-         }},
+         },
+         test::Sync(CSMessageType::Ruby_Buy_Coin)},
         {"Recruit",
          [](RefusalsTest& t) {
              t.SetLevel(3);
              t.SetProp("ruby", 5000);
              t.Open<ZhaoMuPage>("ZhaoMuPage");
          },
-         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<ZhaoMuPage>()->tenBtn); }},
+         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<ZhaoMuPage>()->tenBtn); }, test::Sync(CSMessageType::zhaomu)},
         {"RealmBreakthrough",
          [](RefusalsTest& t) {
              t.SetLevel(8);
@@ -287,20 +173,23 @@ const std::vector<Action>& Actions() {
              t.Give(pills);
              t.Open<DongJingJieLevelPage>("DongJingJieLevelPage");
          },
-         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<DongJingJieLevelPage>()->tupoBtn); }},
+         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<DongJingJieLevelPage>()->tupoBtn); },
+         test::Sync(CSMessageType::dongfu_jingjie_tupo)},
         {"ExperienceLevel",
          [](RefusalsTest& t) {
              t.SetProp("yueli_val", 200);
              auto* page = t.Open<PlayerYueliLevelPage>("PlayerYueliLevelPage");
              page->Select(*page->pool.items[1]);
          },
-         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<PlayerYueliLevelPage>()->advanceBtn); }},
+         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<PlayerYueliLevelPage>()->advanceBtn); },
+         test::Sync(CSMessageType::player_yueli_dengji_tisheng)},
         {"TitleActivation",
          [](RefusalsTest& t) {
              t.SetLevel(5);
              t.Open<PlayerChenghaoPage>("PlayerChenghaoPage")->FreshUI();
          },
-         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<PlayerChenghaoPage>()->activeBtn); }},
+         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<PlayerChenghaoPage>()->activeBtn); },
+         test::Sync(CSMessageType::active_chenghao_id)},
         {"SectJoin",
          [](RefusalsTest& t) {
              t.SetLevel(10);
@@ -310,7 +199,8 @@ const std::vector<Action>& Actions() {
              t.Open<MenPaiJiYuanPage>("MenPaiJiYuanPage")->pool.items[0]->OnClick();
              t.Step(3);
          },
-         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<MenPaiPage>()->exitBtn); }},
+         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<MenPaiPage>()->exitBtn); },
+         test::Sync(CSMessageType::Menpai_jiaru_menpai)},
         {"SectWelfare",
          [](RefusalsTest& t) {
              t.SetLevel(10);
@@ -318,7 +208,8 @@ const std::vector<Action>& Actions() {
              t.SetProp("menpai_diwei", 1);
              t.Open<MenPaiPage>("MenPaiPage");
          },
-         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<MenPaiPage>()->zongmenfuliBtn); }},
+         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<MenPaiPage>()->zongmenfuliBtn); },
+         test::Sync(CSMessageType::Menpai_dongmenfuli_lingqu)},
         {"SectLeave",
          [](RefusalsTest& t) {
              t.SetLevel(10);
@@ -327,7 +218,8 @@ const std::vector<Action>& Actions() {
              t.SetProp("menpai_gongxian", 1000);
              t.Open<MenPaiPage>("MenPaiPage");
          },
-         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<MenPaiPage>()->exitBtn); }},
+         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<MenPaiPage>()->exitBtn); },
+         test::Sync(CSMessageType::Menpai_tuichu_menpai)},
         {"BossSweep",
          [](RefusalsTest& t) {
              t.Change([&](pb::CSSyncInstData& request) {
@@ -337,7 +229,8 @@ const std::vector<Action>& Actions() {
              t.SetProp("ruby", 20);
              t.Open<ChapterBossCopyPage>("ChapterBossCopyPage", "sceneId=scene-1");
          },
-         [](RefusalsTest& t) { t.Top<ChapterBossCopyPage>()->pool.items[0]->Sweep(); }},
+         [](RefusalsTest& t) { t.Top<ChapterBossCopyPage>()->pool.items[0]->Sweep(); },
+         test::Sync(CSMessageType::saodang_normal_boss)},
         {"TianyuanSweep",
          [](RefusalsTest& t) {
              t.SetLevel(10);
@@ -348,23 +241,34 @@ const std::vector<Action>& Actions() {
              t.SetProp("ruby", 20);
              t.Open<ChapterTianYuanPage>("ChapterTianYuanPage");
          },
-         [](RefusalsTest& t) { t.Top<ChapterTianYuanPage>()->pool.items[0]->SweepChapter(); }},
-        {"ChestOpen", [](RefusalsTest& t) { BagWith(t, "18", 2); },
-         [](RefusalsTest& t) { RefusalsTest::Press(BagPanel(t).useBtn); }},
-        {"GemCompose", [](RefusalsTest& t) { BagWith(t, "31", 7); },
+         [](RefusalsTest& t) { t.Top<ChapterTianYuanPage>()->pool.items[0]->SweepChapter(); },
+         test::Sync(CSMessageType::saodang_tianyuan_copy)},
+        {"ChestOpen", [](RefusalsTest& t) { t.BagWith("18", 2); },
+         [](RefusalsTest& t) { RefusalsTest::Press(t.BagPanel().useBtn); },
+         test::Sync(CSMessageType::baoxiang_box_open)},
+        {"GemsComposedAll", [](RefusalsTest& t) { t.BagWith("31", 7); },
          [](RefusalsTest& t) {
-             RefusalsTest::Press(BagPanel(t).useBtn);
+             RefusalsTest::Press(t.BagPanel().useBtn);
              t.Step(2);
              RefusalsTest::Press(t.Top<ThreeBox>()->m_2Btn);
-         }},
+         },
+         test::Sync(CSMessageType::quanbu_baoshi_hecheng)},
+        {"GemComposedOne", [](RefusalsTest& t) { t.BagWith("31", 7); },
+         [](RefusalsTest& t) {
+             RefusalsTest::Press(t.BagPanel().useBtn);
+             t.Step(2);
+             RefusalsTest::Press(t.Top<ThreeBox>()->m_1Btn);
+         },
+         test::Sync(CSMessageType::baoshi_hecheng)},
         {"ChooseOneChest",
          [](RefusalsTest& t) {
-             RefusalsTest::Press(BagWith(t, "21", 1).useBtn);
+             RefusalsTest::Press(t.BagWith("21", 1).useBtn);
              t.Step(3);
          },
-         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<RewardSelectPage>()->ok); }},
+         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<RewardSelectPage>()->ok); },
+         test::Sync(CSMessageType::baoxiang_box_select_one)},
         {"RechargeOrder", [](RefusalsTest& t) { t.Open<RechargeRubyPage>("RechargeRubyPage"); },
-         [](RefusalsTest& t) { t.Top<RechargeRubyPage>()->Buy("1"); }},
+         [](RefusalsTest& t) { t.Top<RechargeRubyPage>()->Buy("1"); }, test::Asked(OpDefine::CSGetPayItemData)},
         {"DualCultivation",
          [](RefusalsTest& t) {
              UpdateData girl;
@@ -375,7 +279,8 @@ const std::vector<Action>& Actions() {
          },
          [](RefusalsTest& t) {
              RefusalsTest::Press(t.home->GetSubPageByKay<MainGirlSubPage>()->girlDetailCtrl->xiulianBtn);
-         }},
+         },
+         test::Sync(CSMessageType::Girl_Shuang_Xiu)},
         {"CaveActivityStart",
          [](RefusalsTest& t) {
              t.SetTextProp("dongfu_had_canwu_ids", "#juling-1");
@@ -383,7 +288,8 @@ const std::vector<Action>& Actions() {
              t.Step(12);
              t.Open<DongFuCanWuPage>("DongFuCanWuPage", "openType=juling");
          },
-         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<DongFuCanWuPage>()->pool.items[0]->canwuBtn); }},
+         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<DongFuCanWuPage>()->pool.items[0]->canwuBtn); },
+         test::Sync(CSMessageType::dongfu_kaishi_do)},
         {"CaveDream",
          [](RefusalsTest& t) {
              t.SetProp("ruby", 100);
@@ -394,7 +300,8 @@ const std::vector<Action>& Actions() {
              RefusalsTest::Press(t.home->GetSubPageByKay<MainDongFuSubPage>()->rumengBtn);
              t.Step();
              RefusalsTest::Press(t.Top<CostNumPage>()->m_LeftBtn);
-         }},
+         },
+         test::Sync(CSMessageType::Dongfu_Rumeng)},
         {"SectChore",
          [](RefusalsTest& t) {
              t.SetLevel(10);
@@ -405,7 +312,8 @@ const std::vector<Action>& Actions() {
          [](RefusalsTest& t) {
              t.Top<MenPaiShiwuPage>()->Choose(
                  DictDataManager::Instance().dictMenpaiMenpaiShiwu->getList()->front()->id);
-         }},
+         },
+         test::Sync(CSMessageType::menpai_genghuan_shiwu_id)},
         {"SectPromotion",
          [](RefusalsTest& t) {
              t.SetLevel(99);
@@ -414,9 +322,22 @@ const std::vector<Action>& Actions() {
              t.SetProp("menpai_weiwang", 100'000);
              t.Open<MenPaiDiweiPage>("MenPaiDiweiPage");
          },
-         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<MenPaiDiweiPage>()->tishengDiwei); }},
+         [](RefusalsTest& t) { RefusalsTest::Press(t.Top<MenPaiDiweiPage>()->tishengDiwei); },
+         test::Sync(CSMessageType::Menpai_diwei_tisheng)},
     };
     return actions;
+}
+
+/// Every row: the home screens' above, then the heroes', then the copies' and the rest.
+const std::vector<Action>& AllActions() {
+    static const std::vector<Action> all = [] {
+        std::vector<Action> rows = Actions();
+        for (const auto* more : {&HeroRefusedActions(), &AdventureRefusedActions()}) {
+            rows.insert(rows.end(), more->begin(), more->end());
+        }
+        return rows;
+    }();
+    return all;
 }
 
 class RefusalsTableTest : public RefusalsTest,
@@ -424,45 +345,16 @@ class RefusalsTableTest : public RefusalsTest,
 
 TEST_P(RefusalsTableTest, ARefusedActionChangesNothingSaysNoSuccessAndIsNotSentAgain) {
     const auto [index, refusal] = GetParam();
-    const Action& action = Actions()[index];
-    action.prepare(*this);
-    ASSERT_FALSE(HasFatalFailure());
-    Step(3);
-    const auto before = Holdings();
-    const auto toastsBefore = ShownToasts();
-    const int sent = channel->sent;
-    if (refusal == Refusal::NetworkDown) {
-        channel->down = true;
-    } else {
-        channel->errorReply = true;
-    }
-    action.act(*this);
-    Step(3);
-    AnswerYes(sent);
-    Step(3);
-    ASSERT_GT(channel->sent, sent) << "the action sent its request";
-    const int refused = channel->sent;
-    for (const std::string& line : ShownToasts()) {
-        EXPECT_TRUE(std::ranges::find(toastsBefore, line) != toastsBefore.end()) << "a line shows: " << line;
-    }
-    Wait(10);
-
-    EXPECT_EQ(channel->sent, refused) << "nothing is sent again by itself";
-    const auto after = Holdings();
-    for (const auto& [key, value] : before) {
-        const auto found = after.find(key);
-        EXPECT_TRUE(found != after.end() && found->second == value) << key << " changed";
-    }
-    for (const auto& [key, value] : after) EXPECT_TRUE(before.contains(key)) << key << " is new";
-    EXPECT_EQ(Top<RewardPage>(), nullptr) << "no reward box";
+    const Action& action = AllActions()[index];
+    ExpectRefused(action.prepare, action.act, refusal, action.refused);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RefusalsTableTest,
-                         ::testing::Combine(::testing::Range<std::size_t>(0, Actions().size()),
+                         ::testing::Combine(::testing::Range<std::size_t>(0, AllActions().size()),
                                             ::testing::Values(Refusal::NetworkDown, Refusal::ErrorReply)),
                          [](const auto& info) {
-                             return std::string(Actions()[std::get<0>(info.param)].name) +
-                                    (std::get<1>(info.param) == Refusal::NetworkDown ? "NetworkDown" : "ErrorReply");
+                             return test::RefusalCaseName(AllActions(), std::get<0>(info.param),
+                                                          std::get<1>(info.param));
                          });
 
 }  // namespace

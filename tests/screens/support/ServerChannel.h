@@ -4,11 +4,13 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "model/HttpChannel.h"
 #include "protocol/OpDefine.h"
 #include "protocol/PacketBundle.h"
 #include "protocol/schema/ErrorMessage.pb.h"
+#include "protocol/schema/Sync.pb.h"
 #include "server/EntryPoint.h"
 #include "tests/server/TestClient.h"
 
@@ -34,13 +36,16 @@ public:
     bool Deliver() {
         if (!pending_) return false;
         const std::unique_ptr<Request> request = std::move(pending_);
-        if (down) {
+        const bool through = letThrough > 0;
+        if (through) --letThrough;
+        if ((down || errorReply) && !through) refusedKinds.push_back(KindOf(*request));
+        if (down && !through) {
             // The network is cut: the request fails without reaching the server.
             ++refused;
             request->handler(PELQ::Packet(0, nullptr), false);
             return true;
         }
-        if (errorReply) {
+        if (errorReply && !through) {
             // The server turns the request down as it does when its store fails, and nothing of it is kept.
             ++refused;
             auto error = std::make_shared<pb::ErrorMessage>();
@@ -83,9 +88,13 @@ public:
     bool down = false;
     /// Requests are answered with the server's error reply without reaching it.
     bool errorReply = false;
+    /// So many of the next requests reach the server and are answered, whether the network is down or not.
+    int letThrough = 0;
     /// The next request reaches the server, and its answer is lost.
     bool loseReply = false;
     int lastOpcode = 0;
+    /// What each request refused by `down` or `errorReply` was: its opcode, or for a state sync its action kind.
+    std::vector<std::string> refusedKinds;
 
 private:
     struct Request {
@@ -94,6 +103,14 @@ private:
         HttpHandler handler;
         bool mask;
     };
+
+    static std::string KindOf(const Request& request) {
+        if (request.opcode == PELQ::OpDefine::CSSyncInstData) {
+            const auto& sync = static_cast<const pb::CSSyncInstData&>(*request.message);
+            return "sync " + std::to_string(sync.cstype());
+        }
+        return "opcode " + std::to_string(request.opcode);
+    }
 
     PELQ::EntryPoint& entry_;
     TestClient& client_;

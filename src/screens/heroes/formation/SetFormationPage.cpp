@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/util/CommonUtil.h"
 #include "base/Numbers.h"
@@ -242,8 +243,10 @@ void SetFormationPage::BeforeClose() {
     auto request = std::make_shared<pb::CSSyncInstData>();
     switch (formationExchangeType) {
         case FormationExchangeType::Normal: {
-            GrowFun::Ins().SetPlayerHeroArrays(hero_array);
-            *request->mutable_updateinstplayer() = PBConvert::DeepCopy(GrowFun::Ins().growFullPlayer().instPlayer());
+            // Built on a copy: the lineup changes when the answer is applied, and a refused save leaves it as it was.
+            pb::PBInstPlayer copy = PBConvert::DeepCopy(GrowFun::Ins().growFullPlayer().instPlayer());
+            GrowSimplePlayer::SetHeroArraysOf(copy, hero_array);
+            *request->mutable_updateinstplayer() = std::move(copy);
             break;
         }
         case FormationExchangeType::Tianji:
