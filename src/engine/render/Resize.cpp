@@ -63,26 +63,30 @@ void ResizeRow(const std::uint32_t* texels, const std::vector<Tap>& columns, boo
     const std::size_t count = columns.size();
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
-    const __m128i half = _mm_set1_epi16(128);
-    for (std::size_t x = 0; x < count; ++x) {
+    const __m128i half = _mm_set1_epi32(128);
+    constexpr int kRedAndBlue = _MM_SHUFFLE(3, 0, 1, 2);
+    // A pixel's two texels with their bytes side by side in 16-bit lanes, and each pair's sum of the first times its
+    // share and the second times its own, in 32-bit lanes.
+    const auto mixed = [&](const Tap& column, __m128i texelPair) {
+        const auto shares = static_cast<int>((256 - column.weight) | (column.weight << 16U));
+        return _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(texelPair, _mm_set1_epi32(shares)), half), 8);
+    };
+    const auto pairOf = [&](const Tap& column) {
+        return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(texels[column.first])),
+                                 _mm_cvtsi32_si128(static_cast<int>(texels[column.second])));
+    };
+    std::size_t x = 0;
+    for (; x + 2 <= count; x += 2) {
+        const __m128i both = _mm_unpacklo_epi64(pairOf(columns[x]), pairOf(columns[x + 1]));
+        __m128i sums = _mm_packs_epi32(mixed(columns[x], _mm_unpacklo_epi8(both, zero)),
+                                       mixed(columns[x + 1], _mm_unpackhi_epi8(both, zero)));
+        if (swap) sums = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sums, kRedAndBlue), kRedAndBlue);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(sums, zero));
+    }
+    for (; x < count; ++x) {
         const Tap& column = columns[x];
-        if (column.weight == 0) {
-            out[x] = swap ? SwapRedAndBlue(texels[column.first]) : texels[column.first];
-            continue;
-        }
-        // Both texels' bytes in 16-bit lanes, the first's times its share and the second's times its own.
-        const __m128i pair =
-            _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(texels[column.first])),
-                                                 _mm_cvtsi32_si128(static_cast<int>(texels[column.second]))),
-                              zero);
-        const auto weight = static_cast<short>(column.weight);
-        const auto keep = static_cast<short>(256 - column.weight);
-        const __m128i shares = _mm_set_epi16(weight, weight, weight, weight, keep, keep, keep, keep);
-        const __m128i weighted = _mm_mullo_epi16(pair, shares);
-        __m128i sum =
-            _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(weighted, _mm_unpackhi_epi64(weighted, weighted)), half), 8);
-        if (swap) sum = _mm_shufflelo_epi16(sum, _MM_SHUFFLE(3, 0, 1, 2));
-        out[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, zero)));
+        const std::uint32_t pixel = Mix(texels[column.first], texels[column.second], column.weight);
+        out[x] = swap ? SwapRedAndBlue(pixel) : pixel;
     }
 #else
     for (std::size_t x = 0; x < count; ++x) {

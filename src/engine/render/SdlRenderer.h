@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/RectangleCopy.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Renderer;
@@ -11,16 +12,6 @@ struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
-
-/// A rectangle of a texture copied onto a rectangle of the surface, tinted, and mirrored where the texture runs
-/// backwards.
-struct RectangleCopy {
-    PixelRect source;
-    Rect target;
-    Color32 tint;
-    bool mirroredX = false;
-    bool mirroredY = false;
-};
 
 /// The renderer on SDL's software rasteriser, for the window and for its off-screen stand-in alike, so that a picture
 /// taken by a script shows what the player sees. It owns the SDL renderer it is given.
