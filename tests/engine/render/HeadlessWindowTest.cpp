@@ -181,14 +181,14 @@ TEST_F(HeadlessWindowTest, APictureResizedBeforeItsUploadLooksAsItsResizedCopyWo
     ASSERT_EQ(resized->pixels.size(), 24U * 18U);
     const TextureId small = renderer.CreateTexture(24, 18, resized->pixels, true);
     const Image plain = drawn(small, 24, 18);
-    // Both filter from the four nearest texels; they may round a channel differently by a step or two.
+    // Both go through the same filter: held at its shown size, a picture looks exactly as its resized copy.
     for (int y = 0; y < 18; ++y) {
         for (int x = 0; x < 24; ++x) {
             for (unsigned shift = 0; shift < 32; shift += 8) {
                 const auto channel = [&](const Image& image) {
                     return static_cast<int>((PixelAt(image, x, y) >> shift) & 0xFFU);
                 };
-                ASSERT_NEAR(channel(plain), channel(fitted), 2) << x << "," << y << " bits " << shift;
+                ASSERT_EQ(channel(plain), channel(fitted)) << x << "," << y << " bits " << shift;
             }
         }
     }
