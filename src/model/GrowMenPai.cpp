@@ -75,6 +75,11 @@ std::int64_t GrowMenPai::RunningShiwuUnits() const {
     return row ? ShiwuUnits(row->num, ShiwuElapsedDays()) : 0;
 }
 
+const DictMenpaiMenpaiDataModel* GrowMenPai::HeroSect(std::int32_t menpai) {
+    if (menpai == 0) return nullptr;
+    return DictDataManager::Instance().dictMenpaiMenpaiData->GetModel(menpai).Get();
+}
+
 const DictMenpaiMenpaiDiweiDataModel* GrowMenPai::menpai_diwei_model() const {
     return DictDataManager::Instance().dictMenpaiMenpaiDiweiData->GetModel(ToInt32(menpai_diwei())).Get();
 }

@@ -43,6 +43,10 @@ public:
     /// What the running chore has made so far; 0 without one or without its row.
     std::int64_t RunningShiwuUnits() const;
 
+    /// The row of a hero's sect; null for a hero of no sect, whose id 0 has no row, and for a sect the table lacks,
+    /// which alone is logged as a missing row.
+    static const DictMenpaiMenpaiDataModel* HeroSect(std::int32_t menpai);
+
     /// The sects of the check row that pass the affinity check for the own player's new-player choices.
     static std::vector<std::string> CheckJiyuanList(std::int32_t checkId);
     /// The same for the given choices; one draw of the general random source per sect of the row. Empty when a

@@ -8,21 +8,17 @@
 #include <thread>
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
 
 #include "base/Files.h"
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "data/DictDataManager.h"
-#include "data/DictFileReader.h"
-#include "data/DictFileWriter.h"
 #include "data/RechargeTables.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/device/InputEvent.h"
 #include "engine/frame/Application.h"
 #include "model/GrowFullPlayer.h"
 #include "model/GrowFun.h"
-#include "model/GrowPlayerProp.h"
 #include "net/HTTPManager.h"
 #include "net/NetManager.h"
 #include "platform/DesktopPlugin.h"
@@ -33,7 +29,10 @@
 #include "protocol/schema/Payment.pb.h"
 #include "resources/sound/SoundManager.h"
 #include "startup/stages/StageMgr.h"
+#include "tools/drive/PropWatch.h"
 #include "tools/drive/SecondClient.h"
+#include "tools/drive/Secrets.h"
+#include "tools/drive/ServerFolder.h"
 #include "tools/drive/grants/ServerGrants.h"
 #include "ui/logic/UILogicTool.h"
 
@@ -42,31 +41,6 @@ namespace {
 /// Long enough for any answer of the local server; a request that takes longer is left to a later frame.
 constexpr double kWebWaitSeconds = 5;
 constexpr double kStepLimitSeconds = 300;
-
-std::string Joined(const std::vector<std::string>& cells) {
-    std::string line;
-    for (const std::string& cell : cells) line += (line.empty() ? "" : "\t") + cell;
-    return line;
-}
-
-/// The digest that the manifests name a file by, in lower-case hexadecimal.
-std::string Md5Hex(std::string_view bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_md5(), nullptr) != 1)
-        throw std::runtime_error("no MD5 digest");
-    std::string hex;
-    for (unsigned int i = 0; i < size; ++i) hex += fmt::format("{:02x}", digest[i]);
-    return hex;
-}
-
-/// The total of the player prop `id` that the client holds; nothing while it holds no player.
-std::optional<std::int64_t> HeldTotal(const std::string& id) {
-    const PELQ::GrowFun& model = PELQ::GrowFun::Ins();
-    if (!model.HasSelf()) return std::nullopt;
-    const auto prop = model.growFullPlayer().instPlayerProps.Find(id);
-    return prop && *prop ? (*prop)->totalCount() : 0;
-}
 
 }  // namespace
 
@@ -169,7 +143,7 @@ engine::Application& DriveClient::Restart() {
     RememberSecrets();
     client_.reset();
     seats_[seat_].unseenGrant.reset();
-    watched_.clear();
+    watch_.Stop();
     client_ = MakeClient();
     return client_->App();
 }
@@ -182,7 +156,7 @@ void DriveClient::Frame() {
 void DriveClient::AfterFrame() {
     if (second_) second_->Stepped();
     if (options_.link) options_.link->Stepped();
-    NoteWatched();
+    watch_.Note();
 }
 
 void DriveClient::SwitchClient(std::string_view which) {
@@ -191,7 +165,7 @@ void DriveClient::SwitchClient(std::string_view which) {
     if (seat == seat_) return;
     if (!server_ || !seats_[1].proxy) throw std::runtime_error("a second client needs the local server");
     if (seat == 1 && !second_) StartSecond();
-    watched_.clear();
+    watch_.Stop();
     seat_ = seat;
 }
 
@@ -364,7 +338,7 @@ bool DriveClient::Run(std::string_view command, std::string_view argument) {
     } else if (command == "action") {
         RunAction(argument);
     } else if (command == "watch") {
-        Watch(argument);
+        watch_.Watch(argument);
     } else if (command == "rises") {
         Rises(argument);
     } else if (command == "agree") {
@@ -393,81 +367,13 @@ void DriveClient::SetServerSetting(std::string_view argument) {
 
 void DriveClient::WriteServerSetting(const std::string& name, std::string_view value) {
     if (!server_) throw std::runtime_error("the settings of a server given by --server cannot be changed");
-    const std::string entry = name + " = " + std::string(value);
-    const std::filesystem::path file = serverFolder_->Path() / "server.conf";
-    const auto text = base::ReadFile(file);
-    if (!text) throw std::runtime_error("the server has no settings file");
-    std::string written;
-    bool replaced = false;
-    for (const std::string& line : base::Split(*text, "\n")) {
-        const std::string_view trimmed = base::Trim(line);
-        const bool same = trimmed.starts_with(name) && base::Trim(trimmed.substr(name.size())).starts_with("=");
-        if (same && !replaced) {
-            written += entry + "\n";
-            replaced = true;
-        } else if (!same) {
-            written += line + "\n";
-        }
-    }
-    if (!replaced) written += entry + "\n";
-    base::WriteFileAtomically(file, written);
+    ServerFolder::WriteSetting(serverFolder_->Path(), name, value);
     RestartServer();
 }
 
 void DriveClient::PublishTable(std::string_view argument) {
-    const auto parts = base::Split(argument, " ");
-    if (parts.size() < 3) throw std::runtime_error("server publish takes TABLE KEY VALUE");
-    const std::string table = parts[0];
-    const std::string key = parts[1];
-    const std::string value(base::Trim(argument.substr(table.size() + key.size() + 2)));
-    const std::filesystem::path packed = base::AssetFolder();
-    const auto stored = base::ReadFile(packed / "Dict" / table);
-    if (!stored) throw std::runtime_error("the content has no table " + table);
-
-    // Unpacked with the scramble key of the shipped tables, changed in one cell and packed again.
-    std::string text;
-    bool changed = false;
-    PELQ::DictFileReader reader(table, *stored, [&](PELQ::DictFileReader& rows) {
-        std::vector<std::string> header;
-        for (const auto& [name, index] : rows.typeName2Index) {
-            if (static_cast<std::size_t>(index) >= header.size()) header.resize(static_cast<std::size_t>(index) + 1);
-            header[static_cast<std::size_t>(index)] = name;
-        }
-        text = Joined(header) + "\n";
-        while (auto cells = rows.ReadRow()) {
-            if (cells->size() >= 2 && cells->front() == key) {
-                (*cells)[1] = value;
-                changed = true;
-            }
-            text += Joined(*cells) + "\n";
-        }
-    });
-    if (!changed) throw std::runtime_error(table + " has no row " + key);
-    const std::string bytes = PELQ::DictFileWriter::Pack(text);
-
-    // The download folder offers the shipped manifests, with the changed table's line and a higher version.
-    const std::filesystem::path folder = serverFolder_->Path() / "download";
-    for (const char* kind : {"Dict", "textures", "atlas"}) {
-        std::filesystem::create_directories(folder / kind);
-        const auto manifest = base::ReadFile(packed / kind / "md5.txt");
-        if (!manifest) throw std::runtime_error(std::string("the content has no manifest ") + kind + "/md5.txt");
-        std::string written;
-        int lineNumber = 0;
-        for (const std::string& line : base::Split(*manifest, "\n")) {
-            if (line.empty()) continue;
-            const auto fields = base::Split(line, "\t");
-            if (lineNumber++ == 0 && std::string_view(kind) == "Dict") {
-                written += std::to_string(base::Parse<int>(line) + 1) + "\n";
-            } else if (fields.size() == 4 && fields[0] == table && std::string_view(kind) == "Dict") {
-                written += fmt::format("{}\t{}\t{}\t0\n", table, Md5Hex(bytes), bytes.size());
-            } else {
-                written += line + "\n";
-            }
-        }
-        base::WriteFileAtomically(folder / kind / "md5.txt", written);
-    }
-    base::WriteFileAtomically(folder / "Dict" / table, bytes);
-    WriteServerSetting("download_folder", folder.string());
+    if (!server_) throw std::runtime_error("the downloads of a server given by --server cannot be changed");
+    WriteServerSetting("download_folder", ServerFolder::PublishTable(serverFolder_->Path(), argument).string());
 }
 
 void DriveClient::StepUntil(const std::function<bool()>& done, std::string_view what) {
@@ -480,46 +386,24 @@ void DriveClient::StepUntil(const std::function<bool()>& done, std::string_view 
     }
 }
 
-void DriveClient::NoteWatched() {
-    if (watched_.empty()) return;
-    const auto total = HeldTotal(watched_);
-    if (total && watchedTotal_ && *total != *watchedTotal_) watchedChanges_.push_back(*total - *watchedTotal_);
-    if (total) watchedTotal_ = total;
-}
-
-void DriveClient::Watch(std::string_view prop) {
-    if (prop.empty()) throw std::runtime_error("watch takes a player prop");
-    watched_ = std::string(prop);
-    watchedTotal_ = HeldTotal(watched_);
-    watchedChanges_.clear();
-}
-
 void DriveClient::Rises(std::string_view argument) {
     const std::vector<std::string> words = base::Split(argument, " ", base::EmptyParts::Drop);
     const auto amount = words.size() == 3 ? base::TryParse<std::int64_t>(words[1]) : std::nullopt;
     const auto times = words.size() == 3 ? base::TryParse<int>(words[2]) : std::nullopt;
     if (!amount || !times) throw std::runtime_error("rises takes PROP AMOUNT TIMES");
-    if (words[0] != watched_) throw std::runtime_error("\"" + words[0] + "\" is not watched since the last restart");
-    NoteWatched();
-    const auto seen = std::ranges::count(watchedChanges_, *amount);
-    if (seen != *times) {
-        std::string changes;
-        for (const std::int64_t change : watchedChanges_) changes += fmt::format(" {:+}", change);
-        throw std::runtime_error(
-            fmt::format("{} rose by {} {} times, not {}; its changes:{}", watched_, *amount, seen, *times, changes));
-    }
+    watch_.ExpectRises(words[0], *amount, *times);
 }
 
 void DriveClient::Agree(std::string_view prop) {
     if (!server_) throw std::runtime_error("agree needs the local server");
     const std::string id(prop);
     const auto player = LoggedInPlayer();
-    if (!player || !HeldTotal(id)) throw std::runtime_error("the client holds no player");
+    if (!player || !PropWatch::HeldTotal(id)) throw std::runtime_error("the client holds no player");
     ServerGrants grants(server_->Entry());
     StepUntil(
         [&] {
             if (PELQ::NetManager::Instance().httpManager().sending()) return false;
-            return HeldTotal(id) == grants.PropTotal(*player, id);
+            return PropWatch::HeldTotal(id) == grants.PropTotal(*player, id);
         },
         "the server's " + id + " total");
 }
@@ -606,20 +490,9 @@ void DriveClient::RefuteSecrets() {
         const std::lock_guard lock(loggedMutex_);
         lines = logged_;
     }
-    const auto refute = [](const std::string& text, const std::vector<std::string>& secrets, const std::string& where) {
-        for (const std::string& secret : secrets) {
-            if (text.find(secret) != std::string::npos) throw std::runtime_error(where + " shows a secret: " + secret);
-        }
-    };
-    std::vector<std::string> logSecrets = secrets_;
-    logSecrets.insert(logSecrets.end(), receipts_.begin(), receipts_.end());
-    for (const std::string& line : lines) refute(line, logSecrets, "the log line \"" + line + "\"");
-    // Pending orders keep the store's answer, receipt included, for the server to check; keys never.
+    std::vector<std::filesystem::path> profiles;
     for (const Seat& seat : seats_) {
-        if (seat.profile.empty()) continue;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(seat.profile)) {
-            if (!entry.is_regular_file()) continue;
-            if (const auto text = base::ReadFile(entry.path())) refute(*text, secrets_, entry.path().string());
-        }
+        if (!seat.profile.empty()) profiles.push_back(seat.profile);
     }
+    Secrets::Refute(lines, secrets_, receipts_, profiles);
 }

@@ -22,6 +22,7 @@
 #include "server/GameServer.h"
 #include "server/TableRules.h"
 #include "startup/GameClient.h"
+#include "tools/drive/PropWatch.h"
 #include "tools/drive/proxy/NetFaultProxy.h"
 
 class DriverLink;
@@ -132,7 +133,6 @@ private:
     void RememberSecrets();
     void RefuteSecrets();
     void RunAction(std::string_view argument);
-    void Watch(std::string_view prop);
     void Rises(std::string_view argument);
     void Agree(std::string_view prop);
     void ExpectState(std::string_view argument);
@@ -142,8 +142,6 @@ private:
     void ArmTouchLoss();
     /// Steps the client one frame, which the other client runs too.
     void Frame();
-    /// Notes a change of the watched prop's total since the last frame.
-    void NoteWatched();
     /// Steps the client until `done` holds; throws after 300 game seconds.
     void StepUntil(const std::function<bool()>& done, std::string_view what);
 
@@ -156,10 +154,8 @@ private:
     std::optional<std::int64_t> lastPlayer_;
     /// The next touch, key, text or jump loses the reply to its request.
     bool loseAtTouch_ = false;
-    /// The prop that `watch` follows, its total at the last frame, and the changes seen.
-    std::string watched_;
-    std::optional<std::int64_t> watchedTotal_;
-    std::vector<std::int64_t> watchedChanges_;
+    /// The prop that `watch` follows.
+    PropWatch watch_;
     /// The second client, once taken; and the lines that both clients' scripts keep (`answer`, `allow-error`).
     std::unique_ptr<SecondClient> second_;
     std::vector<std::string> sharedLines_;

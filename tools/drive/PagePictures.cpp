@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "tools/drive/DriveClient.h"
 #include "ui/base/UIPage.h"
+#include "ui/boxes/UIBoxManager.h"
 #include "ui/pages/UIPageManager.h"
 #include "ui/root/UICanvasOrderRoot.h"
 
@@ -39,6 +40,11 @@ std::unique_ptr<PagePictures> PagePictures::Attach(engine::DriveScript& driver, 
 }
 
 std::string PagePictures::PageOnTop() {
+    // The network error box lies over every page, on a layer of its own outside the page stack.
+    if (PELQ::UIBoxManager::Exists()) {
+        const engine::GameObject* box = PELQ::UIBoxManager::Instance().NetError();
+        if (box && box->ActiveInHierarchy()) return "UIBox-NetErrorBox";
+    }
     if (!PELQ::UIPageManager::Exists()) return {};
     const PELQ::UIPage* top = nullptr;
     int topOrder = 0;

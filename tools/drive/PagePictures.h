@@ -19,7 +19,8 @@ class DriveClient;
 /// script last saw it, filled; after a touch the screen may be on its way elsewhere. Each picture costs the script
 /// one frame, drawn whole. A picture that another script took first is left
 /// alone, so that many scripts can fill one folder side by side. The home page is taken once for each of its
-/// sub-pages, as `MainPage-SUBPAGE.png`; a box's folder becomes part of its name (`uibox-YesAndNoBox`).
+/// sub-pages, as `MainPage-SUBPAGE.png`; a box's folder becomes part of its name (`uibox-YesAndNoBox`), and the
+/// network error box, over every page, is `UIBox-NetErrorBox`.
 class PagePictures {
 public:
     explicit PagePictures(std::filesystem::path folder);

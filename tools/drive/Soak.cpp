@@ -8,10 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "base/Files.h"
 #include "base/Log.h"
-#include "data/DictDataManager.h"
-#include "data/PlayerTables.h"
 #include "engine/draw/Graphic.h"
 #include "engine/draw/Painter.h"
 #include "engine/frame/Application.h"
@@ -19,21 +16,14 @@
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Text.h"
-#include "model/GrowEquip.h"
-#include "model/GrowFullPlayer.h"
 #include "model/GrowFun.h"
-#include "model/GrowGood.h"
-#include "model/GrowHero.h"
-#include "model/GrowMail.h"
 #include "model/GrowNet.h"
-#include "model/GrowPlayerProp.h"
-#include "model/GrowTask.h"
 #include "model/HttpChannel.h"
 #include "startup/stages/StageMgr.h"
 #include "tools/drive/DriveClient.h"
+#include "tools/drive/SoakHoldings.h"
 #include "ui/boxes/UIBoxManager.h"
 #include "ui/mask/UIMaskPanel.h"
-#include "ui/pages/UIPageManager.h"
 
 namespace {
 
@@ -82,11 +72,6 @@ constexpr std::array<std::string_view, 24> kStartGrants = {"level 30",
                                                            "good 1003 10",
                                                            "mail 礼 player,coin,,1000",
                                                            "mail 问候 player,ruby,,5"};
-
-/// Pages that no tap of the game opens: the first hero choice, which a new player never meets (the setup page serves
-/// instead), and pages that are built but opened from nowhere. A run names them apart from the pages it missed.
-constexpr std::array<std::string_view, 5> kPagesWithoutOpener = {
-    "ChapterHarryPage", "ExchangeFormationPage", "LoadingPage", "LoginSelectHeroPage", "PlayerLevelUpPage"};
 
 /// What a player types: names, numbers, mixed scripts, nothing much and far too much.
 constexpr std::array<std::string_view, 12> kTexts = {
@@ -137,7 +122,7 @@ Soak::Result Soak::Run() {
         for (step_ = 1; step_ <= options_.steps; ++step_) {
             Act();
             Check();
-            if (step_ % 1000 == 0) out_ << "step " << step_ << ", pages opened " << pageOpenings_.size() << std::endl;
+            if (step_ % 1000 == 0) out_ << "step " << step_ << ", pages opened " << pages_.Opened() << std::endl;
         }
         step_ = options_.steps;
         CompareWithNewLogin();
@@ -149,7 +134,7 @@ Soak::Result Soak::Run() {
     out_ << "seed " << options_.seed << ", " << step_ << " steps:";
     for (const auto& [what, count] : counts_) out_ << " " << what << " " << count << ",";
     out_ << "\n";
-    ReportPages();
+    pages_.Report(out_);
     out_ << "error lines, by their beginning:\n";
     for (const auto& [message, count] : errors_) out_ << "  " << count << " x " << message << "\n";
     return result;
@@ -182,7 +167,19 @@ void Soak::Tap() {
     const auto targets = Reachable(false);
     if (targets.empty()) return Frames(5);
     ++counts_["tap"];
-    Press(targets[static_cast<std::size_t>(Roll(static_cast<int>(targets.size())))].second);
+    // A control is chosen the less often the more it has been tapped, so that the taps spread over the buttons that
+    // show rarely and lead deeper, instead of closing every page on its close control and backdrop, which show on
+    // every page.
+    std::vector<double> weights;
+    std::vector<std::string> paths;
+    for (const auto& target : targets) {
+        paths.push_back(target.first->Path());
+        weights.push_back(1.0 / (1 + taps_[paths.back()]));
+    }
+    std::discrete_distribution<std::size_t> choice(weights.begin(), weights.end());
+    const std::size_t chosen = choice(random_);
+    ++taps_[paths[chosen]];
+    Press(targets[chosen].second);
     Frames(3 + Roll(12));
 }
 
@@ -252,7 +249,7 @@ void Soak::Restart() {
     ++counts_["restart"];
     maskFrames_ = 0;
     app_ = &client_.Restart();
-    NotePages();
+    pages_.Note(step_, out_);
 }
 
 void Soak::ReturnToLogin() {
@@ -329,8 +326,8 @@ void Soak::Frames(int count) {
         // An interrupt or a terminate signal reaches the client as a request to quit, after which it takes no steps.
         if (app_->QuitRequested()) throw Failure{"the driver was asked to quit"};
         app_->Step();
-        NotePages();
-        if (capture_ && !captured_) captured_ = Holding();
+        pages_.Note(step_, out_);
+        if (capture_ && !captured_) captured_ = SoakHoldings::Take();
         if (!exceptions_.empty()) throw Failure{"an exception reached the log: " + exceptions_.front()};
         bool masked = false;
         if (PELQ::UIBoxManager::Exists()) {
@@ -344,41 +341,6 @@ void Soak::Frames(int count) {
             throw Failure{fmt::format("a mask has covered the screen for {} s", kMaskLimitSeconds)};
         }
     }
-}
-
-void Soak::NotePages() {
-    std::set<std::string> open;
-    if (PELQ::UIPageManager::Exists()) {
-        for (const auto& [key, page] : PELQ::UIPageManager::Instance().MemoryPages()) {
-            if (page && page->IsOpened()) open.insert(PELQ::UIPageManager::GetPrefabName(key));
-        }
-    }
-    for (const std::string& page : open) {
-        if (openPages_.contains(page)) continue;
-        if (++pageOpenings_[page] == 1) out_ << "step " << step_ << ": " << page << " opens for the first time\n";
-    }
-    openPages_ = std::move(open);
-}
-
-void Soak::ReportPages() const {
-    out_ << "pages opened:";
-    for (const auto& [page, count] : pageOpenings_) out_ << " " << page << " " << count << ",";
-    std::vector<std::string> never;
-    std::vector<std::string> unopened;
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(base::AssetFolder() / "ui" / "pages", error), end;
-         !error && entry != end; entry.increment(error)) {
-        const std::string page = entry->path().stem().string();
-        if (entry->path().extension() != ".xml" || pageOpenings_.contains(page)) continue;
-        (std::ranges::find(kPagesWithoutOpener, page) != kPagesWithoutOpener.end() ? unopened : never).push_back(page);
-    }
-    std::ranges::sort(never);
-    std::ranges::sort(unopened);
-    out_ << "\npages never opened (" << never.size() << "):";
-    for (const std::string& page : never) out_ << " " << page;
-    out_ << "\npages that nothing opens, not opened (" << unopened.size() << "):";
-    for (const std::string& page : unopened) out_ << " " << page;
-    out_ << "\n";
 }
 
 void Soak::Check() {
@@ -424,51 +386,6 @@ void Soak::Settle() {
     Seconds(kSettleSeconds);
 }
 
-std::optional<Soak::Holdings> Soak::Holding() {
-    PELQ::GrowFun& model = PELQ::GrowFun::Ins();
-    if (!model.HasSelf()) return std::nullopt;
-    const PELQ::GrowFullPlayer& player = model.growFullPlayer();
-    Holdings holdings;
-    for (const auto& [uid, hero] : player.kv_heros) {
-        const pb::PBInstHero& record = hero->instHero;
-        holdings[fmt::format("hero {}", uid)] = fmt::format(
-            "{} level {} stars {} exp {} points {} {} {} {}", record.heroid(), record.level(), record.starlev(),
-            record.exp(), record.savepoint(), record.addshenfa(), record.addjingu(), record.addneili());
-    }
-    for (const auto& [uid, equip] : player.equips) {
-        const pb::PBInstEquip& record = equip->instEquip;
-        holdings[fmt::format("piece {}", uid)] =
-            fmt::format("{} on {} at {} level {} stars {} exp {} magic {} gems {} stack {}", record.equipid(),
-                        record.herouid(), record.equippos(), record.level(), record.starlev(), record.exp(),
-                        record.magic(), record.baoshigoods(), record.stackcount());
-    }
-    for (const auto& [id, good] : player.goods) {
-        holdings[fmt::format("good {}", good->instGood.id())] =
-            fmt::format("{} x {}", good->instGood.goodid(), good->instGood.goodnum());
-    }
-    // A currency is a prop that the player is shown with its icon.
-    std::set<std::string, std::less<>> currencies;
-    if (const auto* rows = PELQ::DictDataManager::Instance().dictPlayerProp->getList()) {
-        for (const auto* row : *rows) {
-            if (!row->icon.empty()) currencies.insert(row->id);
-        }
-    }
-    for (const auto& [key, prop] : player.instPlayerProps) {
-        if (!currencies.contains(key)) continue;
-        holdings["currency " + key] = fmt::format("{} {}", prop->totalCount(), prop->propVal());
-    }
-    for (const auto& [uid, mail] : player.mails) {
-        const pb::PBInstMail& record = mail->instMail;
-        holdings[fmt::format("mail {}", uid)] =
-            fmt::format("{} state {} reward {}", record.title(), record.state(), record.reward());
-    }
-    for (const auto& [group, task] : player.tasks) {
-        holdings["task " + group] =
-            fmt::format("order {} state {}", task->instTask.taskorder(), task->instTask.state());
-    }
-    return holdings;
-}
-
 void Soak::PullNews() {
     // The client hears of new mail only when it pulls the news, as the home screen does when a page over it closes;
     // a mail that the server made after the last pull, such as a ladder reward at the day change, is not yet its own.
@@ -485,7 +402,7 @@ void Soak::CompareWithNewLogin() {
     if (LoggingIn()) Login();
     Settle();
     PullNews();
-    const auto before = Holding();
+    const auto before = SoakHoldings::Take();
     if (!before) throw Failure{"the client holds no player after the login"};
     // The new login's holdings are those of its begin-game answer, before the time away is paid out.
     Restart();
@@ -494,18 +411,7 @@ void Soak::CompareWithNewLogin() {
     capture_ = false;
     const auto after = std::move(captured_);
     if (!after) throw Failure{"the new login holds no player"};
-    std::vector<std::string> differences;
-    for (const auto& [key, value] : *before) {
-        const auto found = after->find(key);
-        if (found == after->end()) {
-            differences.push_back(key + ": " + value + " is not on the server");
-        } else if (found->second != value) {
-            differences.push_back(key + ": " + value + " here, " + found->second + " on the server");
-        }
-    }
-    for (const auto& [key, value] : *after) {
-        if (!before->contains(key)) differences.push_back(key + ": " + value + " only on the server");
-    }
+    const std::vector<std::string> differences = SoakHoldings::Differences(*before, *after);
     out_ << "holdings compared with a new login: " << before->size() << " records, " << differences.size() << " differ"
          << (lostReply_ ? " (replies were lost)" : "") << "\n";
     for (const std::string& difference : differences) out_ << "  " << difference << "\n";

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/Geometry.h"
+#include "tools/drive/SoakHoldings.h"
+#include "tools/drive/SoakPages.h"
 
 namespace engine {
 class Application;
@@ -48,8 +50,6 @@ private:
     struct Failure {
         std::string message;
     };
-    /// What the player owns, one line a record, by record kind and id.
-    using Holdings = std::map<std::string, std::string>;
 
     void Act();
     void Tap();
@@ -62,9 +62,6 @@ private:
     void Frames(int count);
     void Seconds(double seconds);
     void Check();
-    /// Counts the pages that have opened since the last frame.
-    void NotePages();
-    void ReportPages() const;
     void Press(engine::Vec2 units);
     void Restart();
     void ReturnToLogin();
@@ -76,7 +73,6 @@ private:
     /// Pulls the news, new mail with it, and steps until the answer is in.
     void PullNews();
     void CompareWithNewLogin();
-    static std::optional<Holdings> Holding();
     /// The objects that a tap or a drag would reach, at the points to press, from the visible graphics.
     std::vector<std::pair<engine::GameObject*, engine::Vec2>> Reachable(bool drags) const;
     int Roll(int below);
@@ -93,11 +89,11 @@ private:
     bool lostReply_ = false;
     /// While set, the first frame that holds a player keeps its holdings.
     bool capture_ = false;
-    std::optional<Holdings> captured_;
+    std::optional<SoakHoldings::Records> captured_;
     std::map<std::string, int> counts_;
-    /// How often each page's template opened, and the pages open at the last frame.
-    std::map<std::string, int> pageOpenings_;
-    std::set<std::string> openPages_;
+    /// How often each control has been tapped, by its path.
+    std::map<std::string, int> taps_;
+    SoakPages pages_;
     std::map<std::string, int> errors_;
     std::vector<std::string> exceptions_;
 };

@@ -56,6 +56,10 @@ constexpr const char* kCommands = R"(A script has one command a line; a target i
   /path/KEY@@*/rest as a target               the last page opened under KEY and a running number
   shot FILE, tree                             a picture of the screen, the visible paths and texts
   where T                                     the window pixel that a tap on T presses
+  bounds T                                    the window pixels that T covers, seen or covered: left top
+                                              right bottom
+  areas FILE                                  the next frame drawn in areas beside its whole redraw and
+                                              what differs (in red; the areas outlined), failing if a pixel does
   include FILE, allow-error TEXT              run another script, expect error lines holding TEXT
   answer PROMPT with BUTTON                   tap BUTTON whenever PROMPT shows before a touch or in an until
   restart                                     start the current client again on its profile

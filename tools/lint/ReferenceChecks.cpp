@@ -1,10 +1,8 @@
 #include <array>
 #include <filesystem>
-#include <set>
 
 #include <fmt/format.h>
 
-#include "base/Strings.h"
 #include "data/BuffTables.h"
 #include "data/CaveTables.h"
 #include "data/ChapterTables.h"
@@ -21,11 +19,8 @@
 #include "data/SkillTables.h"
 #include "data/SystemTables.h"
 #include "data/TaskTable.h"
-#include "engine/scene/GameObject.h"
-#include "engine/widgets/SpriteImage.h"
 #include "tools/lint/Checks.h"
-#include "ui/pages/UIPageManager.h"
-#include "ui/widgets/DataBoundImages.h"
+#include "tools/lint/Referrer.h"
 
 namespace PELQ {
 namespace {
@@ -50,202 +45,6 @@ constexpr std::array kWeapons{"sward", "saber", "gun", "boxing", "wand", "bow", 
 constexpr std::array kGoodTypes{"daoju",        "baoxiang", "renwu",          "zhizuojuan",   "suipian",
                                 "yaoshui",      "flower",   "equip_suipian",  "girl_suipian", "zhujiao_yaoshui",
                                 "dongfu_shuji", "baoshi",   "baoxiang_select"};
-constexpr std::array kMainSubPages{"ShowFunSub", "ShowMiJingSub",  "ShowBatleSub", "ShowHeroSub",
-                                   "ShowBagSub", "ShowHouGongSub", "ShowDongFuSub"};
-
-template <std::size_t N>
-bool OneOf(const std::array<const char*, N>& names, std::string_view name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-/// Reports, at one row, the names that lead nowhere.
-class Referrer {
-public:
-    Referrer(const ContentTables& tables, const Assets& assets, ContentTemplates& templates)
-        : tables_(tables), assets_(assets), templates_(templates), r_(tables.Registry()) {}
-
-    void At(std::string_view file, std::string key) {
-        file_ = file;
-        key_ = std::move(key);
-    }
-    void Fault(const std::string& message) const { tables_.Fault(file_, key_, message); }
-
-    template <class TablePtr>
-    void Row(const TablePtr& table, std::string_view id, std::string_view what, bool allowEmpty = false) const {
-        if (id.empty()) {
-            if (!allowEmpty) Fault(fmt::format("{} is empty", what));
-            return;
-        }
-        if (!HasRow(table, std::string(id)))
-            Fault(fmt::format("{} names {}, which {} lacks", what, id, table->ClassName()));
-    }
-    template <class TablePtr>
-    void Row(const TablePtr& table, int id, std::string_view what) const {
-        if (!HasRow(table, id)) Fault(fmt::format("{} names {}, which {} lacks", what, id, table->ClassName()));
-    }
-    template <class TablePtr>
-    void Rows(const TablePtr& table, const StringList& ids, std::string_view what) const {
-        for (const std::string& id : ids) Row(table, id, what);
-    }
-    /// An item's own sources. The idle drops close every list by themselves, so an item that names them shows them
-    /// twice.
-    void Sources(const DictDataManager& r, const StringList& ids) const {
-        Rows(r.dictSystemGetItemFrom, ids, "fromIds");
-        if (std::ranges::find(ids, DictSystemGetItemFrom::kEveryItem) != ids.end()) {
-            Fault(
-                fmt::format("fromIds names {}, which every item lists at its end", DictSystemGetItemFrom::kEveryItem));
-        }
-    }
-    void Sprite(std::string_view atlas, std::string_view name, std::string_view what, bool allowEmpty = false) const {
-        if (name.empty()) {
-            if (!allowEmpty) Fault(fmt::format("{} is empty", what));
-            return;
-        }
-        if (!assets_.HasSprite(atlas, name)) Fault(fmt::format("{}: the atlas {} has no sprite {}", what, atlas, name));
-    }
-    void Frames(std::string_view prefix, std::string_view name, std::string_view what) const {
-        if (!name.empty() && !assets_.HasAtlas(std::string(prefix) + std::string(name))) {
-            Fault(fmt::format("{}: there is no frame set {}{}", what, prefix, name));
-        }
-    }
-    void Texture(std::string_view folder, std::string_view name, std::string_view what) const {
-        if (!assets_.HasTexture(std::string(folder) + std::string(name))) {
-            Fault(fmt::format("{}: there is no texture {}{}", what, folder, name));
-        }
-    }
-    void Sound(std::string_view folder, std::string_view name, std::string_view what) const {
-        if (!name.empty() && !assets_.HasSound(std::string(folder) + std::string(name))) {
-            Fault(fmt::format("{}: there is no sound {}{}", what, folder, name));
-        }
-    }
-    /// An effect template below the interface's "model/" folder; an empty name leads nowhere.
-    void Template(std::string_view folder, std::string_view name, std::string_view what) const {
-        if (!name.empty()) TemplateAt(folder, name, what);
-    }
-    /// The same for a column whose empty cell means the folder's "frame-effect", needed when `shown` names frames.
-    void TemplateOrDefault(std::string_view folder, std::string_view name, bool shown, std::string_view what) const {
-        if (!name.empty() || shown) TemplateAt(folder, name.empty() ? kFrameEffect : name, what);
-    }
-    /// An item reference; one that a screen shows as an item (`shown`) needs a prop with a name and an icon.
-    /// A picture bound by data to a template's child: the template carries the component that applies it, and the
-    /// child and its picture exist.
-    void AutoLoad(const DictSystemUiAutoLoadModel& row) const {
-        const engine::GameObject* root = templates_.Named(row.prefabName);
-        if (!root) {
-            Fault(fmt::format("prefabName names no template: {}", row.prefabName));
-            return;
-        }
-        if (!root->Get<UIAutoReloadTex>()) {
-            Fault(fmt::format("the template {} carries no UIAutoReloadTex, so its bound pictures are never set",
-                              row.prefabName));
-        }
-        const engine::Ref<engine::GameObject> child = root->Find(row.path);
-        if (!child) {
-            Fault(fmt::format("path: the template {} has no child {}", row.prefabName, row.path));
-        } else if (row.type == "atlas") {
-            if (!child->Get<engine::SpriteImage>()) Fault(fmt::format("path: the child {} has no image", row.path));
-            Sprite(row.atlasOrRawName, row.spriteNameOrTexPath, "spriteNameOrTexPath");
-        } else if (row.type == "texture") {
-            if (!child->Get<engine::TextureImage>())
-                Fault(fmt::format("path: the child {} has no texture image", row.path));
-            if (!templates_.HasImage(row.spriteNameOrTexPath))
-                Fault(fmt::format("spriteNameOrTexPath: there is no texture {}", row.spriteNameOrTexPath));
-        } else {
-            Fault(fmt::format("type is \"atlas\" or \"texture\", not \"{}\"", row.type));
-        }
-    }
-    /// The player prop's row has an icon in the player icons, as a shop shows its price.
-    void PropIcon(std::string_view prop, std::string_view what) const {
-        if (!r_.dictPlayerProp->Dict()) return;
-        for (const auto* row : RowsOf(r_.dictPlayerProp)) {
-            if (row->id == prop && !row->icon.empty()) Sprite("PlayerIcon", row->icon, what);
-        }
-    }
-    void Item(std::string_view cls, std::string_view prop, std::string_view obj, std::string_view what,
-              bool shown = true) const {
-        if (cls == "player") {
-            if (!r_.dictPlayerProp->Dict()) return;
-            const DictPlayerPropModel* found = nullptr;
-            for (const auto* row : RowsOf(r_.dictPlayerProp)) {
-                if (row->id == prop) found = row;
-            }
-            if (!found) {
-                Fault(fmt::format("{} names the player prop {}, which has no row", what, prop));
-            } else if (shown && (found->propName.empty() || found->propName == found->id)) {
-                Fault(fmt::format("{} shows the player prop {}, which has no name of its own", what, prop));
-            } else if (shown && found->icon.empty()) {
-                Fault(fmt::format("{} shows the player prop {}, which has no icon", what, prop));
-            }
-        } else if (cls == "good") {
-            Row(r_.dictGood, obj, what);
-        } else if (cls == "equip") {
-            Row(r_.dictEquipEquip, obj, what);
-        } else if (cls == "hero") {
-            Row(r_.dictHeroHero, obj, what);
-        } else {
-            Fault(fmt::format("{} has the item class \"{}\"", what, cls));
-        }
-    }
-    void Jump(std::string_view type, const StringList& params, std::string_view what) const {
-        if (type.empty()) return;
-        const std::string first = params.empty() ? std::string() : params[0];
-        if (type == "open_ui" || type == "open_ui_witharg") {
-            if (first == "HelpPage") HelpTexts(params.size() >= 2 ? params[1] : std::string(), what);
-            const std::string page = std::string(UIPageManager::kPagePath) + UIPageManager::GetPrefabName(first);
-            if (first.empty()) {
-                Fault(fmt::format("{}: {} names no page", what, type));
-            } else if (!templates_.Exists(page)) {
-                Fault(fmt::format("{} opens the page {}, which no screen of the game has", what, first));
-            } else if (!templates_.IsPage(page)) {
-                Fault(fmt::format("{}: the template {} of the page {} carries no page", what, page, first));
-            }
-        } else if (type == "open_main_sub_ui") {
-            if (!OneOf(kMainSubPages, first))
-                Fault(fmt::format("{}: the main page has no operation \"{}\"", what, first));
-        } else if (type == "battle_copy") {
-            Row(r_.dictChapterCopy, first, what);
-        } else if (type == "battle_chapter") {
-            Row(r_.dictChapterChapter, first, what);
-            if (HasRow(r_.dictChapterChapter, first) && r_.dictChapterCopy->GetModels(first).empty()) {
-                Fault(fmt::format("{}: the chapter {} has no copies", what, first));
-            }
-        } else {
-            Fault(fmt::format("{}: unknown jump action \"{}\"", what, type));
-        }
-    }
-
-private:
-    static constexpr std::string_view kFrameEffect = "frame-effect";
-
-    /// The help page shows the language texts whose keys its options "title" and "content" name.
-    void HelpTexts(const std::string& options, std::string_view what) const {
-        std::set<std::string> given;
-        for (const std::string& pair : base::Split(options, "&", base::EmptyParts::Drop)) {
-            const std::size_t equals = pair.find('=');
-            const std::string name = pair.substr(0, equals);
-            if (name != "title" && name != "content") continue;
-            given.insert(name);
-            const std::string key = equals == std::string::npos ? std::string() : pair.substr(equals + 1);
-            if (!HasRow(r_.dictSystemLanguage, key))
-                Fault(fmt::format("{}: the help page's {} \"{}\" is no language key", what, name, key));
-        }
-        for (const char* name : {"title", "content"}) {
-            if (!given.contains(name)) Fault(fmt::format("{}: the help page needs the option {}", what, name));
-        }
-    }
-
-    void TemplateAt(std::string_view folder, std::string_view name, std::string_view what) const {
-        const std::string path = fmt::format("ui/model/{}{}", folder, name);
-        if (!templates_.Exists(path)) Fault(fmt::format("{}: there is no template {}", what, path));
-    }
-
-    const ContentTables& tables_;
-    const Assets& assets_;
-    ContentTemplates& templates_;
-    const DictDataManager& r_;
-    std::string_view file_;
-    std::string key_;
-};
 
 std::string Key(int id) {
     return std::to_string(id);

@@ -1,7 +1,10 @@
 #include "engine/draw/Corners.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -69,6 +72,40 @@ __m128 RoundHalfAway4(__m128 value) {
 
 Color32 ToColor32(Color color, float alpha) {
     return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a * alpha)};
+}
+
+CornerBounds BoundCorners(const MeshVertex* from, std::size_t count, const CornerPlacement& placement) {
+    constexpr float kFar = std::numeric_limits<float>::max();
+    CornerBounds bounds{kFar, kFar, -kFar, -kFar};
+    const auto take = [&bounds](Vec2 at) {
+        bounds.minX = std::min(bounds.minX, at.x);
+        bounds.maxX = std::max(bounds.maxX, at.x);
+        bounds.minY = std::min(bounds.minY, at.y);
+        bounds.maxY = std::max(bounds.maxY, at.y);
+    };
+    if (!placement.toWorld.AxisAligned()) {
+        for (std::size_t i = 0; i < count; ++i) take(ToPixel(from[i].position, placement));
+        return bounds;
+    }
+    // Without rotation or shear each pixel axis follows one axis of the mesh alone, and placing and rounding keep
+    // (or turn round) the order along it: the mesh's own least and greatest coordinates land on the extremes. Only two
+    // opposite corners of its own box need placing, however many corners it has. A corner that is not a number or is
+    // infinite is placed by itself: through the zero of the other axis it spoils both of its coordinates, or one.
+    Vec2 low{kFar, kFar};
+    Vec2 high{-kFar, -kFar};
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 at = from[i].position;
+        if (!std::isfinite(at.x) || !std::isfinite(at.y)) {
+            take(ToPixel(at, placement));
+            continue;
+        }
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+    }
+    if (low.x > high.x || low.y > high.y) return bounds;
+    take(ToPixel(low, placement));
+    take(ToPixel(high, placement));
+    return bounds;
 }
 
 Vertex PlaceCorner(const MeshVertex& vertex, const CornerPlacement& placement) {

@@ -25,6 +25,19 @@ Color32 ToColor32(Color color, float alpha = 1);
 /// Places one corner.
 Vertex PlaceCorner(const MeshVertex& vertex, const CornerPlacement& placement);
 
+/// Where placed corners lie, in pixels: the least and greatest of their coordinates. Empty (a minimum above its
+/// maximum) when there are none, or none is a number.
+struct CornerBounds {
+    float minX;
+    float minY;
+    float maxX;
+    float maxY;
+    bool Empty() const { return !(minX <= maxX && minY <= maxY); }
+};
+
+/// The bounds of `count` corners as `PlaceCorner` places them, without their colours and texture coordinates.
+CornerBounds BoundCorners(const MeshVertex* from, std::size_t count, const CornerPlacement& placement);
+
 /// Places `count` corners in their order into `to`, each exactly as `PlaceCorner` would, several at a time where the
 /// processor can.
 void PlaceCorners(const MeshVertex* from, std::size_t count, const CornerPlacement& placement, Vertex* to);

@@ -438,16 +438,16 @@ void Painter::Gather(DrawContext& context, float screenHeight) {
             // Where its corners land, as drawing places them, and the textures that they name.
             const CornerPlacement placement{item.toWorld, item.alpha, pixelsPerUnit, screenHeight,
                                             item.toWorld.AxisAligned()};
-            float minX = std::numeric_limits<float>::max();
-            float minY = minX;
-            float maxX = -minX;
-            float maxY = -minX;
+            const CornerBounds placed = BoundCorners(mesh.vertices.data(), mesh.vertices.size(), placement);
+            const float minX = placed.minX;
+            const float minY = placed.minY;
+            const float maxX = placed.maxX;
+            const float maxY = placed.maxY;
+            // Neighbouring corners mostly share their texture: only a new one is looked for among those named.
+            std::optional<TextureId> previous;
             for (const MeshVertex& vertex : mesh.vertices) {
-                const Vec2 at = PlaceCorner(vertex, placement).position;
-                minX = std::min(minX, at.x);
-                maxX = std::max(maxX, at.x);
-                minY = std::min(minY, at.y);
-                maxY = std::max(maxY, at.y);
+                if (vertex.texture == previous) continue;
+                previous = vertex.texture;
                 const auto named = shownTextures_.begin() + now.firstTexture;
                 if (std::find(named, shownTextures_.end(), vertex.texture) == shownTextures_.end()) {
                     shownTextures_.push_back(vertex.texture);

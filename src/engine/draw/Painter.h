@@ -64,6 +64,8 @@ public:
     /// At most this many areas are redrawn in a frame; more are merged.
     static constexpr std::size_t kMostAreas = 8;
     Stats LastStats() const { return stats_; }
+    /// The areas that the last frame drawn redrew, in window pixels; none after a whole redraw.
+    const std::vector<PixelRect>& LastAreas() const { return lastAreas_; }
 
     /// A growing array whose new room is left for the caller to write, as the batch's buffers are: filling it first
     /// would write every corner of a frame twice. For plain values only.

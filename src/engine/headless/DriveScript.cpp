@@ -9,6 +9,7 @@
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Strings.h"
+#include "engine/assets/ImageCodec.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Painter.h"
 #include "engine/frame/Application.h"
@@ -124,6 +125,69 @@ void DriveScript::Step(int frames) {
         if (client_) client_->AfterFrame();
         CheckLog();
     }
+}
+
+void DriveScript::Areas(std::string_view file) {
+    Renderer* renderer = app_->GetRenderer();
+    if (!renderer) throw Failure{"this run draws nothing"};
+    Painter& painter = app_->GetPainter();
+    for (int frame = 0;; ++frame) {
+        if (frame >= kUntilLimit * app_->TargetFrameRate()) throw Failure{"no frame was drawn in areas within 300 s"};
+        const long long drawn = app_->FramesDrawn();
+        Step(1);
+        if (app_->FramesDrawn() > drawn && painter.LastStats().areas > 0) break;
+    }
+    const std::vector<PixelRect> areas = painter.LastAreas();
+    const long long redrawn = painter.LastStats().pixels;
+    Image inAreas;
+    Image whole;
+    if (!renderer->ReadPixels(inAreas)) throw Failure{"the frame could not be read"};
+    painter.Draw(*renderer, true);
+    if (!renderer->ReadPixels(whole)) throw Failure{"its whole redraw could not be read"};
+
+    // Three pictures side by side: the frame as drawn in its areas, its whole redraw, and the whole redraw dimmed
+    // with the areas outlined in white and every pixel that differs in red.
+    const int width = whole.width;
+    const int height = whole.height;
+    Image sheet{.width = width * 3, .height = height, .pixels = {}};
+    sheet.pixels.resize(static_cast<std::size_t>(sheet.width) * static_cast<std::size_t>(height));
+    constexpr std::uint32_t kWhite = 0xFFFFFFFFU;
+    constexpr std::uint32_t kRed = 0xFF0000FFU;
+    long long differing = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at =
+                static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+            const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(sheet.width);
+            const std::uint32_t a = inAreas.pixels[at];
+            const std::uint32_t b = whole.pixels[at];
+            sheet.pixels[row + static_cast<std::size_t>(x)] = a;
+            sheet.pixels[row + static_cast<std::size_t>(width + x)] = b;
+            if (a != b) ++differing;
+            sheet.pixels[row + static_cast<std::size_t>(2 * width + x)] =
+                a != b ? kRed : 0xFF000000U | ((b >> 2) & 0x003F3F3FU);
+        }
+    }
+    for (const PixelRect& area : areas) {
+        const auto mark = [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= width || y >= height) return;
+            auto& pixel = sheet.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(sheet.width) +
+                                       static_cast<std::size_t>(2 * width + x)];
+            if (pixel != kRed) pixel = kWhite;
+        };
+        for (int x = area.x; x < area.x + area.width; ++x) {
+            mark(x, area.y);
+            mark(x, area.y + area.height - 1);
+        }
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            mark(area.x, y);
+            mark(area.x + area.width - 1, y);
+        }
+    }
+    if (!WritePng(std::filesystem::path(file), sheet)) throw Failure{"the picture could not be saved"};
+    out_ << "areas " << areas.size() << " redrawn, " << redrawn << " of " << static_cast<long long>(width) * height
+         << " pixels; " << differing << " differ from the whole redraw\n";
+    if (differing > 0) throw Failure{std::to_string(differing) + " pixels differ from the whole redraw"};
 }
 
 bool DriveScript::Visible(const GameObject& object) const {
@@ -289,6 +353,18 @@ void DriveScript::Execute(std::string_view command, std::string_view argument, c
         app_->Redraw();
         Step(1);
         if (!renderer->SavePng(std::string(argument))) throw Failure{"the picture could not be saved"};
+    } else if (command == "bounds") {
+        const GameObject* object = FindVisible(argument);
+        if (!object) throw Failure{"not visible"};
+        const Rect rect = object->LocalRect();
+        const Affine toWorld = object->LocalToWorld();
+        const Scene& scene = app_->GetScene();
+        const Vec2 a = scene.UnitsToPixels(toWorld.Apply({rect.x, rect.y}));
+        const Vec2 b = scene.UnitsToPixels(toWorld.Apply({rect.x + rect.width, rect.y + rect.height}));
+        out_ << "bounds " << std::lround(std::min(a.x, b.x)) << " " << std::lround(std::min(a.y, b.y)) << " "
+             << std::lround(std::max(a.x, b.x)) << " " << std::lround(std::max(a.y, b.y)) << " " << argument << "\n";
+    } else if (command == "areas") {
+        Areas(argument);
     } else if (command == "tree") {
         Tree();
     } else if (command == "where") {

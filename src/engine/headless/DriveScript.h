@@ -109,6 +109,9 @@ private:
     Vec2 PressPoint(std::string_view target) const;
     bool Visible(const GameObject& object) const;
     void Tree() const;
+    /// Steps to the next frame drawn in areas, redraws it whole and writes both, with what differs, to `file`;
+    /// throws Failure when a pixel differs.
+    void Areas(std::string_view file);
 
     Application* app_;
     ClientControl* client_;

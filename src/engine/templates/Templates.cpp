@@ -12,6 +12,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/BuiltInKinds.h"
+#include "engine/templates/TemplateLayout.h"
 #include "engine/widgets/Button.h"
 
 namespace engine {
@@ -42,29 +43,6 @@ Templates::KindMaker FindKind(std::string_view element) {
     return found == registry.kinds.end() ? nullptr : found->second;
 }
 
-/// Attributes that shape the node rather than set a component's field.
-bool IsLayoutAttribute(std::string_view name) {
-    static const char* const kNames[] = {"name",  "class",  "style",    "size",    "pos",  "anchor",
-                                         "pivot", "scale",  "rotation", "active",  "left", "right",
-                                         "top",   "bottom", "stretch",  "onClick", "kind"};
-    for (const char* known : kNames) {
-        if (name == known) return true;
-    }
-    return false;
-}
-
-std::optional<std::vector<float>> Numbers(std::string_view text) {
-    std::vector<float> numbers;
-    for (const std::string& part : base::Split(text, " ,", base::EmptyParts::Drop)) {
-        Vec2 ignored;
-        float number = 0;
-        if (FieldText<float>::Parse(part, number, {})) return std::nullopt;
-        (void)ignored;
-        numbers.push_back(number);
-    }
-    return numbers;
-}
-
 }  // namespace
 
 TemplateError::TemplateError(std::vector<TemplateProblem> problems)
@@ -91,7 +69,7 @@ struct Templates::Impl {
         }
     };
     struct Style {
-        std::vector<std::pair<std::string, std::string>> attributes;
+        TemplateAttributes attributes;
     };
     struct Piece {
         const Document* document;
@@ -183,11 +161,10 @@ struct Templates::Impl {
     }
 
     /// Every attribute of the node in force, lowest priority first: styles, pieces, the element itself.
-    void Gather(const pugi::xml_node& element, const Document& document, Build& build,
-                std::vector<std::pair<std::string, std::string>>& attributes,
+    void Gather(const pugi::xml_node& element, const Document& document, Build& build, TemplateAttributes& attributes,
                 std::vector<std::pair<pugi::xml_node, const Document*>>& children, std::string& kind, int depth) {
         const std::string name = element.name();
-        std::vector<std::pair<std::string, std::string>> own;
+        TemplateAttributes own;
         for (const pugi::xml_attribute& attribute : element.attributes())
             own.emplace_back(attribute.name(), attribute.value());
         std::vector<std::pair<pugi::xml_node, const Document*>> ownChildren;
@@ -223,110 +200,16 @@ struct Templates::Impl {
         for (auto& child : ownChildren) children.push_back(child);
     }
 
-    static std::optional<std::string> Last(const std::vector<std::pair<std::string, std::string>>& attributes,
-                                           std::string_view key) {
-        std::optional<std::string> found;
-        for (const auto& [name, value] : attributes) {
-            if (name == key) found = value;
-        }
-        return found;
-    }
-
-    void ApplyLayout(GameObject& node, const std::vector<std::pair<std::string, std::string>>& attributes,
-                     const Document& document, int line, Build& build) {
-        const auto vector = [&](std::string_view key) -> std::optional<Vec2> {
-            const auto text = Last(attributes, key);
-            if (!text) return std::nullopt;
-            Vec2 value;
-            if (auto error = FieldText<Vec2>::Parse(*text, value, {})) {
-                build.Fault(document, line, std::string(key) + ": " + *error);
-                return std::nullopt;
-            }
-            return value;
-        };
-        const auto number = [&](std::string_view key) -> std::optional<float> {
-            const auto text = Last(attributes, key);
-            if (!text) return std::nullopt;
-            float value = 0;
-            if (auto error = FieldText<float>::Parse(*text, value, {})) {
-                build.Fault(document, line, std::string(key) + ": " + *error);
-                return std::nullopt;
-            }
-            return value;
-        };
-        if (const auto anchor = Last(attributes, "anchor")) {
-            const auto values = Numbers(*anchor);
-            if (values && values->size() == 2) {
-                node.SetAnchors({(*values)[0], (*values)[1]});
-            } else if (values && values->size() == 4) {
-                node.SetAnchors({(*values)[0], (*values)[1]}, {(*values)[2], (*values)[3]});
-            } else {
-                build.Fault(document, line, "anchor: \"" + *anchor + "\" is not two or four numbers");
-            }
-        }
-        if (const auto pivot = vector("pivot")) node.SetPivot(*pivot);
-        if (const auto size = vector("size")) node.SetSizeDelta(*size);
-        if (const auto position = vector("pos")) node.SetAnchoredPosition(*position);
-        if (const auto scale = vector("scale")) node.SetLocalScale(*scale);
-        if (const auto rotation = number("rotation")) node.SetRotation(*rotation);
-        if (const auto active = Last(attributes, "active")) {
-            bool value = true;
-            if (auto error = FieldText<bool>::Parse(*active, value, {}))
-                build.Fault(document, line, "active: " + *error);
-            node.SetActive(value);
-        }
-        std::optional<float> left = number("left");
-        std::optional<float> right = number("right");
-        std::optional<float> top = number("top");
-        std::optional<float> bottom = number("bottom");
-        if (const auto stretch = Last(attributes, "stretch")) {
-            bool value = false;
-            if (auto error = FieldText<bool>::Parse(*stretch, value, {}))
-                build.Fault(document, line, "stretch: " + *error);
-            if (value) {
-                left = left.value_or(0);
-                right = right.value_or(0);
-                top = top.value_or(0);
-                bottom = bottom.value_or(0);
-            }
-        }
-        Vec2 anchorMin = node.AnchorMin();
-        Vec2 anchorMax = node.AnchorMax();
-        Vec2 sizeDelta = node.SizeDelta();
-        Vec2 position = node.AnchoredPosition();
-        const Vec2 pivot = node.Pivot();
-        // An axis with both insets stretches over the parent; one inset pins the matching edge.
-        const auto axis = [&](std::optional<float> low, std::optional<float> high, float& min, float& max, float& delta,
-                              float& at, float pivotAt) {
-            if (low && high) {
-                min = 0;
-                max = 1;
-                delta = -(*low + *high);
-                at = *low * (1 - pivotAt) - *high * pivotAt;
-            } else if (low) {
-                min = max = 0;
-                at = *low + pivotAt * delta;
-            } else if (high) {
-                min = max = 1;
-                at = -*high - (1 - pivotAt) * delta;
-            }
-        };
-        axis(left, right, anchorMin.x, anchorMax.x, sizeDelta.x, position.x, pivot.x);
-        axis(bottom, top, anchorMin.y, anchorMax.y, sizeDelta.y, position.y, pivot.y);
-        node.SetAnchors(anchorMin, anchorMax);
-        node.SetSizeDelta(sizeDelta);
-        node.SetAnchoredPosition(position);
-    }
-
     GameObject& BuildNode(const pugi::xml_node& element, const Document& document, GameObject* parent, Build& build,
                           std::unique_ptr<GameObject>* rootHolder, const std::string& defaultName) {
         const int line = document.LineOf(element);
-        std::vector<std::pair<std::string, std::string>> attributes;
+        TemplateAttributes attributes;
         std::vector<std::pair<pugi::xml_node, const Document*>> children;
         std::string kind;
         Gather(element, document, build, attributes, children, kind, 0);
 
-        const std::string name = Last(attributes, "name").value_or(parent ? std::string(element.name()) : defaultName);
+        const std::string name =
+            LastAttribute(attributes, "name").value_or(parent ? std::string(element.name()) : defaultName);
         GameObject* node = nullptr;
         if (parent) {
             node = &parent->AddChild(name);
@@ -340,7 +223,7 @@ struct Templates::Impl {
         } else {
             build.Fault(document, line, "unknown element <" + kind + ">");
         }
-        if (const auto classes = Last(attributes, "class")) {
+        if (const auto classes = LastAttribute(attributes, "class")) {
             for (const std::string& className : base::Split(*classes, " ", base::EmptyParts::Drop)) {
                 if (auto component = ComponentTypes::MakeByName(className)) {
                     node->AddComponent(std::move(component));
@@ -349,8 +232,10 @@ struct Templates::Impl {
                 }
             }
         }
-        ApplyLayout(*node, attributes, document, line, build);
-        if (const auto click = Last(attributes, "onClick")) build.clicks.push_back({node, *click, &document, line});
+        ApplyLayoutAttributes(*node, attributes,
+                              [&](std::string message) { build.Fault(document, line, std::move(message)); });
+        if (const auto click = LastAttribute(attributes, "onClick"))
+            build.clicks.push_back({node, *click, &document, line});
 
         // Field attributes, and links named by path.
         std::map<Component*, std::map<std::string, std::string>> overrides;

@@ -173,8 +173,10 @@ void UIBoxManager::ClearNetMask() {
 
 void UIBoxManager::CreatNetError(std::string_view btnName, std::string_view content, Void_Bool callBack) {
     if (netError) return;
-    engine::GameObject* box = UITools::LoadUIObject(kNetError, UIManager::Instance().rootNetwork.Get());
+    engine::GameObject* root = UIManager::Instance().rootNetwork.Get();
+    engine::GameObject* box = UITools::LoadUIObject(kNetError, root);
     if (!box) return;
+    VetraTools::SetFullScreenParent(*box, root);
     netError = engine::Ref<engine::GameObject>(box);
     if (const auto error = box->Get<NetErrorBox>()) error->Init(btnName, content, std::move(callBack));
 }

@@ -85,12 +85,12 @@ TEST_F(HeroPreviewTest, AHeroWithoutASectHidesItAndTheNextHeroShowsItsOwnAgain) 
     PreViewHeroPage& page = Preview("hero-10");
     EXPECT_FALSE(page.preViewHeroBaseSubNode->menpaiText->Owner().ActiveSelf());
     EXPECT_FALSE(page.preViewHeroBaseSubNode->menpai->Owner().ActiveSelf());
+    EXPECT_THAT(log.Errors(), ::testing::IsEmpty()) << "no sect is not a missing row";
     page.Close();
     Step(12);
     Preview("hero-5");
     EXPECT_TRUE(page.preViewHeroBaseSubNode->menpaiText->Owner().ActiveSelf());
     EXPECT_TRUE(page.preViewHeroBaseSubNode->menpai->Owner().ActiveSelf());
-    log.Clear();
 }
 
 TEST_F(HeroPreviewTest, AnOwnedHeroShowsItsDerivedAttributes) {

@@ -3,6 +3,7 @@
 #include "data/DictDataManager.h"
 #include "data/SkillTables.h"
 #include "engine/widgets/FrameAnimation.h"
+#include "engine/widgets/SpriteImage.h"
 #include "engine/widgets/Text.h"
 #include "model/GrowEquip.h"
 #include "model/GrowHero.h"
@@ -142,6 +143,23 @@ TEST_F(HeroSubPageTest, ThePageLaidOverItRebuildsTheStripAndAHeroGoneMeanwhileGi
     EXPECT_EQ(page.currentHeroId, "hero-1");
     EXPECT_EQ(page.heroName->PlainText(), "沈听澜");
     EXPECT_EQ(Detail(page).heroId, "hero-1");
+}
+
+TEST_F(HeroSubPageTest, AHeroOfNoSectHidesTheSectWithoutAnErrorAndAHeroOfASectShowsIt) {
+    UpdateData gift;
+    gift.AddHero("hero-10", 1);
+    GrantThroughServer(gift);
+    MainHeroSubPage& page = ShowHeroes("heroId=hero-10");
+    ASSERT_EQ(Detail(page).heroId, "hero-10");
+    const MainHeroDetailInterationCtrl& info = *Detail(page).detailCtrl;
+    EXPECT_FALSE(info.menpaiText->Owner().ActiveSelf());
+    EXPECT_FALSE(info.menpai->Owner().ActiveSelf());
+    EXPECT_THAT(log.Errors(), ::testing::IsEmpty()) << "no sect is not a missing row";
+
+    page.MoveInSubPage<MainHeroDetailSubPage>(true, "heroId=hero-1&pid=" + std::to_string(Player().instPlayer().id()));
+    Step(20);
+    EXPECT_TRUE(info.menpaiText->Owner().ActiveSelf());
+    EXPECT_FALSE(info.menpaiText->GetText().empty());
 }
 
 TEST_F(HeroSubPageTest, ADetailTabNamingNoPlayerShowsEmptySlotsRatherThanTheOwnHeros) {

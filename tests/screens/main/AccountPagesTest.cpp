@@ -47,18 +47,11 @@ class AccountPagesTest : public test::ScreenFixture {
 protected:
     AccountPagesTest() : ScreenFixture(540, 960) {}
 
-    static void Press(const engine::Ref<engine::GameObject>& button) {
-        WispEventListener::Get(*button).onClick(*button);
-    }
     template <class T>
     T* Open(std::string_view key, std::string_view options = "") {
         auto* page = dynamic_cast<T*>(Pages().OpenPage(key, options));
         Wait(1);
         return page;
-    }
-    template <class T>
-    T* Top() {
-        return dynamic_cast<T*>(Pages().CurPage());
     }
     /// Changes the player's records on the server and in the model, as another feature would.
     void Apply(UpdateData update) {

@@ -28,6 +28,7 @@
 #include "screens/main/chapter/CopyRules.h"
 #include "screens/main/home/MainPage.h"
 #include "tests/screens/support/MainStageFixture.h"
+#include "tests/screens/support/ScreenShapes.h"
 #include "ui/boxes/UIBoxManager.h"
 #include "ui/boxes/YesAndNoBox.h"
 #include "ui/tools/WispEventListener.h"
@@ -247,13 +248,7 @@ TEST_F(AdventuresTest, TheSkyTowerShowsBothSidesWithTheirCarriedHitPointsAndAsks
 
 // --- Pictures ------------------------------------------------------------------------------------------------------
 
-struct Shape {
-    const char* name;
-    int width;
-    int height;
-};
-
-class AdventuresPictureTest : public AdventuresTest, public ::testing::WithParamInterface<Shape> {
+class AdventuresPictureTest : public AdventuresTest, public ::testing::WithParamInterface<test::ScreenShape> {
 protected:
     AdventuresPictureTest() : AdventuresTest(GetParam().width, GetParam().height) {}
 };
@@ -276,13 +271,7 @@ TEST_P(AdventuresPictureTest, EveryPanelIsPictured) {
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, AdventuresPictureTest,
-                         ::testing::Values(Shape{"9x16", 540, 960}, Shape{"tall", 540, 1170}, Shape{"3x4", 720, 960}),
-                         [](const auto& info) {
-                             return std::string(info.param.name) == "9x16"   ? "NineBySixteen"
-                                    : std::string(info.param.name) == "tall" ? "TallPhone"
-                                                                             : "ThreeByFour";
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, AdventuresPictureTest, test::ScreenShapes(), test::ScreenShapeName);
 
 }  // namespace
 }  // namespace PELQ

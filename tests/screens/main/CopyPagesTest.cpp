@@ -30,6 +30,7 @@
 #include "screens/main/chapter/ChapterTianYuanPage.h"
 #include "screens/main/home/MainPage.h"
 #include "tests/screens/support/MainStageFixture.h"
+#include "tests/screens/support/ScreenShapes.h"
 #include "ui/boxes/UIBoxManager.h"
 #include "ui/boxes/YesAndNoBox.h"
 #include "ui/tools/WispEventListener.h"
@@ -410,24 +411,12 @@ TEST_F(CopyPagesTest, TheCompanionClimbRestartsWithinTheDaysResetsAndNotWhileIts
 
 // --- Pictures ------------------------------------------------------------------------------------------------------
 
-struct Shape {
-    const char* name;
-    int width;
-    int height;
-};
-
 /// Every copy page on the three shapes of screen, for the eye; none of them may log an error.
-class CopyPagesPictureTest : public test::MainStageFixture, public ::testing::WithParamInterface<Shape> {
+class CopyPagesPictureTest : public test::MainStageFixture, public ::testing::WithParamInterface<test::ScreenShape> {
 protected:
     CopyPagesPictureTest() : MainStageFixture(GetParam().width, GetParam().height) {}
 
-    void Picture(const std::string& page, const std::string& options) {
-        Pages().OpenPage(page, options);
-        Step(8);
-        ScreenFixture::Picture(page + "-" + GetParam().name);
-        Pages().CurPage()->Close();
-        Step();
-    }
+    void Picture(const std::string& page, const std::string& options) { PicturePage(page, options, GetParam().name); }
 };
 
 TEST_P(CopyPagesPictureTest, EveryCopyPageIsPictured) {
@@ -444,11 +433,7 @@ TEST_P(CopyPagesPictureTest, EveryCopyPageIsPictured) {
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, CopyPagesPictureTest,
-    ::testing::Values(Shape{"9x16", 540, 960}, Shape{"tall", 540, 1170}, Shape{"3x4", 720, 960}), [](const auto& info) {
-        return std::string(info.param.name[0] == '9' ? "Phone" : info.param.name[0] == 't' ? "Tall" : "Tablet");
-    });
+INSTANTIATE_TEST_SUITE_P(Shapes, CopyPagesPictureTest, test::ScreenShapes(), test::ScreenShapeName);
 
 }  // namespace
 }  // namespace PELQ

@@ -22,6 +22,7 @@
 #include "screens/main/widgets/MainPageTopCtrl.h"
 #include "screens/main/widgets/NormalLogComponent.h"
 #include "tests/screens/support/ScreenFixture.h"
+#include "tests/screens/support/ScreenShapes.h"
 #include "ui/widgets/ToggleGroupComponents.h"
 
 namespace PELQ {
@@ -134,14 +135,8 @@ TEST_F(HomeScreenTest, IdleFightsPlayWithFightersNumbersAndTheLog) {
 namespace PELQ {
 namespace {
 
-struct Shape {
-    const char* name;
-    int width;
-    int height;
-};
-
 /// The home screen in a real window of each shape the game must fit: 9:16, a tall phone's and 3:4.
-class HomeScreenPictureTest : public HomeScreenTest, public ::testing::WithParamInterface<Shape> {
+class HomeScreenPictureTest : public HomeScreenTest, public ::testing::WithParamInterface<test::ScreenShape> {
 protected:
     HomeScreenPictureTest() : HomeScreenTest(GetParam().width, GetParam().height) {}
 };
@@ -237,13 +232,7 @@ TEST_P(HomeScreenPictureTest, TheMarqueeRunsRightUnderThePlayerBar) {
     EXPECT_GT(tipTop, barBottom - 8) << "right under the bar, above what the sub-pages show";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, HomeScreenPictureTest,
-                         ::testing::Values(Shape{"9x16", 540, 960}, Shape{"tall", 540, 1170}, Shape{"3x4", 720, 960}),
-                         [](const auto& info) {
-                             return std::string(info.param.name) == "9x16"   ? "NineBySixteen"
-                                    : std::string(info.param.name) == "tall" ? "TallPhone"
-                                                                             : "ThreeByFour";
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, HomeScreenPictureTest, test::ScreenShapes(), test::ScreenShapeName);
 
 }  // namespace
 }  // namespace PELQ

@@ -49,13 +49,6 @@ protected:
         UnplugScreenSeams();
     }
 
-    static void Press(const engine::Ref<engine::GameObject>& button) {
-        WispEventListener::Get(*button).onClick(*button);
-    }
-    template <class T>
-    T* Top() {
-        return dynamic_cast<T*>(Pages().CurPage());
-    }
     ViewManager& Idle() { return StageMainManager::Current()->normalManager(); }
     ViewManager& SecretRealm() { return StageMainManager::Current()->mijingManager(); }
 

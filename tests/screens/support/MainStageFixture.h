@@ -61,15 +61,7 @@ protected:
         PELQ::UnplugScreenSeams();
     }
 
-    void SetRuby(std::int64_t ruby) {
-        Change([ruby](pb::CSSyncInstData& request) { PELQ::GrowNet::SetPlayerLongPropVal(request, "ruby", ruby); });
-    }
-    void SetPlayer(const std::function<void(pb::PBInstPlayer&)>& edit) {
-        Change([&edit](pb::CSSyncInstData& request) {
-            *request.mutable_updateinstplayer() = PELQ::GrowFun::Ins().growFullPlayer().instPlayer();
-            edit(*request.mutable_updateinstplayer());
-        });
-    }
+    void SetRuby(std::int64_t ruby) { SetProp("ruby", ruby); }
     void SetRecord(const std::string& chapterId, const std::function<void(pb::PBInstChapter&)>& edit) {
         Change([&](pb::CSSyncInstData& request) {
             pb::PBInstChapter record = PELQ::PBConvert::DeepCopy(Record(chapterId));

@@ -140,11 +140,24 @@ protected:
         }
         return file;
     }
+    /// Opens a page, pictures it as `KEY-SUFFIX` once it has settled, and closes it again.
+    void PicturePage(const std::string& key, const std::string& options, const std::string& suffix) {
+        Pages().OpenPage(key, options);
+        Step(8);
+        Picture(key + "-" + suffix);
+        Pages().CurPage()->Close();
+        Step();
+    }
 
     PELQ::UIPageManager& Pages() { return PELQ::UIPageManager::Instance(); }
     /// Runs a button's tap handler, as a tap on it would.
     static void Press(const engine::Ref<engine::GameObject>& button) {
         PELQ::WispEventListener::Get(*button).onClick(*button);
+    }
+    /// The same for the button that a component lies on.
+    template <class T>
+    static void Press(const engine::Ref<T>& button) {
+        PELQ::WispEventListener::Get(button->Owner()).onClick(button->Owner());
     }
     /// The page on top, when it is a T.
     template <class T>
@@ -167,6 +180,20 @@ protected:
         change(request);
         request.set_dictversion(PELQ::GrowFun::Ins().dictVersion());
         PELQ::GrowFun::Ins().SyncInstData(client->Send<pb::SCSyncInstData>(PELQ::OpDefine::CSSyncInstData, request));
+    }
+    /// Sets a player prop's total, or a text prop's value, on the server and in the model.
+    void SetProp(std::string_view key, std::int64_t total) {
+        Change([&](pb::CSSyncInstData& request) { PELQ::GrowNet::SetPlayerLongPropVal(request, key, total); });
+    }
+    void SetTextProp(std::string_view key, std::string_view value) {
+        Change([&](pb::CSSyncInstData& request) { PELQ::GrowNet::SetPlayerStringPropVal(request, key, value); });
+    }
+    /// Changes the player record on the server and in the model.
+    void SetPlayer(const std::function<void(pb::PBInstPlayer&)>& edit) {
+        Change([&edit](pb::CSSyncInstData& request) {
+            *request.mutable_updateinstplayer() = PELQ::GrowFun::Ins().growFullPlayer().instPlayer();
+            edit(*request.mutable_updateinstplayer());
+        });
     }
     /// Gives the player what the delta holds, through the server, as a reward would.
     void GrantThroughServer(PELQ::UpdateData delta) {

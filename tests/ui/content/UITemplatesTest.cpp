@@ -96,6 +96,23 @@ TEST_F(UITemplatesTest, QuantityThreeChoiceAndNetworkBoxesLookRight) {
     Picture("box-network");
 }
 
+TEST_F(UITemplatesTest, TheNetworkBoxCoversEveryShapeOfScreenWhole) {
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{540, 1170}, std::pair{720, 960}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        app->GetScene().SetScreen(width, height);
+        UIBoxManager::Instance().CreatNetError("确定", "游戏数据已更新，请重新登录", nullptr);
+        Step();
+        engine::GameObject* box = UIBoxManager::Instance().NetError();
+        ASSERT_NE(box, nullptr);
+        const engine::Rect screen = PELQ::UIManager::Instance().rootNetwork->LocalRect();
+        const engine::Rect backdrop = box->Find("backdrop")->LocalRect();
+        EXPECT_EQ(backdrop.width, screen.width);
+        EXPECT_EQ(backdrop.height, screen.height);
+        box->Destroy();
+        Step();
+    }
+}
+
 TEST_F(UITemplatesTest, ToastsStackAndTheMarqueeCrosses) {
     OpenStage();
     for (const char* text : {"次数不足", "碎片不足", "<color=#FF5A4A>灵石不足</color>", "突破成功，晋入筑基四层"}) {

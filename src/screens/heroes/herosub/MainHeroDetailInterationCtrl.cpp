@@ -18,6 +18,7 @@
 #include "model/GrowFullPlayer.h"
 #include "model/GrowFun.h"
 #include "model/GrowHero.h"
+#include "model/GrowMenPai.h"
 #include "model/GrowSimplePlayer.h"
 #include "protocol/PBConvert.h"
 #include "resources/atlas/SpritePackerManager.h"
@@ -89,7 +90,7 @@ void MainHeroDetailInterationCtrl::ShowMenPaiInfo() {
     const DictHeroHeroModel* row = Row();
     if (!row) return;
     const DictDataManager& dict = DictDataManager::Instance();
-    const auto sect = dict.dictMenpaiMenpaiData->GetModel(row->menpai);
+    const DictMenpaiMenpaiDataModel* sect = GrowMenPai::HeroSect(row->menpai);
     menpai->Owner().SetActive(static_cast<bool>(sect));
     menpaiText->Owner().SetActive(static_cast<bool>(sect));
     if (sect) {

@@ -9,6 +9,7 @@
 #include "engine/widgets/SpriteImage.h"
 #include "engine/widgets/Text.h"
 #include "model/GrowFun.h"
+#include "model/GrowMenPai.h"
 #include "resources/atlas/SpritePackerManager.h"
 #include "resources/atlas/TextureManager.h"
 
@@ -50,7 +51,7 @@ void PreViewHeroBaseSubNode::ShowFragments(const DictHeroHeroModel& row) {
 }
 
 void PreViewHeroBaseSubNode::ShowMenPaiInfo(const DictHeroHeroModel& row) {
-    const auto sect = DictDataManager::Instance().dictMenpaiMenpaiData->GetModel(row.menpai);
+    const DictMenpaiMenpaiDataModel* sect = GrowMenPai::HeroSect(row.menpai);
     menpai->Owner().SetActive(static_cast<bool>(sect));
     menpaiText->Owner().SetActive(static_cast<bool>(sect));
     if (!sect) return;

@@ -1,0 +1,55 @@
+#include "tools/drive/SoakPages.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+#include "base/Files.h"
+#include "ui/pages/UIPageManager.h"
+
+namespace {
+
+/// Pages that no tap of the game opens: the first hero choice, which a new player never meets (the setup page serves
+/// instead), and pages that are built but opened from nowhere. A run names them apart from the pages it missed.
+constexpr std::array<std::string_view, 5> kPagesWithoutOpener = {
+    "ChapterHarryPage", "ExchangeFormationPage", "LoadingPage", "LoginSelectHeroPage", "PlayerLevelUpPage"};
+
+}  // namespace
+
+void SoakPages::Note(int step, std::ostream& out) {
+    std::set<std::string> open;
+    if (PELQ::UIPageManager::Exists()) {
+        for (const auto& [key, page] : PELQ::UIPageManager::Instance().MemoryPages()) {
+            if (page && page->IsOpened()) open.insert(PELQ::UIPageManager::GetPrefabName(key));
+        }
+    }
+    for (const std::string& page : open) {
+        if (open_.contains(page)) continue;
+        if (++openings_[page] == 1) out << "step " << step << ": " << page << " opens for the first time\n";
+    }
+    open_ = std::move(open);
+}
+
+void SoakPages::Report(std::ostream& out) const {
+    out << "pages opened (" << openings_.size() << "):";
+    for (const auto& [page, count] : openings_) out << " " << page << " " << count << ",";
+    std::vector<std::string> never;
+    std::vector<std::string> unopened;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(base::AssetFolder() / "ui" / "pages", error), end;
+         !error && entry != end; entry.increment(error)) {
+        const std::string page = entry->path().stem().string();
+        if (entry->path().extension() != ".xml" || openings_.contains(page)) continue;
+        (std::ranges::find(kPagesWithoutOpener, page) != kPagesWithoutOpener.end() ? unopened : never).push_back(page);
+    }
+    std::ranges::sort(never);
+    std::ranges::sort(unopened);
+    out << "\npages never opened (" << never.size() << "):";
+    for (const std::string& page : never) out << " " << page;
+    out << "\npages that nothing opens, not opened (" << unopened.size() << "):";
+    for (const std::string& page : unopened) out << " " << page;
+    out << "\n";
+}
