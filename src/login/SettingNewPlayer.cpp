@@ -14,6 +14,7 @@
 #include "model/GrowFun.h"
 #include "model/GrowMenPai.h"
 #include "model/GrowNet.h"
+#include "model/GrowSimplePlayer.h"
 #include "resources/atlas/TextureManager.h"
 #include "ui/boxes/UIBoxManager.h"
 #include "ui/tools/WispEventListener.h"
@@ -127,14 +128,14 @@ void SettingNewPlayer::OnClickSure() {
 std::shared_ptr<pb::CSSyncInstData> SettingNewPlayer::NewPlayerRequest(const std::string& mainHeroId,
                                                                        const std::string& name, int attributeDictId,
                                                                        int jiyuanDictId, int heroIconDictId) {
-    GrowFun& fun = GrowFun::Ins();
-    fun.SetPlayerHeroArrays({mainHeroId});
     const std::vector<std::string> drawn =
         GrowMenPai::CheckJiyuanList(kJiyuanCheckId, attributeDictId, jiyuanDictId, heroIconDictId);
-    GrowFullPlayer& player = fun.growFullPlayer();
+    GrowFullPlayer& player = GrowFun::Ins().growFullPlayer();
     auto request = std::make_shared<pb::CSSyncInstData>();
     pb::PBInstPlayer& record = *request->mutable_updateinstplayer();
     record = player.instPlayer();
+    // The main hero alone makes the lineup in the record sent; the live model follows the applied answer alone.
+    GrowSimplePlayer::SetHeroArraysOf(record, {mainHeroId});
     record.set_mainheroid(mainHeroId);
     record.set_name(name);
     request->add_addheros(mainHeroId);

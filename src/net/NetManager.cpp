@@ -9,7 +9,8 @@
 
 namespace PELQ {
 
-NetManager::NetManager() : httpManager_(std::make_unique<HTTPManager>(false)) {
+NetManager::NetManager()
+    : httpManager_(makePoster ? std::make_unique<HTTPManager>(makePoster()) : std::make_unique<HTTPManager>(false)) {
     httpManager_->MarkGameChannel();
     httpManager_->netErrorHandle = [this](const std::string& code, const std::string& msg) {
         OnNetErrorHandle(code, msg);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,9 @@ public:
     static inline NetScreen* screen = nullptr;
     /// How a session that ended returns to login; the application plugs it, and while unplugged nothing returns.
     static inline LoginReturn* loginReturn = nullptr;
+    /// Makes the game channel's poster when the instance is made; while unset, the engine's web client posts. A test
+    /// plugs one that stands between the channel and the network.
+    static inline std::function<std::unique_ptr<IHTTPUtil>()> makePoster;
 
 private:
     NetManager();

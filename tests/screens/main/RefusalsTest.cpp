@@ -314,6 +314,18 @@ const std::vector<Action>& Actions() {
                  DictDataManager::Instance().dictMenpaiMenpaiShiwu->getList()->front()->id);
          },
          test::Sync(CSMessageType::menpai_genghuan_shiwu_id)},
+        // The sect page settles a chore that has made something as it opens, in the same request as a switch.
+        {"SectChoreSettledOnOpen",
+         [](RefusalsTest& t) {
+             t.SetLevel(10);
+             t.SetProp("menpai_id", 1);
+             t.SetProp("menpai_diwei", 1);
+             t.SetTextProp("menpai_shiwu_id",
+                           DictDataManager::Instance().dictMenpaiMenpaiShiwu->getList()->front()->id);
+             t.SetProp("menpai_shiwu_start_time", t.Player().xiuzhenDays() - 3650);
+         },
+         [](RefusalsTest& t) { t.Pages().OpenPage("MenPaiPage", ""); },
+         test::Sync(CSMessageType::menpai_genghuan_shiwu_id)},
         {"SectPromotion",
          [](RefusalsTest& t) {
              t.SetLevel(99);
