@@ -37,6 +37,14 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# The game is left running for hours, so in release every page it keeps mapped counts: each function and datum gets
+# a section of its own and the linker drops those that nothing refers to. Identical code is not folded: the standard
+# library tells types apart by the addresses of functions that can have the same code.
+if(NOT CLOUDSTAIR_SANITIZERS)
+    add_compile_options($<$<CONFIG:Release>:-ffunction-sections> $<$<CONFIG:Release>:-fdata-sections>)
+    add_link_options($<$<CONFIG:Release>:LINKER:--gc-sections>)
+endif()
+
 # Paths are hashed relative to the checkout, so that all checkouts on a machine share one cache.
 find_program(CCACHE ccache)
 if(CCACHE)
