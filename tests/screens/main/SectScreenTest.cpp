@@ -29,8 +29,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-// --- The sect
-// ---------------------------------------------------------------------------------------------------------
+// --- The sect --------------------------------------------------------------------------------------------------------
 
 TEST_F(CaveAndSectTest, TheOwnSectPageOfAPlayerWithoutOneShowsTheAffinityList) {
     Pages().OpenPage("MenPaiPage", "");
