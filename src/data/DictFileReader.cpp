@@ -1,6 +1,8 @@
 #include "data/DictFileReader.h"
 
 #include <algorithm>
+#include <mutex>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -98,6 +100,16 @@ std::optional<std::string> FindFault(std::string_view text) {
     return std::nullopt;
 }
 
+/// Whether `text` differs from the tuned table's text traced last in this process; it is then the last one.
+bool FirstTraceOf(const std::string& text) {
+    static std::mutex mutex;
+    static std::string traced;
+    const std::lock_guard lock(mutex);
+    if (text == traced) return false;
+    traced = text;
+    return true;
+}
+
 }  // namespace
 
 DictFileReader::DictFileReader(std::string_view filePath, LoadFinishedCallBack callBack, TableFileSource& source)
@@ -138,8 +150,11 @@ void DictFileReader::Open(std::string_view storedBytes, LoadFinishedCallBack cal
     }
     if (const auto fault = FindFault(text_)) Fail(*fault + ": a wrong scramble key or a damaged file");
 
-    // This one table is traced whole, for the designers who tune it.
-    if (tracesTunedTable_ && fileName_.find("shuangxiu") != std::string::npos) base::LogWarning(text_);
+    // This one table is traced whole, for the designers who tune it: once, and again when another text of it is
+    // loaded. The game loads its tables at every login, and the same text each time says nothing new.
+    if (tracesTunedTable_ && fileName_.find("shuangxiu") != std::string::npos && FirstTraceOf(text_)) {
+        base::LogWarning(text_);
+    }
 
     std::vector<std::string_view> header;
     if (!ReadRow(header)) Fail("the text has no header line");

@@ -113,6 +113,16 @@ TEST(DictFileReader, TheKeyInForceUnscramblesTheFile) {
     EXPECT_THAT(LoadError(DictFileWriter::Pack("id\n1", 200 ^ 0xC0)), HasSubstr("scramble key"));
 }
 
+TEST(DictFileReader, TheTunedTableIsTracedOnceAndAgainOnlyWhenItsTextChanges) {
+    test::MemoryTableSource source;
+    const ::test::LogCapture log;
+    for (const char* text : {"id\n31", "id\n31", "id\n32", "id\n32"}) {
+        source.Put("Dict/dict_player_shuangxiu.txt", text);
+        DictFileReader("Dict/dict_player_shuangxiu.txt", nullptr, source);
+    }
+    EXPECT_THAT(log.Messages(base::LogKind::Warning), ElementsAre("id\n31", "id\n32"));
+}
+
 TEST(DictFileReader, GetsItsBytesFromTheSourceByFolderAndFileName) {
     test::MemoryTableSource source;
     source.Put("Dict/dict_player_shuangxiu.txt", "id\n7");

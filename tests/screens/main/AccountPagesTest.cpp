@@ -362,6 +362,32 @@ TEST_F(AccountPagesTest, DismantlingTakesOnlyUnwornPiecesOfTheQualityAndThePanel
     EXPECT_EQ(Player().GetEquipCount(), 2);
 }
 
+TEST_F(AccountPagesTest, DismantlingMorePiecesThanOneSyncTakesSendsSeveralAndShowsTheirGainsOnce) {
+    // More white pieces than the server takes records in one sync (2,000), given in parts for the same reason.
+    constexpr int kPieces = 2 * 1100;
+    for (int part = 0; part < 2; ++part) {
+        UpdateData pieces;
+        pieces.AddEquip("equip-6", kPieces / 2);
+        Apply(pieces);
+    }
+    ASSERT_EQ(Player().GetEquipCount(), kPieces);
+    UpdateData expected;
+    for (const auto& [uid, equip] : Player().equips) expected.Add(equip->Cost());
+    const std::int64_t equipVal = Player().equip_val();
+
+    auto* page = Open<SettingPage>("SettingPage");
+    Press(page->setttingUI->coinWhithBtn);
+    for (int frame = 0; frame < 300 && Player().GetEquipCount() > 0; ++frame) Step();
+    Wait(1);
+    EXPECT_EQ(Player().GetEquipCount(), 0) << "every piece is dismantled, none refused";
+    EXPECT_EQ(Player().equip_val(), equipVal + expected.playerPropVals.ValueOr("equip_val"));
+    ASSERT_NE(Top<RewardPage>(), nullptr);
+    CloseRewardBox();
+    EXPECT_EQ(Top<RewardPage>(), nullptr) << "one reward box for the whole dismantling";
+    // The server holds what the client shows: a new login has no piece left either.
+    EXPECT_EQ(client->Enter().instequips_size(), 0);
+}
+
 TEST_F(AccountPagesTest, ThePanelListsTheSectRankOnlyInASectAndLeavesNoGapAfterLeaving) {
     auto* page = Open<SettingPage>("SettingPage");
     PlayerInfoUI& panel = *page->palyerInfoUI;

@@ -15,6 +15,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/templates/Templates.h"
 #include "engine/text/FreeTypeTextEngine.h"
+#include "resources/atlas/SpritePackerManager.h"
+#include "resources/atlas/TextureManager.h"
 #include "tests/support/LogCapture.h"
 #include "ui/boxes/UIBoxManager.h"
 #include "ui/pages/UIPageManager.h"
@@ -43,6 +45,10 @@ protected:
         PELQ::UIPageManager::Release();
         if (PELQ::UIManager::Exists()) PELQ::UIManager::Instance().Owner().Destroy();
         app->Step();
+        // The atlases and big pictures that pages asked for are kept until the client ends, as it ends here: their
+        // textures name this test's asset store, which goes with it.
+        PELQ::SpritePackerManager::Instance().Release();
+        PELQ::TextureManager::Instance().Release();
         PELQ::UITools::Unbind();
     }
 

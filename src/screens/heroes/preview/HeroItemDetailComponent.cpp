@@ -1,6 +1,5 @@
 #include "screens/heroes/preview/HeroItemDetailComponent.h"
 
-#include "base/Log.h"
 #include "data/DictDataManager.h"
 #include "data/HeroTables.h"
 #include "engine/scene/Fields.h"
@@ -31,10 +30,7 @@ void HeroItemDetailComponent::FreshUI(std::string_view id) {
     if (!row) return;
     commonModelComponent->SetOut(*row);
     heroName->SetText(row->name);
-    if (storyDetail) {
-        storyDetail->SetText(row->hero_story);
-        base::LogError("不支持herodetail");
-    }
+    if (storyDetail) storyDetail->SetText(row->hero_story);
     if (heroPreview && row->hero_class == kFightingHero) {
         heroPreview->SetActive(true);
         ScreenPages::OnTap(*heroPreview, [this](engine::GameObject& button) { OnPreview(button); });

@@ -1,5 +1,8 @@
 #include "screens/main/setting/SettingUI.h"
 
+#include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,23 +86,45 @@ void SettingUI::Fill() {
 }
 
 void SettingUI::Dismantle(int quality, engine::GameObject& pressed) {
-    UpdateData update;
     std::vector<std::int64_t> uids;
     for (const auto& [uid, equip] : GrowFun::Ins().growFullPlayer().equips) {
         const DictEquipEquipModel* row = equip->modelData();
         if (equip->instEquip.herouid() > 0 || !row || row->qulity != quality) continue;
         uids.push_back(uid);
+    }
+    DismantleFrom(std::make_shared<const std::vector<std::int64_t>>(std::move(uids)), 0, std::nullopt, pressed);
+}
+
+void SettingUI::DismantleFrom(std::shared_ptr<const std::vector<std::int64_t>> uids, std::size_t first,
+                              std::optional<UpdateData> given, const engine::Ref<engine::GameObject>& from) {
+    // A piece worn or gone since the tap is left out: the model is as the last confirmed sync left it.
+    const std::size_t end = std::min(uids->size(), first + kPiecesPerSync);
+    UpdateData update;
+    std::vector<std::int64_t> batch;
+    for (std::size_t i = first; i < end; ++i) {
+        const auto equip = GrowFun::Ins().growFullPlayer().GetGrowEquipByUid((*uids)[i]);
+        if (!equip || equip->instEquip.herouid() > 0) continue;
+        batch.push_back((*uids)[i]);
         update.Add(equip->Cost());
     }
     auto request = update.ToNetData();
-    for (const std::int64_t uid : uids) request->add_deleteequips(uid);
-    const engine::Ref<engine::GameObject> from = pressed;
-    const std::vector<Drop> drops = update.ToDropData();
-    ScreenSync::Send(*this, std::move(request), CSMessageType::cost_equip_qulity_coin, [from, drops](bool success) {
-        if (!success) return;
-        const engine::Vec2 at = from ? from->WorldPosition() : engine::Vec2{};
-        UIBoxManager::Instance().CreatRewardPage(drops, Vector3{at.x, at.y, 0});
-    });
+    for (const std::int64_t uid : batch) request->add_deleteequips(uid);
+    ScreenSync::Send(*this, std::move(request), CSMessageType::cost_equip_qulity_coin,
+                     [this, uids, end, given = std::move(given), update, from](bool success) mutable {
+                         if (success) {
+                             if (!given) given.emplace();
+                             given->Add(update);
+                         }
+                         if (success && end < uids->size()) {
+                             ScreenSync::WhenFree(
+                                 *this, [this, uids, end, given, from] { DismantleFrom(uids, end, given, from); });
+                             return;
+                         }
+                         // What the confirmed syncs gave, once: at the end, or when one is refused after others.
+                         if (!given) return;
+                         const engine::Vec2 at = from ? from->WorldPosition() : engine::Vec2{};
+                         UIBoxManager::Instance().CreatRewardPage(given->ToDropData(), Vector3{at.x, at.y, 0});
+                     });
 }
 
 void SettingUI::SendGiftCode() {

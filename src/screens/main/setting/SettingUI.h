@@ -1,7 +1,14 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "model/UpdateData.h"
 
 namespace engine {
 class Dropdown;
@@ -21,10 +28,16 @@ public:
     static constexpr int kWhite = 10;
     static constexpr int kGreen = 11;
     static constexpr int kBlue = 12;
+    /// The pieces that one sync dismantles at most. The server takes at most 2,000 records in a sync, and a piece is
+    /// one record besides what it gives back; a quality of thousands of pieces goes in several syncs, each sent once
+    /// the one before it is confirmed.
+    static constexpr std::size_t kPiecesPerSync = 500;
 
     void Describe(engine::Fields& fields) override;
     /// Shows the stored values.
     void Fill();
+    /// Dismantles every unworn piece of `quality`, in syncs of at most `kPiecesPerSync` pieces; the reward box shows
+    /// what the confirmed ones gave. A refused sync ends it there: the pieces of the syncs before it stay dismantled.
     void Dismantle(int quality, engine::GameObject& pressed);
     void SendGiftCode();
 
@@ -45,6 +58,9 @@ protected:
 
 private:
     void WireToggle(engine::Toggle& toggle, int quality);
+    /// Sends the sync of the pieces from `first` on; `given` is what the syncs confirmed before it gave, if any was.
+    void DismantleFrom(std::shared_ptr<const std::vector<std::int64_t>> uids, std::size_t first,
+                       std::optional<UpdateData> given, const engine::Ref<engine::GameObject>& from);
 };
 
 }  // namespace PELQ
