@@ -11,6 +11,7 @@
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/device/DeviceInfo.h"
 
 namespace fs = std::filesystem;
 
@@ -24,6 +25,7 @@ bool Blank(std::string_view text) {
 std::string Md5Text(std::string_view bytes) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
+    engine::StartCryptoLibrary();
     if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr) != 1) {
         throw std::runtime_error("the MD5 digest failed");
     }

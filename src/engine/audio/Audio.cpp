@@ -11,6 +11,13 @@
 namespace engine {
 namespace {
 
+/// The rate of every sound and piece of music that the game ships. Mixed at their own rate, they are neither
+/// resampled nor widened: the mixer's thread does half the work, which is most of what the game costs while it
+/// fights on minimised, and a loaded effect holds half the bytes.
+constexpr int kFrequency = 22050;
+/// About 46 ms a buffer, which wakes the mixer's thread 22 times a second.
+constexpr int kSamplesABuffer = 1024;
+
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME));
 }
@@ -31,7 +38,7 @@ Audio::Audio(const std::string& driver) {
         return;
     }
     ownsSubsystem_ = true;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kSamplesABuffer) != 0) {
         base::LogWarning(std::string("the sound device cannot be opened (") + Mix_GetError() +
                          "): the game goes on in silence");
         return;

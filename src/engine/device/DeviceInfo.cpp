@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -23,6 +24,7 @@ std::string HashedMachineId(const std::string& machineId) {
     const std::string keyed = "cloudstair-device:" + machineId;
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
     unsigned int length = 0;
+    StartCryptoLibrary();
     EVP_Digest(keyed.data(), keyed.size(), digest.data(), &length, EVP_md5(), nullptr);
     static constexpr char kHex[] = "0123456789abcdef";
     std::string hex;
@@ -46,6 +48,10 @@ std::string PrettyOsName() {
 }
 
 }  // namespace
+
+void StartCryptoLibrary() {
+    OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CRYPTO_STRINGS, nullptr);
+}
 
 DeviceInfo DeviceInfo::OfThisMachine() {
     DeviceInfo info;

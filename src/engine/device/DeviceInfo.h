@@ -19,4 +19,9 @@ struct DeviceInfo {
     static DeviceInfo OfThisMachine();
 };
 
+/// Starts the crypto library, which the digests and the web client's secure connections share, without its table of
+/// error texts: that table stays resident for good (half a megabyte) and the game shows none of its texts. Errors
+/// keep their codes. Whatever starts the library first decides, so every user calls this before its first use.
+void StartCryptoLibrary();
+
 }  // namespace engine

@@ -384,6 +384,10 @@ bool Templates::Exists(std::string_view path) const {
     return loaded_.contains(base::ToLower(path)) || (app_.Assets() && app_.Assets()->Text(path));
 }
 
+void Templates::Forget(std::string_view path) {
+    if (const auto found = loaded_.find(base::ToLower(path)); found != loaded_.end()) loaded_.erase(found);
+}
+
 const GameObject& Templates::Get(std::string_view path) {
     const std::string key = base::ToLower(path);
     if (const auto found = loaded_.find(key); found != loaded_.end()) return *found->second;

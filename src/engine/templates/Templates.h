@@ -76,6 +76,9 @@ public:
     std::vector<TemplateProblem> Check(std::string_view path);
     /// Forgets the loaded templates (their styles stay).
     void Clear() { loaded_.clear(); }
+    /// Forgets the template at `path`, which is built again when it is next asked for. A page that stays in memory
+    /// once made is copied from its template only once: the template would hold a second copy for good.
+    void Forget(std::string_view path);
 
 private:
     struct Impl;

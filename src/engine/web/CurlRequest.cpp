@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "base/Strings.h"
+#include "engine/device/DeviceInfo.h"
 #include "engine/web/WebAddress.h"
 
 namespace engine::detail {
@@ -17,7 +18,10 @@ long Milliseconds(double seconds) {
 
 void InitialiseCurl() {
     static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(once, [] {
+        StartCryptoLibrary();
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+    });
 }
 
 std::unique_ptr<CurlRequest> CurlRequest::Make(RequestSettings settings, ChunkSink sink, std::string& why,

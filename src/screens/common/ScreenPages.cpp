@@ -12,7 +12,7 @@ namespace PELQ {
 
 bool ScreenPages::Exists(std::string_view pageKey) {
     const std::string path = std::string(UIPageManager::kPagePath) + UIPageManager::GetPrefabName(pageKey);
-    return UITools::Template(path) != nullptr;
+    return UITools::HasTemplate(path);
 }
 
 UIPage* ScreenPages::OpenFrom(const engine::GameObject& from, std::string_view pageKey, std::string_view options) {

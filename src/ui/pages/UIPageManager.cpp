@@ -131,7 +131,8 @@ UIPage* UIPageManager::LoadPage(std::string_view pageName) {
         m_memoryPages.Remove(pageName);
     }
     const std::string key(pageName);
-    engine::GameObject* object = UITools::LoadUIObject(std::string(kPagePath) + GetPrefabName(pageName), nullptr);
+    const std::string path = std::string(kPagePath) + GetPrefabName(pageName);
+    engine::GameObject* object = UITools::LoadUIObject(path, nullptr);
     if (!object) {
         base::LogError("Cannot find the page " + key);
         return nullptr;
@@ -146,6 +147,8 @@ UIPage* UIPageManager::LoadPage(std::string_view pageName) {
     engine::Canvas& canvas = object->GetOrAdd<engine::Canvas>();
     VetraTools::SetFullScreenParent(*object, UIManager::Instance().rootMain.Get());
     UIManager::SetCanvasLayer(canvas, UILayerEnum::MAIN, 0);
+    // A page kept in memory is made from its template once; one that goes when it closes is made again each time.
+    if (page->IsAlwaysInMemery()) UITools::ForgetTemplate(path);
     page->Load();
     UICanvasOrderRoot& order = object->GetOrAdd<UICanvasOrderRoot>();
     page->SetCanvasData(&order);

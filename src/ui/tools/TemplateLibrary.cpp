@@ -20,4 +20,12 @@ const engine::GameObject* TemplateLibrary::Template(std::string_view path) {
     }
 }
 
+bool TemplateLibrary::Has(std::string_view path) {
+    return templates_.Exists(path);
+}
+
+void TemplateLibrary::Forget(std::string_view path) {
+    templates_.Forget(path);
+}
+
 }  // namespace PELQ

@@ -16,6 +16,8 @@ public:
     /// Registers the interface's components and reads the style sheet; throws engine::TemplateError when it is broken.
     explicit TemplateLibrary(engine::Templates& templates);
     const engine::GameObject* Template(std::string_view path) override;
+    bool Has(std::string_view path) override;
+    void Forget(std::string_view path) override;
 
 private:
     engine::Templates& templates_;

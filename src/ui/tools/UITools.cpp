@@ -42,6 +42,16 @@ const engine::GameObject* UITools::Template(std::string_view path) {
     return templates_->Template(path);
 }
 
+bool UITools::HasTemplate(std::string_view path) {
+    Scene();
+    return templates_->Has(path);
+}
+
+void UITools::ForgetTemplate(std::string_view path) {
+    Scene();
+    templates_->Forget(path);
+}
+
 UITools::TextureFormat UITools::FormatForLevel(int level) {
     if (level == 0) return TextureFormat::RGBA32;
     if (level == 1) return TextureFormat::RGBAHalf;

@@ -21,6 +21,10 @@ public:
     virtual ~UITemplateSource() = default;
     /// Null when no template has that path.
     virtual const engine::GameObject* Template(std::string_view path) = 0;
+    /// Whether a template has that path, without building it.
+    virtual bool Has(std::string_view path) { return Template(path) != nullptr; }
+    /// The template at `path` is not needed for now; a later request may build it again.
+    virtual void Forget(std::string_view /*path*/) {}
 };
 
 /// The one way the interface makes objects from templates, and small helpers over the object tree.
@@ -38,6 +42,10 @@ public:
     static engine::GameObject* LoadUIObject(std::string_view path, engine::GameObject* parent);
     /// The template at `path`, or null.
     static const engine::GameObject* Template(std::string_view path);
+    /// Whether there is a template at `path`; it is not built to tell.
+    static bool HasTemplate(std::string_view path);
+    /// Lets the template at `path` go, once what it was wanted for is made from it.
+    static void ForgetTemplate(std::string_view path);
 
     /// The pixel format that a texture quality level asks for.
     enum class TextureFormat { RGBA32, RGBAHalf, RGBA4444 };

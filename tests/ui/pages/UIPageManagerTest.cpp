@@ -237,6 +237,8 @@ TEST_F(UIPageManagerTest, PageNotKeptInMemoryIsDestroyedAtCloseAndLoadedAgainAtT
                                      "Once.DoShow", "Once.DoOpen", "A.DoOnCoverPageRemove(Once)", "Once.DoHide",
                                      "Once.DoClose", "Once.DoDestroy", "Once.DoLoad", "A.DoOnCoverPageOpen(Once)",
                                      "Once.DoShow", "Once.DoOpen"));
+    // The kept page is made from its template once, so the template is let go; the other is made from it again.
+    EXPECT_THAT(shelf.forgotten, ElementsAre("ui/pages/a"));
 }
 
 TEST_F(UIPageManagerTest, FullScreenPageReopenedFromLowerDownGetsALiveInstance) {

@@ -31,6 +31,10 @@ public:
         const auto found = templates_.find(base::ToLower(path));
         return found == templates_.end() ? nullptr : found->second.get();
     }
+    /// Only noted: a test's templates stay on the shelf.
+    void Forget(std::string_view path) override { forgotten.push_back(base::ToLower(path)); }
+
+    std::vector<std::string> forgotten;
 
 private:
     engine::Scene& scene_;
