@@ -68,8 +68,16 @@ double Mean(const std::vector<double>& values) {
     return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
 }
 
-/// One frame of the fight, which starts a new one when the last has ended; false when the frame drew nothing. The
-/// straight renderer's copies of new textures are left out of its time.
+/// The time of `step`, without the straight renderer's copies of the textures that it made: that renderer is only
+/// this benchmark's, for the comparison with SDL by hand, and a page's first frame makes many textures.
+template <class Step>
+Took TimeWithoutStraightCopies(Step step) {
+    const Took copies = State().straight->Copying();
+    const Took took = Time(step);
+    return took - (State().straight->Copying() - copies);
+}
+
+/// One frame of the fight, which starts a new one when the last has ended; false when the frame drew nothing.
 bool FightFrame(BenchClient& client, benchmark::State& state, Took& took, bool timing = true) {
     if (!client.Fighting()) {
         if (timing) state.PauseTiming();
@@ -79,8 +87,7 @@ bool FightFrame(BenchClient& client, benchmark::State& state, Took& took, bool t
     const long long drawn = client.App().FramesDrawn();
     // Every frame whole, as the comparison with SDL by hand needs and as a frame full of moving fighters would be.
     client.App().Redraw();
-    const Took copies = State().straight->Copying();
-    took = Time([&] { client.App().Step(); }) - (State().straight->Copying() - copies);
+    took = TimeWithoutStraightCopies([&] { client.App().Step(); });
     return client.App().FramesDrawn() > drawn;
 }
 
@@ -238,7 +245,7 @@ void PageOpening(benchmark::State& state, const std::string& name) {
     const bool cached = pages.MemoryPages().Contains(name);
     const CopiesCount copies(client);
     for (auto _ : state) {
-        const Took took = Time([&] {
+        const Took took = TimeWithoutStraightCopies([&] {
             page = pages.OpenPage(name, "");
             client.App().Step();
         });
@@ -286,7 +293,7 @@ void SubPageShowing(benchmark::State& state, const SubPage& sub) {
     client.App().Step(30);
     const CopiesCount copies(client);
     for (auto _ : state) {
-        const Took took = Time([&] {
+        const Took took = TimeWithoutStraightCopies([&] {
             home->CallByName(sub.show);
             client.App().Step();
         });
@@ -313,7 +320,7 @@ void HeroTabShowing(benchmark::State& state, int position) {
     client.App().Step(30);
     const CopiesCount copies(client);
     for (auto _ : state) {
-        const Took took = Time([&] {
+        const Took took = TimeWithoutStraightCopies([&] {
             heroes->toggles[position]->SetOn();
             client.App().Step();
         });

@@ -2,16 +2,18 @@
 """Packs the game's readable content for the asset store. The build runs one step a product, so that a change to a
 source file rebuilds only what comes from it:
 
-  pack.py atlas OUTPUT SPRITE.svg...   one atlas: OUTPUT.png and its sprite table OUTPUT.sprites
-  pack.py manifests ASSETS LIST ...    drops what LIST does not name, then writes the three built-in manifests
-  pack.py publish ASSETS OUTPUT ...    writes what a resource server serves: OUTPUT/download/<kind>/ with md5.txt
+  pack.py atlas OUTPUT SPRITE.svg...     one atlas: OUTPUT.png and its sprite table OUTPUT.sprites
+  pack.py texture OUTPUT.png SOURCE.svg  one big texture
+  pack.py manifests ASSETS LIST ...      drops what LIST does not name, then writes the three built-in manifests
+  pack.py publish ASSETS OUTPUT ...      writes what a resource server serves: OUTPUT/download/<kind>/ with md5.txt
 
 An atlas is drawn as one SVG document that holds every sprite in its place, so that rsvg-convert rasterises it in one
-go and no picture is ever decoded here. A sprite's pivot and nine-slice border are attributes of its own file's root:
-data-pivot="x y" (fractions from the lower-left corner, 0.5 0.5 when absent) and data-border="left bottom right top"
-(pixels, none when absent). A sprite whose root has data-trim="true", a frame of an effect, is stored without the
-transparent pixels around it: the atlas is drawn once to find them and once more without them, and the sprite table
-says how many columns and rows were cut on each side, so that the game draws it in its whole frame as before.
+go; every picture is then written again with rows that decode quickly (see STORED_PIXELS). A sprite's pivot and
+nine-slice border are attributes of its own file's root: data-pivot="x y" (fractions from the lower-left corner, 0.5
+0.5 when absent) and data-border="left bottom right top" (pixels, none when absent). A sprite whose root has
+data-trim="true", a frame of an effect, is stored without the transparent pixels around it: the atlas is drawn once to
+find them and once more without them, and the sprite table says how many columns and rows were cut on each side, so
+that the game draws it in its whole frame as before.
 """
 
 import argparse
@@ -36,6 +38,11 @@ PADDING = 2
 # The widest an atlas is made; a narrower one is taken where it holds the same sprites in fewer pixels.
 ATLAS_WIDTH = 1024
 WIDTH_STEP = 16
+# Pictures are stored with unfiltered rows, which decode several times faster than the rows that rsvg-convert
+# filters for size, at about the same size once compressed; a big texture at least this big (a backdrop) is stored
+# without compression too, so that the frame that first shows it no longer waits tens of milliseconds on inflating it.
+# Atlases are always compressed: the tall ones are the frames of effects, shown a few at a time.
+STORED_PIXELS = 640 * 1136
 
 
 class ContentError(Exception):
@@ -136,11 +143,13 @@ def place(sprites):
     return best
 
 
-def read_png(data, source):
-    """The width, height and rows of an 8-bit RGBA PNG as rsvg-convert writes it, each row width * 4 bytes."""
+def read_rows(data, source):
+    """The width, height, bytes a pixel and unfiltered rows of an 8-bit RGB or RGBA PNG without interlacing, as
+    rsvg-convert writes them."""
     width, height = png_size(data, source)
-    if data[24:26] != b"\x08\x06" or data[28] != 0:
-        raise ContentError(f"{source}: not an 8-bit RGBA picture without interlacing")
+    channels = {2: 3, 6: 4}.get(data[25])
+    if data[24] != 8 or channels is None or data[28] != 0:
+        raise ContentError(f"{source}: not an 8-bit RGB or RGBA picture without interlacing")
     chunks, at = [], 8
     while at + 8 <= len(data):
         size, kind = struct.unpack(">I4s", data[at:at + 8])
@@ -148,24 +157,25 @@ def read_png(data, source):
             chunks.append(data[at + 8:at + 8 + size])
         at += size + 12
     raw = zlib.decompress(b"".join(chunks))
-    stride = width * 4
+    stride = width * channels
     if len(raw) != height * (stride + 1):
         raise ContentError(f"{source}: its pixel data has the wrong length")
     rows, previous = [], bytearray(stride)
+    step = channels
     for y in range(height):
         kind = raw[y * (stride + 1)]
         row = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
         if kind == 1:
-            for i in range(4, stride):
-                row[i] = (row[i] + row[i - 4]) & 255
+            for i in range(step, stride):
+                row[i] = (row[i] + row[i - step]) & 255
         elif kind == 2:
             row = bytearray((a + b) & 255 for a, b in zip(row, previous))
         elif kind == 3:
             for i in range(stride):
-                row[i] = (row[i] + (((row[i - 4] if i >= 4 else 0) + previous[i]) >> 1)) & 255
+                row[i] = (row[i] + (((row[i - step] if i >= step else 0) + previous[i]) >> 1)) & 255
         elif kind == 4:
             for i in range(stride):
-                a, b, c = (row[i - 4], previous[i], previous[i - 4]) if i >= 4 else (0, previous[i], 0)
+                a, b, c = (row[i - step], previous[i], previous[i - step]) if i >= step else (0, previous[i], 0)
                 p = a + b - c
                 pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
                 row[i] = (row[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
@@ -173,7 +183,43 @@ def read_png(data, source):
             raise ContentError(f"{source}: unknown row filter {kind}")
         rows.append(bytes(row))
         previous = row
+    return width, height, channels, rows
+
+
+def read_png(data, source):
+    """The width, height and rows of an 8-bit RGBA PNG as rsvg-convert writes it, each row width * 4 bytes."""
+    width, height, channels, rows = read_rows(data, source)
+    if channels != 4:
+        raise ContentError(f"{source}: not an 8-bit RGBA picture without interlacing")
     return width, height, rows
+
+
+def fast_png(data, source, texture=False):
+    """The PNG re-encoded for decoding speed: the same pixels and chunks, its rows unfiltered, its pixel data
+    compressed at the fastest level, or not at all for a texture of STORED_PIXELS or more."""
+    width, height, _, rows = read_rows(data, source)
+    level = 0 if texture and width * height >= STORED_PIXELS else 1
+    pixels = zlib.compress(b"".join(b"\0" + row for row in rows), level)
+    kept, at, placed = [data[:8]], 8, False
+    while at + 8 <= len(data):
+        size, kind = struct.unpack(">I4s", data[at:at + 8])
+        if kind != b"IDAT":
+            kept.append(data[at:at + size + 12])
+        elif not placed:
+            kept.append(struct.pack(">I", len(pixels)) + b"IDAT" + pixels +
+                        struct.pack(">I", zlib.crc32(b"IDAT" + pixels) & 0xFFFFFFFF))
+            placed = True
+        at += size + 12
+    return b"".join(kept)
+
+
+def draw_texture(output, source, rsvg):
+    """One big texture: the SVG drawn by rsvg-convert, stored for decoding speed."""
+    output.parent.mkdir(parents=True, exist_ok=True)
+    with tempfile.TemporaryDirectory() as folder:
+        drawn = Path(folder) / "drawn.png"
+        subprocess.run([rsvg, "--format=png", "--output", str(drawn), str(source)], check=True)
+        output.write_bytes(fast_png(drawn.read_bytes(), source, texture=True))
 
 
 def opaque_bounds(alphas, sprite):
@@ -245,6 +291,8 @@ def pack_atlas(output, sources, rsvg):
         trim(sprites, width, height, rsvg)
         width, height = place(sprites)
     draw(sprites, width, height, output.with_suffix(".png"), rsvg)
+    picture = output.with_suffix(".png")
+    picture.write_bytes(fast_png(picture.read_bytes(), picture))
     # A trimmed sprite's line goes on with the columns and rows cut from its frame; its pivot is a fraction of the
     # whole frame.
     lines = ["# name\tx\ty\twidth\theight\tpivot x\tpivot y\tborder left\tbottom\tright\ttop"
@@ -363,6 +411,10 @@ def main():
     atlas.add_argument("output", type=Path, help="the atlas's packed path without extension")
     atlas.add_argument("sprites", nargs="+")
     atlas.add_argument("--rsvg", default="rsvg-convert")
+    texture = commands.add_parser("texture", help="draws one big texture")
+    texture.add_argument("output", type=Path, help="the texture's packed PNG")
+    texture.add_argument("source", type=Path, help="its SVG")
+    texture.add_argument("--rsvg", default="rsvg-convert")
     manifests = commands.add_parser("manifests", help="prunes the packed folder and writes the built-in manifests")
     manifests.add_argument("assets", type=Path)
     manifests.add_argument("expected", type=Path, help="a file that lists every packed file, one a line")
@@ -377,6 +429,8 @@ def main():
     try:
         if arguments.command == "atlas":
             pack_atlas(arguments.output, arguments.sprites, arguments.rsvg)
+        elif arguments.command == "texture":
+            draw_texture(arguments.output, arguments.source, arguments.rsvg)
         elif arguments.command == "publish":
             publish(arguments.assets, arguments.output, arguments.version, arguments.app_version)
         else:

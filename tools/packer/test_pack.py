@@ -3,8 +3,10 @@
 
 import shutil
 import struct
+import subprocess
 import tempfile
 import unittest
+import zlib
 from pathlib import Path
 
 import pack
@@ -14,6 +16,17 @@ SPRITE = """<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" {ex
   <rect width="{w}" height="{h}" fill="url(#fill)"/>
 </svg>
 """
+
+
+def chunks(png, kind):
+    """The contents of the PNG's chunks of one kind."""
+    found, at = [], 8
+    while at + 8 <= len(png):
+        size, name = struct.unpack(">I4s", png[at:at + 8])
+        if name == kind:
+            found.append(png[at + 8:at + 8 + size])
+        at += size + 12
+    return found
 
 
 class PackerTest(unittest.TestCase):
@@ -97,6 +110,29 @@ class PackerTest(unittest.TestCase):
         text = published[16 + len(output.with_suffix(".png").read_bytes()):].decode()
         first = next(line.split("\t") for line in text.splitlines() if line.split("\t")[4] == "f00")
         self.assertEqual(first[16:], ["6", "22", "32", "8"])
+
+    def test_a_texture_is_stored_with_its_pixels_in_unfiltered_rows_and_a_big_one_uncompressed(self):
+        source = self.folder / "art" / "sky.svg"
+        source.parent.mkdir(parents=True)
+        source.write_text('<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30">'
+                          '<linearGradient id="g"><stop offset="0" stop-color="#123456"/>'
+                          '<stop offset="1" stop-color="#fedcba" stop-opacity="0.5"/></linearGradient>'
+                          '<circle cx="20" cy="15" r="14" fill="url(#g)"/></svg>')
+        drawn = self.folder / "drawn.png"
+        subprocess.run([self.rsvg, "--format=png", "--output", str(drawn), str(source)], check=True)
+        expected = pack.read_rows(drawn.read_bytes(), drawn)
+        self.addCleanup(setattr, pack, "STORED_PIXELS", pack.STORED_PIXELS)
+        for stored_from, stored in ((10 ** 9, False), (40 * 30, True)):
+            with self.subTest(stored=stored):
+                pack.STORED_PIXELS = stored_from
+                output = self.folder / "out" / "sky.png"
+                pack.draw_texture(output, source, self.rsvg)
+                data = output.read_bytes()
+                self.assertEqual(pack.read_rows(data, output), expected)
+                width, height, channels, _ = expected
+                raw = zlib.decompress(b"".join(chunks(data, b"IDAT")))
+                self.assertEqual([raw[y * (width * channels + 1)] for y in range(height)], [0] * height)
+                self.assertEqual(len(b"".join(chunks(data, b"IDAT"))) > len(raw), stored)
 
     def test_a_sliced_sprite_cannot_be_trimmed(self):
         path = self.sprite("both", 40, 20, extra='data-border="4 4 4 4" data-trim="true"')

@@ -22,24 +22,52 @@ namespace {
 
 using SurfacePointer = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+/// The decoded surface as RGBA rows. The image library gives RGBA and RGB pictures in byte order already, and these
+/// are copied or widened straight into the image: its general conversion, several times slower, would make a third
+/// copy of each.
 std::optional<Image> ToImage(SDL_Surface* loaded, const std::string& what) {
     if (!loaded) {
         base::LogError("cannot read the picture " + what + ": " + IMG_GetError());
         return std::nullopt;
     }
     const SurfacePointer original(loaded, SDL_FreeSurface);
-    const SurfacePointer rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) {
-        base::LogError("cannot convert the picture " + what + ": " + SDL_GetError());
+    const Uint32 format = loaded->format->format;
+    SurfacePointer converted(nullptr, SDL_FreeSurface);
+    const SDL_Surface* rgba = loaded;
+    // A colour key (a transparent colour in an RGB file) is turned into alpha by the conversion.
+    if ((format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_RGB24) || SDL_HasColorKey(loaded)) {
+        converted.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
+        if (!converted) {
+            base::LogError("cannot convert the picture " + what + ": " + SDL_GetError());
+            return std::nullopt;
+        }
+        rgba = converted.get();
+    }
+    if (SDL_MUSTLOCK(rgba) && SDL_LockSurface(const_cast<SDL_Surface*>(rgba)) != 0) {
+        base::LogError("cannot read the picture " + what + ": " + SDL_GetError());
         return std::nullopt;
     }
+    const auto width = static_cast<std::size_t>(rgba->w);
     Image image{rgba->w, rgba->h, {}};
-    image.pixels.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h));
+    image.pixels.resize(width * static_cast<std::size_t>(rgba->h));
+    auto* target = reinterpret_cast<unsigned char*>(image.pixels.data());
+    const bool widen = rgba->format->format == SDL_PIXELFORMAT_RGB24;
     for (int row = 0; row < rgba->h; ++row) {
-        std::memcpy(image.pixels.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(rgba->w),
-                    static_cast<const std::byte*>(rgba->pixels) + static_cast<std::ptrdiff_t>(row) * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
+        const auto* source =
+            static_cast<const unsigned char*>(rgba->pixels) + static_cast<std::ptrdiff_t>(row) * rgba->pitch;
+        unsigned char* out = target + static_cast<std::size_t>(row) * width * 4;
+        if (!widen) {
+            std::memcpy(out, source, width * 4);
+            continue;
+        }
+        for (std::size_t column = 0; column < width; ++column, source += 3, out += 4) {
+            out[0] = source[0];
+            out[1] = source[1];
+            out[2] = source[2];
+            out[3] = 0xFF;
+        }
     }
+    if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(const_cast<SDL_Surface*>(rgba));
     return image;
 }
 
