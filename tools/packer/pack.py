@@ -143,6 +143,15 @@ def place(sprites):
     return best
 
 
+def png_chunks(data):
+    """Each chunk of a PNG after its signature, as (offset, length of its contents, kind)."""
+    at = 8
+    while at + 8 <= len(data):
+        size, kind = struct.unpack(">I4s", data[at:at + 8])
+        yield at, size, kind
+        at += size + 12
+
+
 def read_rows(data, source):
     """The width, height, bytes a pixel and unfiltered rows of an 8-bit RGB or RGBA PNG without interlacing, as
     rsvg-convert writes them."""
@@ -150,13 +159,8 @@ def read_rows(data, source):
     channels = {2: 3, 6: 4}.get(data[25])
     if data[24] != 8 or channels is None or data[28] != 0:
         raise ContentError(f"{source}: not an 8-bit RGB or RGBA picture without interlacing")
-    chunks, at = [], 8
-    while at + 8 <= len(data):
-        size, kind = struct.unpack(">I4s", data[at:at + 8])
-        if kind == b"IDAT":
-            chunks.append(data[at + 8:at + 8 + size])
-        at += size + 12
-    raw = zlib.decompress(b"".join(chunks))
+    pixels = (data[at + 8:at + 8 + size] for at, size, kind in png_chunks(data) if kind == b"IDAT")
+    raw = zlib.decompress(b"".join(pixels))
     stride = width * channels
     if len(raw) != height * (stride + 1):
         raise ContentError(f"{source}: its pixel data has the wrong length")
@@ -200,16 +204,14 @@ def fast_png(data, source, texture=False):
     width, height, _, rows = read_rows(data, source)
     level = 0 if texture and width * height >= STORED_PIXELS else 1
     pixels = zlib.compress(b"".join(b"\0" + row for row in rows), level)
-    kept, at, placed = [data[:8]], 8, False
-    while at + 8 <= len(data):
-        size, kind = struct.unpack(">I4s", data[at:at + 8])
+    kept, placed = [data[:8]], False
+    for at, size, kind in png_chunks(data):
         if kind != b"IDAT":
             kept.append(data[at:at + size + 12])
         elif not placed:
             kept.append(struct.pack(">I", len(pixels)) + b"IDAT" + pixels +
                         struct.pack(">I", zlib.crc32(b"IDAT" + pixels) & 0xFFFFFFFF))
             placed = True
-        at += size + 12
     return b"".join(kept)
 
 

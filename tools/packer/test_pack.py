@@ -18,15 +18,9 @@ SPRITE = """<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" {ex
 """
 
 
-def chunks(png, kind):
-    """The contents of the PNG's chunks of one kind."""
-    found, at = [], 8
-    while at + 8 <= len(png):
-        size, name = struct.unpack(">I4s", png[at:at + 8])
-        if name == kind:
-            found.append(png[at + 8:at + 8 + size])
-        at += size + 12
-    return found
+def idat(png):
+    """The PNG's pixel data, as its chunks hold it."""
+    return b"".join(png[at + 8:at + 8 + size] for at, size, kind in pack.png_chunks(png) if kind == b"IDAT")
 
 
 class PackerTest(unittest.TestCase):
@@ -130,9 +124,9 @@ class PackerTest(unittest.TestCase):
                 data = output.read_bytes()
                 self.assertEqual(pack.read_rows(data, output), expected)
                 width, height, channels, _ = expected
-                raw = zlib.decompress(b"".join(chunks(data, b"IDAT")))
+                raw = zlib.decompress(idat(data))
                 self.assertEqual([raw[y * (width * channels + 1)] for y in range(height)], [0] * height)
-                self.assertEqual(len(b"".join(chunks(data, b"IDAT"))) > len(raw), stored)
+                self.assertEqual(len(idat(data)) > len(raw), stored)
 
     def test_a_sliced_sprite_cannot_be_trimmed(self):
         path = self.sprite("both", 40, 20, extra='data-border="4 4 4 4" data-trim="true"')
