@@ -5,6 +5,7 @@
 #include "app/util/VetraTools.h"
 #include "base/Log.h"
 #include "base/TypeName.h"
+#include "ui/base/UIPage.h"
 #include "ui/base/UISubPage.h"
 #include "ui/tools/UITools.h"
 
@@ -19,6 +20,9 @@ float UIBase::TakeOutScreenPos() {
 UISubPage* UIBase::AddSubChildOf(const std::type_info& type, std::string_view res, engine::GameObject& parentGo,
                                  UISubPage* (*find)(engine::GameObject&)) {
     engine::GameObject* object = UITools::LoadUIObject(res, &parentGo);
+    // A sub-page lives as long as its page: under a page kept in memory, its template is wanted this once.
+    const engine::Ref<UIPage> page = parentGo.GetInParent<UIPage>();
+    if (object && page && page->IsAlwaysInMemery()) UITools::ForgetTemplate(res);
     if (object) VetraTools::SetFullScreenParent(*object, &parentGo);
     UISubPage* subPage = object ? find(*object) : nullptr;
     if (!RegisterSubPage(type, subPage) || !subPage) return nullptr;

@@ -168,4 +168,9 @@ TEST_F(UISubPageTest, RegistryRefusesASecondOfAClassAndUnknownClassesThrow) {
     EXPECT_EQ(host->GetSubPageByKay<InnerSub>(), nullptr);
 }
 
+TEST_F(UISubPageTest, APageKeptInMemoryAndItsSubPagesLetTheirTemplatesGoOnceMade) {
+    EXPECT_THAT(shelf.forgotten, ::testing::UnorderedElementsAre("ui/pages/host", "ui/subpages/first",
+                                                                 "ui/subpages/inner", "ui/subpages/second"));
+}
+
 }  // namespace
