@@ -42,14 +42,21 @@ constexpr std::string_view kEnterButton = "/UIRoot/MainRoot/LoginPage/childLogin
 /// makes the server ask for a new client, which no player is offered. The driver's restarts keep the process, so one
 /// tap would lock every later login.
 constexpr std::array<std::string_view, 2> kDeveloperSwitches = {"upAppVersion", "downAppVersion"};
+/// How much a tap that opened a page adds to its control's count, against one for any other tap.
+constexpr double kOpeningTapWeight = 0.25;
+/// How much more a control weighs when it was not there at the tap before.
+constexpr double kRevealedWeight = 4;
 /// The fatal box's text begins so.
 constexpr std::string_view kFatalText = "严重错误";
 
-/// What the player is given after the first login: the level that opens every feature (the sign-in opens last, at
-/// 21), a place in a sect (whose pages a player outside one cannot reach), currencies, heroes, pieces, goods to use
-/// and dismantle, and mails with rewards. The heroes are more than the formation holds: those that fight soon pass
-/// the player's level, and only a hero below it can be fed.
-constexpr std::array<std::string_view, 28> kStartGrants = {"level 30",
+/// What the player is given after the first login: a level past the one that opens every feature (the sign-in opens
+/// last, at 21), a place in a sect (whose pages a player outside one cannot reach), currencies, heroes, pieces, goods
+/// to use and dismantle, and mails with rewards. Only a hero below the player's level can be fed, and heroes that
+/// fight for months of game time pass level 30; the heroes are more than the formation holds, too. The goods that
+/// open a page of their own when used (the player's pills, the box to choose from, the fragments to forge) are many,
+/// so that a run that uses some still has them; the pills lie last in the bag, behind a page turn. Of the pieces
+/// only that one sword can be forged into another, and dismantling its quality takes every one not worn.
+constexpr std::array<std::string_view, 30> kStartGrants = {"level 70",
                                                            "prop coin 5000000",
                                                            "prop ruby 20000",
                                                            "prop equip_val 5000",
@@ -67,12 +74,14 @@ constexpr std::array<std::string_view, 28> kStartGrants = {"level 30",
                                                            "hero hero-5",
                                                            "hero hero-6",
                                                            "hero hero-7",
-                                                           "equip equip-1",
+                                                           "equip equip-1 6",
                                                            "equip equip-5",
                                                            "equip equip-24 2",
                                                            "good 31 3",
-                                                           "good 21 2",
-                                                           "good 26 20",
+                                                           "good 21 30",
+                                                           "good 26 60",
+                                                           "good 4 30",
+                                                           "good 5 30",
                                                            "good 7 5",
                                                            "good 1003 10",
                                                            "mail 礼 player,coin,,1000",
@@ -197,13 +206,24 @@ void Soak::Tap() {
         controls.push_back(ControlOf(*target.first));
         ++shown[controls.back()];
     }
+    // A control that the last tap revealed (a tab's contents, the buttons of the item just chosen) weighs more than
+    // those that stood there before, as the frame of the home screen does beside whatever tab it shows.
     std::vector<double> weights;
-    for (const std::string& control : controls) weights.push_back(1.0 / ((1 + taps_[control]) * shown[control]));
+    for (const std::string& control : controls) {
+        const double revealed = shownBefore_.contains(control) ? 1.0 : kRevealedWeight;
+        weights.push_back(revealed / ((1 + taps_[control]) * shown[control]));
+    }
+    shownBefore_.clear();
+    for (const auto& [control, count] : shown) shownBefore_.insert(control);
     std::discrete_distribution<std::size_t> choice(weights.begin(), weights.end());
     const std::size_t chosen = choice(random_);
-    ++taps_[controls[chosen]];
+    const int openings = pages_.Openings();
     Press(targets[chosen].second);
     Frames(3 + Roll(12));
+    // A tap that opened a page counts for less: the buttons on the way down to the deep pages (the sect's boss and
+    // its rewards, a good's own page behind the bag) stay likely after many taps, while those that only act or
+    // close lose their pull as before.
+    taps_[controls[chosen]] += pages_.Openings() > openings ? kOpeningTapWeight : 1.0;
 }
 
 void Soak::Drag() {
