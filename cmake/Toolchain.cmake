@@ -7,7 +7,13 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# Debug builds are unoptimised unless a preset asks otherwise (the long soak and the fuzz and thread-sanitizer builds,
+# whose sanitizers are slow enough without -O0 on top).
+set(CLOUDSTAIR_DEBUG_OPTIMISATION "" CACHE STRING "Optimisation flags for Debug builds, such as -O1")
 set(CMAKE_CXX_FLAGS_DEBUG "-g1 -D_GLIBCXX_ASSERTIONS")
+if(CLOUDSTAIR_DEBUG_OPTIMISATION)
+    string(APPEND CMAKE_CXX_FLAGS_DEBUG " ${CLOUDSTAIR_DEBUG_OPTIMISATION}")
+endif()
 
 # Fused multiply-add would make the outcome of a fight depend on the processor.
 add_compile_options(-ffp-contract=off -pthread -Wall -Wextra -Wno-missing-field-initializers)
