@@ -15,6 +15,7 @@
 #include "engine/headless/DriveScript.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/SpriteImage.h"
 #include "engine/widgets/Text.h"
 #include "model/GrowFun.h"
 #include "model/GrowNet.h"
@@ -118,6 +119,35 @@ std::string ControlOf(const engine::GameObject& object) {
     return control;
 }
 
+/// What the cell of a list that holds `object` shows (its texts and pictures), or nothing outside a list: two cells
+/// that show the same thing are one to a player, whichever place in the list they hold.
+std::string CellShows(const engine::GameObject& object) {
+    const engine::GameObject* cell = nullptr;
+    for (const engine::GameObject* at = &object; at; at = at->Parent()) {
+        const std::string& name = at->Name();
+        if (!name.empty() && std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; })) cell = at;
+    }
+    if (!cell) return {};
+    std::string shows;
+    for (const engine::SpriteImage* image : cell->GetAllInChildren<engine::SpriteImage>()) {
+        if (image->GetSprite()) shows += image->GetSprite()->info.name + ";";
+    }
+    for (const engine::Text* text : cell->GetAllInChildren<engine::Text>()) shows += text->PlainText() + ";";
+    return shows;
+}
+
+/// The words on a control, its digits left out (a count or a timer on it changes nothing of what it does): one button
+/// that reads "使用" for one good and "合成" for another is two actions to a player.
+std::string LabelOf(const engine::GameObject& object) {
+    std::string label;
+    for (const engine::Text* text : object.GetAllInChildren<engine::Text>()) {
+        for (const char c : text->PlainText()) {
+            if (c < '0' || c > '9') label += c;
+        }
+    }
+    return label;
+}
+
 engine::Vec2 Centre(const engine::GameObject& object) {
     const engine::Rect rect = object.LocalRect();
     return object.LocalToWorld().Apply({rect.x + rect.width / 2, rect.y + rect.height / 2});
@@ -199,22 +229,31 @@ void Soak::Tap() {
     ++counts_["tap"];
     // A control is chosen the less often the more it has been tapped, so that the taps spread over the buttons that
     // show rarely and lead deeper, instead of closing every page on its close control and backdrop, which show on
-    // every page. The cells of a list count as one control, lest a long list draw most of the taps.
+    // every page. A control is told by its path and its words; the cells of a list count as one control, lest a long
+    // list draw most of the taps, and share its weight by what they show, the least tapped first, so that the one
+    // good among thirty that opens a page of its own is chosen as often as the others.
     std::vector<std::string> controls;
-    std::map<std::string, int> shown;
+    std::vector<std::string> cells;
+    std::set<std::string> shown;
+    std::map<std::string, double> cellShares;
     for (const auto& target : targets) {
-        controls.push_back(ControlOf(*target.first));
-        ++shown[controls.back()];
+        const std::string shows = CellShows(*target.first);
+        const std::string label = shows.empty() ? LabelOf(*target.first) : std::string();
+        controls.push_back(ControlOf(*target.first) + (label.empty() ? "" : "|" + label));
+        cells.push_back(shows.empty() ? std::string() : controls.back() + "|" + shows);
+        cellShares[controls.back()] += cells.back().empty() ? 1.0 : 1.0 / (1 + cellTaps_[cells.back()]);
+        shown.insert(controls.back());
     }
     // A control that the last tap revealed (a tab's contents, the buttons of the item just chosen) weighs more than
     // those that stood there before, as the frame of the home screen does beside whatever tab it shows.
     std::vector<double> weights;
-    for (const std::string& control : controls) {
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const std::string& control = controls[i];
         const double revealed = shownBefore_.contains(control) ? 1.0 : kRevealedWeight;
-        weights.push_back(revealed / ((1 + taps_[control]) * shown[control]));
+        const double share = (cells[i].empty() ? 1.0 : 1.0 / (1 + cellTaps_[cells[i]])) / cellShares[control];
+        weights.push_back(revealed * share / (1 + taps_[control]));
     }
-    shownBefore_.clear();
-    for (const auto& [control, count] : shown) shownBefore_.insert(control);
+    shownBefore_ = std::move(shown);
     std::discrete_distribution<std::size_t> choice(weights.begin(), weights.end());
     const std::size_t chosen = choice(random_);
     const int openings = pages_.Openings();
@@ -224,6 +263,7 @@ void Soak::Tap() {
     // its rewards, a good's own page behind the bag) stay likely after many taps, while those that only act or
     // close lose their pull as before.
     taps_[controls[chosen]] += pages_.Openings() > openings ? kOpeningTapWeight : 1.0;
+    if (!cells[chosen].empty()) ++cellTaps_[cells[chosen]];
 }
 
 void Soak::Drag() {
