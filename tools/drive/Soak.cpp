@@ -15,6 +15,7 @@
 #include "engine/headless/DriveScript.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/SpriteImage.h"
 #include "engine/widgets/Text.h"
 #include "model/GrowFun.h"
 #include "model/GrowNet.h"
@@ -42,14 +43,21 @@ constexpr std::string_view kEnterButton = "/UIRoot/MainRoot/LoginPage/childLogin
 /// makes the server ask for a new client, which no player is offered. The driver's restarts keep the process, so one
 /// tap would lock every later login.
 constexpr std::array<std::string_view, 2> kDeveloperSwitches = {"upAppVersion", "downAppVersion"};
+/// How much a tap that opened a page adds to its control's count, against one for any other tap.
+constexpr double kOpeningTapWeight = 0.25;
+/// How much more a control weighs when it was not there at the tap before.
+constexpr double kRevealedWeight = 4;
 /// The fatal box's text begins so.
 constexpr std::string_view kFatalText = "严重错误";
 
-/// What the player is given after the first login: the level that opens every feature (the sign-in opens last, at
-/// 21), a place in a sect (whose pages a player outside one cannot reach), currencies, heroes, pieces, goods to use
-/// and dismantle, and mails with rewards. The heroes are more than the formation holds: those that fight soon pass
-/// the player's level, and only a hero below it can be fed.
-constexpr std::array<std::string_view, 28> kStartGrants = {"level 30",
+/// What the player is given after the first login: a level past the one that opens every feature (the sign-in opens
+/// last, at 21), a place in a sect (whose pages a player outside one cannot reach), currencies, heroes, pieces, goods
+/// to use and dismantle, and mails with rewards. Only a hero below the player's level can be fed, and heroes that
+/// fight for months of game time pass level 30; the heroes are more than the formation holds, too. The goods that
+/// open a page of their own when used (the player's pills, the box to choose from, the fragments to forge) are many,
+/// so that a run that uses some still has them; the pills lie last in the bag, behind a page turn. Of the pieces
+/// only that one sword can be forged into another, and dismantling its quality takes every one not worn.
+constexpr std::array<std::string_view, 30> kStartGrants = {"level 70",
                                                            "prop coin 5000000",
                                                            "prop ruby 20000",
                                                            "prop equip_val 5000",
@@ -67,12 +75,14 @@ constexpr std::array<std::string_view, 28> kStartGrants = {"level 30",
                                                            "hero hero-5",
                                                            "hero hero-6",
                                                            "hero hero-7",
-                                                           "equip equip-1",
+                                                           "equip equip-1 6",
                                                            "equip equip-5",
                                                            "equip equip-24 2",
                                                            "good 31 3",
-                                                           "good 21 2",
-                                                           "good 26 20",
+                                                           "good 21 30",
+                                                           "good 26 60",
+                                                           "good 4 30",
+                                                           "good 5 30",
                                                            "good 7 5",
                                                            "good 1003 10",
                                                            "mail 礼 player,coin,,1000",
@@ -107,6 +117,35 @@ std::string ControlOf(const engine::GameObject& object) {
         rest.remove_prefix(slash + 1);
     }
     return control;
+}
+
+/// What the cell of a list that holds `object` shows (its texts and pictures), or nothing outside a list: two cells
+/// that show the same thing are one to a player, whichever place in the list they hold.
+std::string CellShows(const engine::GameObject& object) {
+    const engine::GameObject* cell = nullptr;
+    for (const engine::GameObject* at = &object; at; at = at->Parent()) {
+        const std::string& name = at->Name();
+        if (!name.empty() && std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; })) cell = at;
+    }
+    if (!cell) return {};
+    std::string shows;
+    for (const engine::SpriteImage* image : cell->GetAllInChildren<engine::SpriteImage>()) {
+        if (image->GetSprite()) shows += image->GetSprite()->info.name + ";";
+    }
+    for (const engine::Text* text : cell->GetAllInChildren<engine::Text>()) shows += text->PlainText() + ";";
+    return shows;
+}
+
+/// The words on a control, its digits left out (a count or a timer on it changes nothing of what it does): one button
+/// that reads "使用" for one good and "合成" for another is two actions to a player.
+std::string LabelOf(const engine::GameObject& object) {
+    std::string label;
+    for (const engine::Text* text : object.GetAllInChildren<engine::Text>()) {
+        for (const char c : text->PlainText()) {
+            if (c < '0' || c > '9') label += c;
+        }
+    }
+    return label;
 }
 
 engine::Vec2 Centre(const engine::GameObject& object) {
@@ -190,20 +229,41 @@ void Soak::Tap() {
     ++counts_["tap"];
     // A control is chosen the less often the more it has been tapped, so that the taps spread over the buttons that
     // show rarely and lead deeper, instead of closing every page on its close control and backdrop, which show on
-    // every page. The cells of a list count as one control, lest a long list draw most of the taps.
+    // every page. A control is told by its path and its words; the cells of a list count as one control, lest a long
+    // list draw most of the taps, and share its weight by what they show, the least tapped first, so that the one
+    // good among thirty that opens a page of its own is chosen as often as the others.
     std::vector<std::string> controls;
-    std::map<std::string, int> shown;
+    std::vector<std::string> cells;
+    std::set<std::string> shown;
+    std::map<std::string, double> cellShares;
     for (const auto& target : targets) {
-        controls.push_back(ControlOf(*target.first));
-        ++shown[controls.back()];
+        const std::string shows = CellShows(*target.first);
+        const std::string label = shows.empty() ? LabelOf(*target.first) : std::string();
+        controls.push_back(ControlOf(*target.first) + (label.empty() ? "" : "|" + label));
+        cells.push_back(shows.empty() ? std::string() : controls.back() + "|" + shows);
+        cellShares[controls.back()] += cells.back().empty() ? 1.0 : 1.0 / (1 + cellTaps_[cells.back()]);
+        shown.insert(controls.back());
     }
+    // A control that the last tap revealed (a tab's contents, the buttons of the item just chosen) weighs more than
+    // those that stood there before, as the frame of the home screen does beside whatever tab it shows.
     std::vector<double> weights;
-    for (const std::string& control : controls) weights.push_back(1.0 / ((1 + taps_[control]) * shown[control]));
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const std::string& control = controls[i];
+        const double revealed = shownBefore_.contains(control) ? 1.0 : kRevealedWeight;
+        const double share = (cells[i].empty() ? 1.0 : 1.0 / (1 + cellTaps_[cells[i]])) / cellShares[control];
+        weights.push_back(revealed * share / (1 + taps_[control]));
+    }
+    shownBefore_ = std::move(shown);
     std::discrete_distribution<std::size_t> choice(weights.begin(), weights.end());
     const std::size_t chosen = choice(random_);
-    ++taps_[controls[chosen]];
+    const int openings = pages_.Openings();
     Press(targets[chosen].second);
     Frames(3 + Roll(12));
+    // A tap that opened a page counts for less: the buttons on the way down to the deep pages (the sect's boss and
+    // its rewards, a good's own page behind the bag) stay likely after many taps, while those that only act or
+    // close lose their pull as before.
+    taps_[controls[chosen]] += pages_.Openings() > openings ? kOpeningTapWeight : 1.0;
+    if (!cells[chosen].empty()) ++cellTaps_[cells[chosen]];
 }
 
 void Soak::Drag() {

@@ -92,7 +92,11 @@ private:
     std::optional<SoakHoldings::Records> captured_;
     std::map<std::string, int> counts_;
     /// How often each control has been tapped, by its path; the cells of a list are one control.
-    std::map<std::string, int> taps_;
+    std::map<std::string, double> taps_;
+    /// How often the cells of a list have been tapped, by the list's control and what the cell shows.
+    std::map<std::string, int> cellTaps_;
+    /// The controls that could be tapped at the last tap.
+    std::set<std::string> shownBefore_;
     SoakPages pages_;
     std::map<std::string, int> errors_;
     std::vector<std::string> exceptions_;

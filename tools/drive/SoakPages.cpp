@@ -28,6 +28,7 @@ void SoakPages::Note(int step, std::ostream& out) {
     }
     for (const std::string& page : open) {
         if (open_.contains(page)) continue;
+        if (!page.starts_with("UIBox/")) ++total_;
         if (++openings_[page] == 1) out << "step " << step << ": " << page << " opens for the first time\n";
     }
     open_ = std::move(open);

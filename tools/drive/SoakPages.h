@@ -13,8 +13,11 @@ public:
     void Note(int step, std::ostream& out);
     void Report(std::ostream& out) const;
     int Opened() const { return static_cast<int>(openings_.size()); }
+    /// How many times a page has opened, first or not; the boxes (questions, notices) are not counted.
+    int Openings() const { return total_; }
 
 private:
     std::map<std::string, int> openings_;
     std::set<std::string> open_;
+    int total_ = 0;
 };

@@ -52,6 +52,7 @@ constexpr const char* kCommands = R"(A script has one command a line; a target i
   tap T, drag T1 T2, type TEXT, key NAME      touch and type on the screen
   wait S, until T, expect T, refute T         step S seconds, step until T shows, check T now
   until T1 || T2 ...                          step until any of them shows
+  until-gone T                                step until T no longer shows
   ~PART as a target                           any visible text that holds PART, such as a line of it
   /path/KEY@@*/rest as a target               the last page opened under KEY and a running number
   shot FILE, tree                             a picture of the screen, the visible paths and texts

@@ -343,6 +343,13 @@ void DriveScript::Execute(std::string_view command, std::string_view argument, c
             // A prompt that may or may not come can come while the script waits, and hide what it waits for.
             AnswerPrompts();
         }
+    } else if (command == "until-gone") {
+        // For what goes by itself: the wait mask once its request is answered or has failed, a toast, a page.
+        for (int frame = 0; FindVisible(argument); ++frame) {
+            if (frame >= kUntilLimit * app_->TargetFrameRate()) throw Failure{"still visible after 300 s"};
+            Step(1);
+            AnswerPrompts();
+        }
     } else if (command == "expect") {
         if (!FindVisible(argument)) throw Failure{"not visible"};
     } else if (command == "refute") {
