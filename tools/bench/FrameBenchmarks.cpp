@@ -223,15 +223,22 @@ std::vector<std::string> PageNames() {
 class CopiesCount {
 public:
     explicit CopiesCount(BenchClient& client)
-        : renderer_(dynamic_cast<engine::SdlRenderer*>(&client.RealRenderer())),
+        : client_(client),
+          renderer_(dynamic_cast<engine::SdlRenderer*>(&client.RealRenderer())),
           before_(renderer_ ? renderer_->FittedCopiesMade() : 0) {}
     void Report(benchmark::State& state) const {
+        // What the measured frame drew.
+        const engine::Painter::Stats drawn = client_.App().GetPainter().LastStats();
+        state.counters["pixels_k"] = static_cast<double>(drawn.pixels) / 1000;
+        state.counters["hidden"] = drawn.hidden;
+        state.counters["drawn_over"] = drawn.drawnOver ? 1 : 0;
         if (!renderer_) return;
         state.counters["copies_made"] = static_cast<double>(renderer_->FittedCopiesMade() - before_);
         state.counters["copies_mib"] = static_cast<double>(renderer_->FittedBytes()) / (1 << 20);
     }
 
 private:
+    BenchClient& client_;
     engine::SdlRenderer* renderer_;
     unsigned long long before_;
 };

@@ -33,9 +33,10 @@ void FrameTap::BeginFrame(engine::Color32 clear) {
     if (rasterising_) real_.BeginFrame(clear);
 }
 
-void FrameTap::BeginPartialFrame(engine::Color32 clear, std::span<const engine::PixelRect> areas) {
+void FrameTap::BeginPartialFrame(engine::Color32 clear, std::span<const engine::PixelRect> cleared,
+                                 std::span<const engine::PixelRect> over) {
     // Not recorded: the comparison with SDL by hand is of whole frames, which the benchmarks ask for.
-    if (rasterising_) real_.BeginPartialFrame(clear, areas);
+    if (rasterising_) real_.BeginPartialFrame(clear, cleared, over);
 }
 
 void FrameTap::SetClip(std::optional<engine::PixelRect> area) {

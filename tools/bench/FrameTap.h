@@ -62,13 +62,18 @@ public:
     void DestroyTexture(engine::TextureId texture) override;
     engine::PixelRect Viewport() const override { return real_.Viewport(); }
     void BeginFrame(engine::Color32 clear) override;
-    void BeginPartialFrame(engine::Color32 clear, std::span<const engine::PixelRect> areas) override;
+    void BeginPartialFrame(engine::Color32 clear, std::span<const engine::PixelRect> cleared,
+                           std::span<const engine::PixelRect> over) override;
     void SetClip(std::optional<engine::PixelRect> area) override;
     void DrawTriangles(engine::TextureId texture, std::span<const engine::Vertex> vertices,
                        std::span<const int> indices) override;
     void DrawRotated(engine::TextureId texture, engine::PixelRect source, engine::Rect target, double degrees,
                      engine::Vec2 pivot, engine::Color32 tint) override;
     void EndFrame() override;
+    void OpaqueAreas(engine::TextureId texture, std::span<const engine::Vertex> vertices, std::span<const int> indices,
+                     std::vector<engine::PixelRect>& areas) override {
+        real_.OpaqueAreas(texture, vertices, indices, areas);
+    }
     bool SavePng(const std::filesystem::path& file) override { return real_.SavePng(file); }
     bool ReadPixels(engine::Image& picture) override { return real_.ReadPixels(picture); }
 

@@ -49,6 +49,63 @@ Rect Intersect(const Rect& a, const Rect& b) {
 /// of rotated pictures.
 constexpr int kBoundsMargin = 2;
 
+/// Graphics smaller than this many pixels are not asked what they cover: few cover anything, and asking costs.
+constexpr long long kLeastCover = 64LL * 64;
+/// The renderer is asked about meshes of at most this many corners (a sliced panel has nine quads of them); a label
+/// has many, and no label hides anything.
+constexpr std::size_t kMostCoverCorners = 9 * 6;
+/// At most this many covers are kept at once: a smaller one gives way to a larger.
+constexpr std::size_t kMostCovers = 8;
+
+/// At most this many areas are drawn over the last frame in a frame; cut into more, they are redrawn.
+constexpr std::size_t kMostOverAreas = 32;
+
+/// Adds to `out` the parts of `area` outside `cut`: up to four bands.
+void Subtract(const PixelRect& area, const PixelRect& cut, std::vector<PixelRect>& out) {
+    if (!Overlaps(area, cut)) {
+        out.push_back(area);
+        return;
+    }
+    const int top = std::max(area.y, cut.y);
+    const int bottom = std::min(area.y + area.height, cut.y + cut.height);
+    const auto keep = [&](PixelRect part) {
+        if (part.width > 0 && part.height > 0) out.push_back(part);
+    };
+    keep({area.x, area.y, area.width, top - area.y});
+    keep({area.x, bottom, area.width, area.y + area.height - bottom});
+    keep({area.x, top, cut.x - area.x, bottom - top});
+    keep({cut.x + cut.width, top, area.x + area.width - cut.x - cut.width, bottom - top});
+}
+
+bool Inside(const PixelRect& inner, const PixelRect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+/// Adds `cover` to `covers`, joined with every one that makes a single rectangle with it, as the nine parts of a
+/// panel do.
+void AddCover(std::vector<PixelRect>& covers, PixelRect cover) {
+    if (cover.width <= 0 || cover.height <= 0) return;
+    for (std::size_t i = 0; i < covers.size();) {
+        const PixelRect joined = Join(covers[i], cover);
+        if (AreaOf(joined) != AreaOf(covers[i]) + AreaOf(cover) - AreaOf(Common(covers[i], cover))) {
+            ++i;
+            continue;
+        }
+        cover = joined;
+        covers[i] = covers.back();
+        covers.pop_back();
+        i = 0;
+    }
+    if (covers.size() < kMostCovers) {
+        covers.push_back(cover);
+        return;
+    }
+    const auto smallest = std::min_element(
+        covers.begin(), covers.end(), [](const PixelRect& a, const PixelRect& b) { return AreaOf(a) < AreaOf(b); });
+    if (AreaOf(*smallest) < AreaOf(cover)) *smallest = cover;
+}
+
 }  // namespace
 
 Painter::Painter(Application& app) : app_(app) {}
@@ -171,6 +228,7 @@ void Painter::Gather(DrawContext& context, float screenHeight) {
             Shown now{graphic, graphic->BuildSerial(), item.toWorld, item.alpha, item.clip, {}, 0, 0, &item, &mesh};
             now.firstTexture = static_cast<std::uint32_t>(shownTextures_.size());
             const auto last = lastIndex_.find(graphic);
+            now.added = last == lastIndex_.end();
             if (last != lastIndex_.end()) {
                 const Shown& before = lastShown_[last->second];
                 if (before.build == now.build && before.toWorld == now.toWorld && before.alpha == now.alpha &&
@@ -223,38 +281,90 @@ void Painter::Gather(DrawContext& context, float screenHeight) {
     context.pixelsPerUnit = pixelsPerUnit;
 }
 
-std::optional<std::vector<PixelRect>> Painter::ChangedAreas(PixelRect screen) const {
-    std::vector<PixelRect> areas;
-    const auto add = [&](const PixelRect& bounds) {
-        if (bounds.width > 0 && bounds.height > 0) areas.push_back(bounds);
+std::optional<Painter::Areas> Painter::ChangedAreas(PixelRect screen) const {
+    Areas areas;
+    std::vector<PixelRect>& redrawn = areas.cleared;
+    std::vector<PixelRect> added;
+    const auto add = [](std::vector<PixelRect>& to, const PixelRect& bounds) {
+        if (bounds.width > 0 && bounds.height > 0) to.push_back(bounds);
     };
     std::vector<bool> kept(lastShown_.size(), false);
     std::size_t next = 0;
     for (const Shown& now : shown_) {
-        const auto last = lastIndex_.find(now.graphic);
-        if (last == lastIndex_.end()) {
-            add(now.bounds);
+        if (now.added) {
+            add(added, now.bounds);
             continue;
         }
+        const std::size_t last = lastIndex_.at(now.graphic);
         // Graphics that stay must keep their order, or where they overlap the one on top changes.
-        if (last->second < next) return std::nullopt;
-        next = last->second + 1;
-        kept[last->second] = true;
-        const Shown& before = lastShown_[last->second];
+        if (last < next) return std::nullopt;
+        next = last + 1;
+        kept[last] = true;
+        const Shown& before = lastShown_[last];
         if (before.build != now.build || !(before.toWorld == now.toWorld) || before.alpha != now.alpha ||
             before.clip != now.clip) {
-            add(before.bounds);
-            add(now.bounds);
+            add(redrawn, before.bounds);
+            add(redrawn, now.bounds);
+            continue;
         }
+        // Where it stays over a graphic that appeared, it must be drawn over that again, from the clear colour up.
+        for (const PixelRect& under : added) add(redrawn, Common(under, now.bounds));
     }
     for (std::size_t i = 0; i < lastShown_.size(); ++i) {
-        if (!kept[i]) add(lastShown_[i].bounds);
+        if (!kept[i]) add(redrawn, lastShown_[i].bounds);
     }
-    MergeAreas(areas, kMostAreas);
-    long long changed = 0;
-    for (const PixelRect& area : areas) changed += AreaOf(area);
-    if (changed * 2 > AreaOf(screen)) return std::nullopt;
+    MergeAreas(redrawn, kMostAreas);
+    long long pixels = 0;
+    for (const PixelRect& area : redrawn) pixels += AreaOf(area);
+    if (pixels * 2 > AreaOf(screen)) return std::nullopt;
+    // Everywhere else, graphics that appeared lie over all that was there, unchanged: they are drawn over the last
+    // frame, and what lies under them is not drawn again.
+    MergeAreas(added, kMostAreas);
+    for (const PixelRect& cut : redrawn) {
+        std::vector<PixelRect> left;
+        for (const PixelRect& area : added) Subtract(area, cut, left);
+        added.swap(left);
+    }
+    if (added.size() > kMostOverAreas) {
+        // Cut into too many pieces: redrawn whole, with the rest.
+        redrawn.insert(redrawn.end(), added.begin(), added.end());
+        added.clear();
+        MergeAreas(redrawn, kMostAreas);
+        pixels = 0;
+        for (const PixelRect& area : redrawn) pixels += AreaOf(area);
+        if (pixels * 2 > AreaOf(screen)) return std::nullopt;
+    }
+    areas.over = std::move(added);
     return areas;
+}
+
+void Painter::FindHidden(Renderer& renderer, float pixelsPerUnit, float screenHeight) {
+    covers_.clear();
+    // From the top down: what is drawn later covers what was drawn before.
+    for (auto shown = shown_.rbegin(); shown != shown_.rend(); ++shown) {
+        const PixelRect& bounds = shown->bounds;
+        shown->hidden =
+            leaveOutHidden_ && bounds.width > 0 && bounds.height > 0 &&
+            std::any_of(covers_.begin(), covers_.end(), [&](const PixelRect& cover) { return Inside(bounds, cover); });
+        if (shown->hidden) {
+            ++stats_.hidden;
+            continue;
+        }
+        if (!leaveOutHidden_ || AreaOf(bounds) < kLeastCover || !shown->toWorld.AxisAligned()) continue;
+        const Mesh& mesh = *shown->mesh;
+        const MeshShape& shape = shown->graphic->BuiltShape();
+        if (shape.corners > kMostCoverCorners || !shape.oneTexture || mesh.vertices.size() > kMostCoverCorners)
+            continue;
+        // Placed as drawing places them.
+        const CornerPlacement placement{shown->toWorld, shown->alpha, pixelsPerUnit, screenHeight, true};
+        coverCorners_.clear();
+        for (const MeshVertex& vertex : mesh.vertices) coverCorners_.push_back(PlaceCorner(vertex, placement));
+        opaque_.clear();
+        renderer.OpaqueAreas(mesh.vertices[static_cast<std::size_t>(mesh.indices[0])].texture, coverCorners_,
+                             std::span<const int>(mesh.indices).first(shape.corners), opaque_);
+        const auto clip = ClipPixels(shown->clip, pixelsPerUnit, screenHeight);
+        for (const PixelRect& area : opaque_) AddCover(covers_, clip ? Common(area, *clip) : area);
+    }
 }
 
 void Painter::Remember() {
@@ -276,38 +386,59 @@ bool Painter::Draw(Renderer& renderer, bool whole) {
     DrawContext context{&renderer, &app_.Textures(), app_.Text(), pixelsPerUnit};
     Gather(context, screenHeight);
     whole = whole || lastRenderer_ != &renderer || !(lastScreen_ == screen) || !(lastClear_ == clear_);
-    std::optional<std::vector<PixelRect>> areas;
+    std::optional<Areas> areas;
     if (!whole) areas = ChangedAreas(screen);
     lastRenderer_ = &renderer;
     lastScreen_ = screen;
     lastClear_ = clear_;
-    if (areas && areas->empty()) {
+    if (areas && areas->cleared.empty() && areas->over.empty()) {
         Remember();
         return false;
     }
-    lastAreas_ = areas ? std::move(*areas) : std::vector<PixelRect>{};
+    lastAreas_.clear();
+    lastCleared_ = 0;
+    if (areas) {
+        lastAreas_ = areas->cleared;
+        lastCleared_ = lastAreas_.size();
+        lastAreas_.insert(lastAreas_.end(), areas->over.begin(), areas->over.end());
+    }
 
+    FindHidden(renderer, pixelsPerUnit, screenHeight);
     Batch batch(renderer, app_.Textures(), stats_, batchVertices_, batchIndices_);
     FrameDrawing frame{renderer, app_.Textures(), batch, stats_, placed_, pixelsPerUnit, screenHeight};
     if (lastAreas_.empty()) {
         renderer.BeginFrame(clear_);
         stats_.pixels = AreaOf(screen);
         for (const Shown& shown : shown_) {
+            if (shown.hidden) {
+                // Covered, but still on the screen: its pictures stay in use.
+                for (std::uint32_t i = 0; i < shown.textures; ++i) {
+                    const TextureId texture = shownTextures_[shown.firstTexture + i];
+                    if (texture != kNoTexture) app_.Textures().MarkDrawn(texture);
+                }
+                continue;
+            }
             DrawMesh(frame, *shown.graphic, *shown.mesh, shown.toWorld, shown.alpha,
                      ClipPixels(shown.clip, pixelsPerUnit, screenHeight));
         }
     } else {
-        renderer.BeginPartialFrame(clear_, lastAreas_);
+        const std::span<const PixelRect> all(lastAreas_);
+        const auto cleared = all.first(lastCleared_);
+        const auto over = all.subspan(lastCleared_);
+        renderer.BeginPartialFrame(clear_, cleared, over);
         stats_.areas = static_cast<int>(lastAreas_.size());
-        for (const PixelRect& area : lastAreas_) {
+        stats_.drawnOver = !over.empty();
+        const auto drawIn = [&](const PixelRect& area, bool overPass) {
             stats_.pixels += AreaOf(area);
             for (const Shown& shown : shown_) {
-                if (!Overlaps(shown.bounds, area)) continue;
+                if (shown.hidden || (overPass && !shown.added) || !Overlaps(shown.bounds, area)) continue;
                 const auto clip = ClipPixels(shown.clip, pixelsPerUnit, screenHeight);
                 DrawMesh(frame, *shown.graphic, *shown.mesh, shown.toWorld, shown.alpha,
                          clip ? Common(*clip, area) : area);
             }
-        }
+        };
+        for (const PixelRect& area : cleared) drawIn(area, false);
+        for (const PixelRect& area : over) drawIn(area, true);
         // What stays on the screen is still in use, drawn or not.
         for (const TextureId texture : shownTextures_) {
             if (texture != kNoTexture) app_.Textures().MarkDrawn(texture);

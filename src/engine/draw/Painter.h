@@ -29,9 +29,14 @@ struct Mesh;
 /// draws them in batches: one `DrawTriangles` for every run of triangles with the same texture and clip, the edges of
 /// axis-aligned quads snapped to whole pixels. Inactive, parked and zero-scale subtrees are never visited.
 ///
+/// What later graphics wholly cover with opaque pixels (a page's backdrop over the screen under it) is left out, where
+/// the renderer can tell that they replace every pixel under them.
+///
 /// A frame redraws only what changed: the old and new bounds of every graphic that moved, turned, faded, was rebuilt,
 /// appeared or went, merged into a few areas. Everything over an area is drawn again in the usual order, clipped to
-/// it, so the pixels are those of a whole redraw. A new screen size, a change of the drawing order, or areas that
+/// it, so the pixels are those of a whole redraw. Graphics that appear above all that changed or stays over them (a
+/// page that opens over the screen) are drawn over what the last frame left, after the other areas are redrawn
+/// without them. A new screen size, a change of the drawing order, or areas that
 /// cover more than half the screen make a whole redraw.
 class Painter {
 public:
@@ -42,6 +47,8 @@ public:
     const std::vector<std::string>& SortingLayers() const { return layers_; }
     int SortingLayerIndex(std::string_view name) const;
     void SetClearColor(Color32 color) { clear_ = color; }
+    /// Whether graphics that later ones wholly cover are left out; on unless turned off, as a test compares.
+    void SetLeaveOutHidden(bool leaveOut) { leaveOutHidden_ = leaveOut; }
 
     /// Draws what changed since the last frame, or everything when `whole` (or when the last frame was drawn on
     /// another renderer). False when nothing visible changed, and nothing was drawn.
@@ -60,11 +67,16 @@ public:
         int areas = 0;
         /// The pixels that the frame redrew.
         long long pixels = 0;
+        /// The graphics left out because later ones cover them.
+        int hidden = 0;
+        /// Whether the frame drew only graphics that appeared, over the last frame.
+        bool drawnOver = false;
     };
     /// At most this many areas are redrawn in a frame; more are merged.
     static constexpr std::size_t kMostAreas = 8;
     Stats LastStats() const { return stats_; }
-    /// The areas that the last frame drawn redrew, in window pixels; none after a whole redraw.
+    /// The areas that the last frame drawn redrew, in window pixels, those that it drew over last; none after a whole
+    /// redraw.
     const std::vector<PixelRect>& LastAreas() const { return lastAreas_; }
 
     /// A growing array whose new room is left for the caller to write, as the batch's buffers are: filling it first
@@ -150,6 +162,10 @@ private:
         /// This frame's item and mesh, for drawing it.
         const Item* item = nullptr;
         const Mesh* mesh = nullptr;
+        /// Wholly covered by graphics drawn after it, which replace every pixel under them: not drawn.
+        bool hidden = false;
+        /// Not in the last frame.
+        bool added = false;
     };
 
     void Rebuild();
@@ -157,9 +173,17 @@ private:
     int NewUnit(int layer, int order);
     /// Fills `shown_` with this frame's graphics, building their meshes where needed.
     void Gather(DrawContext& context, float screenHeight);
+    /// The areas of a frame: those redrawn from the clear colour, and those where graphics that appeared are drawn
+    /// over the last frame.
+    struct Areas {
+        std::vector<PixelRect> cleared;
+        std::vector<PixelRect> over;
+    };
     /// The areas that differ from the last frame, merged; nullopt when the frame must be drawn whole.
-    std::optional<std::vector<PixelRect>> ChangedAreas(PixelRect screen) const;
+    std::optional<Areas> ChangedAreas(PixelRect screen) const;
     void Remember();
+    /// Marks the graphics of `shown_` that later ones wholly cover.
+    void FindHidden(Renderer& renderer, float pixelsPerUnit, float screenHeight);
     Application& app_;
     std::vector<std::string> layers_{"Default"};
     Color32 clear_{0, 0, 0, 255};
@@ -176,6 +200,8 @@ private:
     std::vector<Shown> shown_;
     /// The areas that the frame being drawn redraws; empty when it is drawn whole.
     std::vector<PixelRect> lastAreas_;
+    /// How many of them it clears; it draws over the others.
+    std::size_t lastCleared_ = 0;
     std::vector<TextureId> shownTextures_;
     std::vector<Shown> lastShown_;
     std::vector<TextureId> lastTextures_;
@@ -184,6 +210,11 @@ private:
     const Renderer* lastRenderer_ = nullptr;
     PixelRect lastScreen_;
     Color32 lastClear_;
+    bool leaveOutHidden_ = true;
+    /// What the graphics after the one looked at cover, and a graphic's placed corners: kept for their room.
+    std::vector<PixelRect> covers_;
+    std::vector<PixelRect> opaque_;
+    std::vector<Vertex> coverCorners_;
 };
 
 }  // namespace engine

@@ -145,4 +145,15 @@ void BlendFill(PixelRows target, int width, int height, Color32 color) {
     }
 }
 
+bool AllOpaque(ConstPixelRows pixels, int width, int height) {
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* row = pixels.pixels + static_cast<std::ptrdiff_t>(y) * pixels.pitch;
+        // A whole row at a time, which the compiler takes several pixels at once; the first row that fails ends it.
+        std::uint32_t all = 0xFF000000U;
+        for (int x = 0; x < width; ++x) all &= row[x];
+        if (all != 0xFF000000U) return false;
+    }
+    return true;
+}
+
 }  // namespace engine

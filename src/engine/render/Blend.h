@@ -15,4 +15,7 @@ void BlendPixels(ConstPixelRows source, PixelRows target, int width, int height,
 /// Blends `color` over `width` x `height` pixels of `target` (B, G, R, A in memory) as `BlendPixels` blends a pixel.
 void BlendFill(PixelRows target, int width, int height, Color32 color);
 
+/// Whether every one of `width` x `height` 32-bit pixels has 255 in its highest byte, its alpha.
+bool AllOpaque(ConstPixelRows pixels, int width, int height);
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/Geometry.h"
 
@@ -38,9 +39,11 @@ public:
 
     /// Starts a frame that draws the whole surface, cleared to `clear`.
     virtual void BeginFrame(Color32 clear) = 0;
-    /// Starts a frame that changes only `areas` (window pixels, none overlapping another): each is cleared to `clear`,
-    /// the caller clips every draw to one of them, and `EndFrame` shows only them. Elsewhere the last frame stays.
-    virtual void BeginPartialFrame(Color32 clear, std::span<const PixelRect> areas) = 0;
+    /// Starts a frame that changes only `cleared` and `over` (window pixels; none overlapping another of its list):
+    /// each of `cleared` is cleared to `clear`, each of `over` keeps what lies there to be drawn over, the caller clips
+    /// every draw to one of them, and `EndFrame` shows only them. Elsewhere the last frame stays.
+    virtual void BeginPartialFrame(Color32 clear, std::span<const PixelRect> cleared,
+                                   std::span<const PixelRect> over) = 0;
     /// Limits the following draws to `area`; nothing limits them.
     virtual void SetClip(std::optional<PixelRect> area) = 0;
     /// Draws indexed triangles. Callers snap the edges of axis-aligned quads to whole pixels.
@@ -50,6 +53,12 @@ public:
     virtual void DrawRotated(TextureId texture, PixelRect source, Rect target, double degrees, Vec2 pivot,
                              Color32 tint) = 0;
     virtual void EndFrame() = 0;
+
+    /// Adds to `areas` the window pixels that drawing `indices` of `vertices` with `texture` (as `DrawTriangles` would,
+    /// before any clip) sets to colours of their own, whatever the surface held under them; none where anything could
+    /// show through, or where this renderer cannot tell. What they wholly cover need not be drawn before them.
+    virtual void OpaqueAreas(TextureId /*texture*/, std::span<const Vertex> /*vertices*/,
+                             std::span<const int> /*indices*/, std::vector<PixelRect>& /*areas*/) {}
 
     /// Writes what the last frame drew as a PNG file. False, with a log line, when it could not.
     virtual bool SavePng(const std::filesystem::path& file) = 0;

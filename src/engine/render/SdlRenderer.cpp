@@ -69,6 +69,15 @@ void AppendSmallEnough(const Vertex& a, const Vertex& b, const Vertex& c, double
     AppendSmallEnough(ab, bc, ca, side, out);
 }
 
+/// The whole pixels that the software renderer copies a rectangle onto, or fills: those at which the target's corner
+/// and size are cut off, a fill at least one pixel wide and high.
+PixelRect CopiedArea(const Rect& target, bool fill) {
+    const auto width = static_cast<int>(target.width);
+    const auto height = static_cast<int>(target.height);
+    return {static_cast<int>(target.x), static_cast<int>(target.y), fill ? std::max(width, 1) : width,
+            fill ? std::max(height, 1) : height};
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -110,6 +119,7 @@ void SdlRenderer::UpdateTexture(TextureId texture, PixelRect area, std::span<con
         return;
     }
     DropFitted(target);
+    DropOpaque(target);
     const SDL_Rect rect{area.x, area.y, area.width, area.height};
     if (SDL_UpdateTexture(target, &rect, rgba.data(), area.width * 4) != 0) LogSdlError("UpdateTexture");
 }
@@ -118,6 +128,7 @@ void SdlRenderer::DestroyTexture(TextureId texture) {
     const auto found = textures_.find(texture);
     if (found == textures_.end()) return;
     DropFitted(found->second);
+    DropOpaque(found->second);
     SDL_DestroyTexture(found->second);
     textures_.erase(found);
 }
@@ -138,15 +149,17 @@ void SdlRenderer::BeginFrame(Color32 clear) {
     SDL_RenderClear(renderer_);
 }
 
-void SdlRenderer::BeginPartialFrame(Color32 clear, std::span<const PixelRect> areas) {
-    areas_.assign(areas.begin(), areas.end());
+void SdlRenderer::BeginPartialFrame(Color32 clear, std::span<const PixelRect> cleared,
+                                    std::span<const PixelRect> over) {
+    areas_.assign(cleared.begin(), cleared.end());
+    areas_.insert(areas_.end(), over.begin(), over.end());
     clip_.reset();
     queued_ = true;
     SDL_RenderSetClipRect(renderer_, nullptr);
     // Filled without blending, each area holds the clear colour exactly as after a clear of the whole surface.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-    for (const PixelRect& area : areas_) {
+    for (const PixelRect& area : cleared) {
         const SDL_Rect rect{area.x, area.y, area.width, area.height};
         if (SDL_RenderFillRect(renderer_, &rect) != 0) LogSdlError("BeginPartialFrame");
     }
@@ -236,8 +249,7 @@ void SdlRenderer::CopyRectangle(SDL_Texture* source, const RectangleCopy& copy) 
     SDL_Surface* surface = DirectSurface();
     if (!source) {
         // As the software renderer fills: from the whole pixels at which the corner is cut off, at least one wide.
-        const PixelRect area{static_cast<int>(to.x), static_cast<int>(to.y), std::max(static_cast<int>(to.w), 1),
-                             std::max(static_cast<int>(to.h), 1)};
+        const PixelRect area = CopiedArea(copy.target, true);
         if (surface) {
             FillDirect(surface, area, copy.tint);
             return;
@@ -248,8 +260,9 @@ void SdlRenderer::CopyRectangle(SDL_Texture* source, const RectangleCopy& copy) 
         return;
     }
     // The software renderer copies onto the whole pixels at which the target's corner and size are cut off.
-    const SDL_Rect onto{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w), static_cast<int>(to.h)};
-    if (onto.w <= 0 || onto.h <= 0) return;
+    const PixelRect copied = CopiedArea(copy.target, false);
+    if (copied.width <= 0 || copied.height <= 0) return;
+    const SDL_Rect onto{copied.x, copied.y, copied.width, copied.height};
     SDL_Texture* image = source;
     SDL_Rect from{copy.source.x, copy.source.y, copy.source.width, copy.source.height};
     const bool plain = onto.w == from.w && onto.h == from.h && !copy.mirroredX && !copy.mirroredY;
@@ -324,6 +337,76 @@ bool SdlRenderer::CopyDirect(SDL_Surface* surface, SDL_Texture* image, PixelRect
                 cut->height, tint, format == SDL_PIXELFORMAT_ABGR8888);
     SDL_UnlockTexture(image);
     return true;
+}
+
+void SdlRenderer::OpaqueAreas(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                              std::vector<PixelRect>& areas) {
+    // Only rectangles that are blended here are known to replace what lies under them.
+    if (!DirectSurface()) return;
+    SDL_Texture* source = nullptr;
+    int width = 0;
+    int height = 0;
+    if (texture != kNoTexture) {
+        const auto found = textures_.find(texture);
+        if (found == textures_.end()) return;
+        source = found->second;
+        if (SDL_QueryTexture(source, nullptr, nullptr, &width, &height) != 0) return;
+    }
+    const auto corner = [&](std::size_t i) -> const Vertex& { return vertices[static_cast<std::size_t>(indices[i])]; };
+    // The triangles are taken as `DrawTriangles` takes them: two at a time where they make a rectangle, else one.
+    for (std::size_t i = 0; i + 5 < indices.size();) {
+        const Vertex pair[6] = {corner(i), corner(i + 1), corner(i + 2), corner(i + 3), corner(i + 4), corner(i + 5)};
+        const auto copy = AsRectangleCopy(pair, width, height);
+        if (!copy) {
+            i += 3;
+            continue;
+        }
+        i += 6;
+        // Blended at a tint's full alpha, a texel of full alpha leaves nothing of the pixel under it; at any other,
+        // it does.
+        if (copy->tint.a != 255) continue;
+        const PixelRect onto = CopiedArea(copy->target, !source);
+        if (onto.width <= 0 || onto.height <= 0) continue;
+        if (source && !OpaqueTexels(source, copy->source)) continue;
+        areas.push_back(onto);
+    }
+}
+
+bool SdlRenderer::OpaqueTexels(SDL_Texture* texture, PixelRect part) {
+    const OpaqueKey key{texture, part};
+    if (const auto found = opaque_.find(key); found != opaque_.end()) return found->second;
+    Uint32 format = 0;
+    int width = 0;
+    int height = 0;
+    bool opaque = false;
+    void* texels = nullptr;
+    int pitch = 0;
+    // A picture that the rectangle's own copy would not read, or not blend here, counts as showing through.
+    if (SDL_QueryTexture(texture, &format, nullptr, &width, &height) == 0 &&
+        (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888) && part.x >= 0 && part.y >= 0 &&
+        part.width > 0 && part.height > 0 && part.x + part.width <= width && part.y + part.height <= height &&
+        SDL_LockTexture(texture, nullptr, &texels, &pitch) == 0) {
+        const int rowPitch = pitch / 4;
+        opaque = AllOpaque(
+            {static_cast<const std::uint32_t*>(texels) + static_cast<std::ptrdiff_t>(part.y) * rowPitch + part.x,
+             rowPitch},
+            part.width, part.height);
+        SDL_UnlockTexture(texture);
+    }
+    opaque_.emplace(key, opaque);
+    return opaque;
+}
+
+void SdlRenderer::DropOpaque(SDL_Texture* texture) {
+    std::erase_if(opaque_, [&](const auto& entry) { return entry.first.texture == texture; });
+}
+
+std::size_t SdlRenderer::OpaqueHash::operator()(const OpaqueKey& key) const {
+    std::size_t hash = std::hash<const void*>()(key.texture);
+    for (const int part : {key.part.x, key.part.y, key.part.width, key.part.height}) {
+        hash = hash * 1000003U ^ static_cast<std::size_t>(static_cast<unsigned>(part));
+    }
+    return hash;
 }
 
 std::size_t SdlRenderer::FittedHash::operator()(const FittedKey& key) const {

@@ -29,12 +29,16 @@ public:
     PixelRect Viewport() const override;
 
     void BeginFrame(Color32 clear) override;
-    void BeginPartialFrame(Color32 clear, std::span<const PixelRect> areas) override;
+    void BeginPartialFrame(Color32 clear, std::span<const PixelRect> cleared, std::span<const PixelRect> over) override;
     void SetClip(std::optional<PixelRect> area) override;
     void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
     void DrawRotated(TextureId texture, PixelRect source, Rect target, double degrees, Vec2 pivot,
                      Color32 tint) override;
     void EndFrame() override;
+    /// The rectangles copied or filled with full alpha from texels of full alpha: the window's surface then takes
+    /// their colours as they are. None where SDL draws them.
+    void OpaqueAreas(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                     std::vector<PixelRect>& areas) override;
 
     bool SavePng(const std::filesystem::path& file) override;
     bool ReadPixels(Image& picture) override;
@@ -79,6 +83,18 @@ private:
         std::size_t bytes = 0;
         unsigned long long usedAt = 0;
     };
+    /// Whether every texel of `part` of `texture` has full alpha, worked out once and kept while the texels stay.
+    bool OpaqueTexels(SDL_Texture* texture, PixelRect part);
+    void DropOpaque(SDL_Texture* texture);
+    struct OpaqueKey {
+        SDL_Texture* texture = nullptr;
+        PixelRect part;
+        friend bool operator==(const OpaqueKey&, const OpaqueKey&) = default;
+    };
+    struct OpaqueHash {
+        std::size_t operator()(const OpaqueKey& key) const;
+    };
+
     /// The fitted copy of `key`, made on first use; null when it cannot be made.
     SDL_Texture* FittedCopy(const FittedKey& key);
     void DropFitted(SDL_Texture* source);
@@ -94,6 +110,7 @@ private:
     bool queued_ = false;
     std::unordered_map<FittedKey, Fitted, FittedHash> fitted_;
     std::size_t fittedBytes_ = 0;
+    std::unordered_map<OpaqueKey, bool, OpaqueHash> opaque_;
     unsigned long long fittedMade_ = 0;
     unsigned long long frames_ = 0;
     std::unordered_map<TextureId, SDL_Texture*> textures_;

@@ -174,6 +174,59 @@ TEST_F(ChangedAreasTest, EveryFrameDrawnInAreasIsTheWholeRedrawOfIt) {
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
+TEST_F(ChangedAreasTest, GraphicsThatAppearAboveAllElseAreDrawnOverTheLastFrame) {
+    GameObject& screen = app->GetScene().Create("screen");
+    screen.SetAnchors({0, 0}, {1, 1});
+    screen.Add<Canvas>();
+    Picture(screen, "landscape", {0, 0, 640, 1136}, Pattern("landscape", 300, 500, true));
+    GameObject& band = screen.AddChild("band");
+    band.SetAnchors({0, 0});
+    band.SetPivot({0, 0});
+    band.SetAnchoredPosition({20, 400});
+    band.SetSizeDelta({600, 200});
+    band.Add<Gradient>();
+    // Kept above everything, at the top of the screen.
+    GameObject& badge = Picture(screen, "badge", {500, 1000, 100, 100}, Pattern("badge", 20, 20, true));
+    app->Step();
+    const auto expectFrame = [&](const char* what, bool over) {
+        SCOPED_TRACE(what);
+        app->Step();
+        EXPECT_EQ(app->GetPainter().LastStats().drawnOver, over);
+        ExpectSameAsWhole(0);
+    };
+
+    // A page over the screen: a half-transparent backdrop and a panel, in a canvas of its own above the rest.
+    GameObject& page = app->GetScene().Create("page");
+    page.SetAnchors({0, 0}, {1, 1});
+    page.Add<Canvas>().SetOrder(5);
+    Picture(page, "backdrop", {0, 0, 640, 1136}, Pattern("backdrop", 16, 16, false))
+        .Get<TextureImage>()
+        ->SetColor({0, 0, 0, 0.6F});
+    Picture(page, "panel", {60, 200, 520, 700}, Pattern("panel", 40, 60, true));
+    expectFrame("a page that opens over the screen", true);
+    page.Destroy();
+    expectFrame("the page that closes", false);
+
+    // Beside what stays above: drawn over, the badge untouched.
+    GameObject& mark = Picture(screen, "mark", {40, 40, 80, 80}, Pattern("mark", 9, 9, true));
+    mark.SetSiblingIndex(badge.SiblingIndex());
+    expectFrame("a picture below the badge that does not touch it", true);
+    // Under the badge and the band, which stay over it: redrawn where they cross it, drawn over elsewhere.
+    GameObject& under = Picture(screen, "under", {450, 380, 180, 700}, Pattern("under", 30, 90, true));
+    under.SetSiblingIndex(1);
+    expectFrame("a picture under what stays", true);
+    // Above all, in the frame in which something under it moves: that is redrawn, and the picture drawn over it.
+    Picture(screen, "spark", {200, 380, 60, 60}, Pattern("spark", 9, 9, true));
+    band.SetAnchoredPosition({24, 400});
+    expectFrame("a picture over another that moves", true);
+    // Wholly under something that moves over it: redrawn with it.
+    GameObject& low = Picture(screen, "low", {30, 420, 60, 60}, Pattern("low", 9, 9, true));
+    low.SetSiblingIndex(1);
+    band.SetAnchoredPosition({20, 404});
+    expectFrame("a picture under another that moves", false);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
 /// A solid box, for counting what the painter draws.
 class Box : public Graphic {
 protected:

@@ -136,7 +136,7 @@ TEST_F(HeadlessWindowTest, AResizedPictureDrawnInAreasHasThePixelsOfAWholeFrame)
     const PixelRect areas[] = {{11, 5, 9, 13}, {30, 17, 20, 20}};
     renderer.BeginFrame({0, 0, 0, 255});
     renderer.EndFrame();
-    renderer.BeginPartialFrame(clear, areas);
+    renderer.BeginPartialFrame(clear, areas, {});
     for (const PixelRect& area : areas) {
         renderer.SetClip(area);
         renderer.DrawTriangles(texture, corners, indices);

@@ -43,13 +43,17 @@ public:
         draws.clear();
         rotated.clear();
         areas.clear();
+        over.clear();
         clip_.reset();
     }
-    void BeginPartialFrame(engine::Color32, std::span<const engine::PixelRect> changed) override {
+    void BeginPartialFrame(engine::Color32, std::span<const engine::PixelRect> cleared,
+                           std::span<const engine::PixelRect> drawnOver) override {
         ++frames;
         draws.clear();
         rotated.clear();
-        areas.assign(changed.begin(), changed.end());
+        areas.assign(cleared.begin(), cleared.end());
+        areas.insert(areas.end(), drawnOver.begin(), drawnOver.end());
+        over.assign(drawnOver.begin(), drawnOver.end());
         clip_.reset();
     }
     void SetClip(std::optional<engine::PixelRect> area) override { clip_ = area; }
@@ -76,6 +80,8 @@ public:
     std::vector<Draw> draws;
     /// The areas that the last frame redrew; empty when it was drawn whole.
     std::vector<engine::PixelRect> areas;
+    /// Those of them that the last frame drew over what the frame before left there, clearing nothing.
+    std::vector<engine::PixelRect> over;
     std::vector<Rotated> rotated;
     std::map<engine::TextureId, std::pair<int, int>> textures;
 
