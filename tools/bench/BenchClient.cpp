@@ -20,6 +20,7 @@
 #include "model/requests/NetSocialUtil.h"
 #include "net/NetManager.h"
 #include "server/Database.h"
+#include "server/PropRules.h"
 #include "server/ServerSettings.h"
 
 namespace bench {
@@ -61,6 +62,23 @@ wait 2
 
 /// The copy that stands for a fight on the ladder.
 constexpr std::string_view kLadderCopy = "2002001";
+/// The sect that the player belongs to, and the rank held in it.
+constexpr std::int64_t kSect = 1;
+constexpr std::int64_t kSectRank = 1;
+
+/// Sets the total of a player prop, as the counter rule moves it.
+void SetProp(PELQ::GameStore& store, std::int64_t player, std::int64_t change, std::string_view id,
+             std::int64_t total) {
+    if (auto prop = store.FindByKey<pb::PBInstPlayerProp>(player, id)) {
+        PELQ::AddPropCount(*prop, total - prop->totalcount());
+        store.Update(player, *prop, change);
+        return;
+    }
+    pb::PBInstPlayerProp prop;
+    prop.set_propid(std::string(id));
+    PELQ::AddPropCount(prop, total);
+    store.Insert(player, prop, change);
+}
 
 }  // namespace
 
@@ -215,6 +233,10 @@ void BenchClient::FieldSixHeroes() {
             lineup.push_back(heroId);
         }
         if (lineup.size() < 6) throw std::runtime_error("the tables have fewer than six heroes");
+        // The sect's pages ask the server about the player's sect, and it refuses a player of none with an error box
+        // that would stay over every page measured after them.
+        SetProp(store, player, change, "menpai_id", kSect);
+        SetProp(store, player, change, "menpai_diwei", kSectRank);
         std::string formation;
         for (const std::string& heroId : lineup) formation += heroId + "&";
         row.record.set_heroarray(formation);

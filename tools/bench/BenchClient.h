@@ -58,8 +58,8 @@ public:
     void Drive(std::string_view script);
     /// A new player through the login and setup onto the home screen.
     void ReachHome();
-    /// Gives the player five more heroes with their skills and a lineup of six, and starts the client again onto the
-    /// home screen, where it fights the chapter's copies.
+    /// Gives the player five more heroes with their skills and a lineup of six and a place in a sect, and starts the
+    /// client again onto the home screen, where it fights the chapter's copies.
     void FieldSixHeroes();
     /// Puts a fight against the ladder's strongest opponent, six heroes too, before the chapter's fights, and steps
     /// until it is on the field.

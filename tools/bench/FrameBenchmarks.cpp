@@ -23,6 +23,7 @@
 #include "screens/main/home/MainPage.h"
 #include "tools/bench/BenchClient.h"
 #include "tools/bench/Stopwatch.h"
+#include "ui/boxes/NetErrorBox.h"
 #include "ui/boxes/UIBoxManager.h"
 #include "ui/pages/UIPageManager.h"
 #include "ui/widgets/ToggleGroupComponents.h"
@@ -267,6 +268,12 @@ void PageOpening(benchmark::State& state, const std::string& name) {
     }
     pages.ClosePage(page);
     client.App().Step(30);
+    // A refusal's error box would stay over every page measured after this one.
+    if (engine::GameObject* box = PELQ::UIBoxManager::Instance().NetError()) {
+        const auto error = box->Get<PELQ::NetErrorBox>();
+        const std::string text = error && error->m_Content ? error->m_Content->GetText() : "";
+        state.SkipWithError(("the page brought up the network error box: " + text).c_str());
+    }
 }
 
 /// The home screen's sub-pages, each with the name of the main page's call that shows it. The first three are made
