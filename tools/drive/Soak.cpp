@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <ostream>
 #include <set>
 #include <string_view>
@@ -27,6 +28,12 @@
 #include "ui/mask/UIMaskPanel.h"
 
 namespace {
+
+int CountObjects(const engine::GameObject& object) {
+    int count = 1;
+    for (const engine::GameObject* child : object.Children()) count += CountObjects(*child);
+    return count;
+}
 
 /// A wait mask or a fade mask that covers the screen longer than this has stopped the player.
 constexpr double kMaskLimitSeconds = 60;
@@ -182,7 +189,7 @@ Soak::Result Soak::Run() {
         for (step_ = 1; step_ <= options_.steps; ++step_) {
             Act();
             Check();
-            if (step_ % 1000 == 0) out_ << "step " << step_ << ", pages opened " << pages_.Opened() << std::endl;
+            if (step_ % 1000 == 0) Progress();
         }
         step_ = options_.steps;
         CompareWithNewLogin();
@@ -198,6 +205,23 @@ Soak::Result Soak::Run() {
     out_ << "error lines, by their beginning:\n";
     for (const auto& [message, count] : errors_) out_ << "  " << count << " x " << message << "\n";
     return result;
+}
+
+void Soak::Progress() {
+    // The objects of the scene, inactive ones included, with the largest top-level trees: a count that keeps growing
+    // over logins and pages is a leak that slows every later frame.
+    std::vector<std::pair<int, std::string>> trees;
+    int objects = 0;
+    for (const engine::GameObject* top : app_->GetScene().TopLevel()) {
+        trees.emplace_back(CountObjects(*top), top->Name());
+        objects += trees.back().first;
+    }
+    std::ranges::sort(trees, std::greater{});
+    out_ << "step " << step_ << ", pages opened " << pages_.Opened() << ", objects " << objects << " (";
+    for (std::size_t i = 0; i < std::min<std::size_t>(trees.size(), 3); ++i) {
+        out_ << (i > 0 ? ", " : "") << trees[i].second << " " << trees[i].first;
+    }
+    out_ << ")" << std::endl;
 }
 
 void Soak::Act() {

@@ -51,6 +51,8 @@ private:
         std::string message;
     };
 
+    /// A line of how far the run is: steps, pages opened, the scene's objects.
+    void Progress();
     void Act();
     void Tap();
     void Drag();
