@@ -7,6 +7,11 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+#include "engine/render/Blend.h"
 
 namespace engine {
 namespace {
@@ -68,10 +73,40 @@ void ResizeRow(const std::uint32_t* texels, const std::vector<Tap>& columns, boo
 #endif
 }
 
+#if defined(__x86_64__)
+/// `MixRows` eight pixels at a time; returns how many pixels it mixed.
+__attribute__((target("avx2"))) std::size_t MixRowsWide(const std::uint32_t* upper, const std::uint32_t* lower,
+                                                        std::uint32_t weight, std::size_t count, std::uint32_t* out) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i half = _mm256_set1_epi16(128);
+    const __m256i shareOfLower = _mm256_set1_epi16(static_cast<short>(weight));
+    const __m256i shareOfUpper = _mm256_set1_epi16(static_cast<short>(256 - weight));
+    std::size_t x = 0;
+    for (; x + 8 <= count; x += 8) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(upper + x));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lower + x));
+        __m256i mixed[2];
+        for (int side = 0; side < 2; ++side) {
+            const __m256i from = side == 0 ? _mm256_unpacklo_epi8(a, zero) : _mm256_unpackhi_epi8(a, zero);
+            const __m256i to = side == 0 ? _mm256_unpacklo_epi8(b, zero) : _mm256_unpackhi_epi8(b, zero);
+            mixed[side] = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(from, shareOfUpper),
+                                                                              _mm256_mullo_epi16(to, shareOfLower)),
+                                                             half),
+                                            8);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi16(mixed[0], mixed[1]));
+    }
+    return x;
+}
+#endif
+
 /// `lower` mixed into `upper`, `weight` out of 256 parts, pixel by pixel, into `out`.
 void MixRows(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t weight, std::size_t count,
              std::uint32_t* out) {
     std::size_t x = 0;
+#if defined(__x86_64__)
+    if (WideVectors()) x = MixRowsWide(upper, lower, weight, count, out);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i half = _mm_set1_epi16(128);

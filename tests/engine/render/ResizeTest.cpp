@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Blend.h"
 #include "engine/render/Resize.h"
 
 namespace engine {
@@ -111,33 +112,38 @@ std::uint32_t Expected(const std::vector<std::uint32_t>& texels, int pitch, Pixe
 }
 
 TEST(ResizeTest, EveryPixelIsTheFilterOfItsFourTexels) {
-    // Noise in a 40x30 atlas, parts of it grown, shrunk and stretched, turned either way.
-    std::vector<std::uint32_t> atlas(40 * 30);
-    std::uint32_t seed = 12345;
-    for (std::uint32_t& texel : atlas) texel = seed = seed * 1664525U + 1013904223U;
-    struct Case {
-        PixelRect part;
-        int width;
-        int height;
-    };
-    const Case cases[] = {{{3, 2, 17, 11}, 19, 12}, {{0, 0, 40, 30}, 13, 7}, {{5, 5, 4, 4}, 90, 61},
-                          {{10, 1, 1, 9}, 6, 20},   {{1, 20, 30, 1}, 31, 5}, {{7, 3, 9, 13}, 9, 13}};
-    for (const Case& test : cases) {
-        for (const int turns : {0, 1, 2, 3}) {
-            const ResizeOptions options{
-                .mirroredX = (turns & 1) != 0, .mirroredY = (turns & 2) != 0, .swapRedAndBlue = turns == 3};
-            const auto out = Resized(atlas, 40, test.part, test.width, test.height, options);
-            int wrong = 0;
-            for (int y = 0; y < test.height; ++y) {
-                for (int x = 0; x < test.width; ++x) {
-                    const std::uint32_t got = out[static_cast<std::size_t>(y * test.width + x)];
-                    if (got != Expected(atlas, 40, test.part, test.width, test.height, x, y, options)) ++wrong;
+    // Noise in a 40x30 atlas, parts of it grown, shrunk and stretched, turned either way, with the processor's widest
+    // vectors and without them.
+    for (const bool wide : {true, false}) {
+        UseWideVectors(wide);
+        std::vector<std::uint32_t> atlas(40 * 30);
+        std::uint32_t seed = 12345;
+        for (std::uint32_t& texel : atlas) texel = seed = seed * 1664525U + 1013904223U;
+        struct Case {
+            PixelRect part;
+            int width;
+            int height;
+        };
+        const Case cases[] = {{{3, 2, 17, 11}, 19, 12}, {{0, 0, 40, 30}, 13, 7}, {{5, 5, 4, 4}, 90, 61},
+                              {{10, 1, 1, 9}, 6, 20},   {{1, 20, 30, 1}, 31, 5}, {{7, 3, 9, 13}, 9, 13}};
+        for (const Case& test : cases) {
+            for (const int turns : {0, 1, 2, 3}) {
+                const ResizeOptions options{
+                    .mirroredX = (turns & 1) != 0, .mirroredY = (turns & 2) != 0, .swapRedAndBlue = turns == 3};
+                const auto out = Resized(atlas, 40, test.part, test.width, test.height, options);
+                int wrong = 0;
+                for (int y = 0; y < test.height; ++y) {
+                    for (int x = 0; x < test.width; ++x) {
+                        const std::uint32_t got = out[static_cast<std::size_t>(y * test.width + x)];
+                        if (got != Expected(atlas, 40, test.part, test.width, test.height, x, y, options)) ++wrong;
+                    }
                 }
+                EXPECT_EQ(wrong, 0) << test.width << "x" << test.height << " from " << test.part.width << "x"
+                                    << test.part.height << ", turns " << turns << (wide ? ", wide vectors" : "");
             }
-            EXPECT_EQ(wrong, 0) << test.width << "x" << test.height << " from " << test.part.width << "x"
-                                << test.part.height << ", turns " << turns;
         }
     }
+    UseWideVectors(true);
 }
 
 TEST(ResizeTest, AWindowResizedRowByRowHasThePixelsOfTheWhole) {
