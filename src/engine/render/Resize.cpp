@@ -44,20 +44,28 @@ void ResizeRow(const std::uint32_t* texels, const std::vector<Tap>& columns, boo
     // A pixel's two texels with their bytes side by side in 16-bit lanes, and each pair's sum of the first times its
     // share and the second times its own, in 32-bit lanes.
     const auto mixed = [&](const Tap& column, __m128i texelPair) {
-        const auto shares = static_cast<int>((256 - column.weight) | (column.weight << 16U));
-        return _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(texelPair, _mm_set1_epi32(shares)), half), 8);
+        return _mm_srli_epi32(
+            _mm_add_epi32(_mm_madd_epi16(texelPair, _mm_set1_epi32(static_cast<int>(column.shares))), half), 8);
     };
     const auto pairOf = [&](const Tap& column) {
         return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(texels[column.first])),
                                  _mm_cvtsi32_si128(static_cast<int>(texels[column.second])));
     };
-    std::size_t x = 0;
-    for (; x + 2 <= count; x += 2) {
+    const auto two = [&](std::size_t x) {
         const __m128i both = _mm_unpacklo_epi64(pairOf(columns[x]), pairOf(columns[x + 1]));
-        __m128i sums = _mm_packs_epi32(mixed(columns[x], _mm_unpacklo_epi8(both, zero)),
-                                       mixed(columns[x + 1], _mm_unpackhi_epi8(both, zero)));
-        if (swap) sums = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sums, kRedAndBlue), kRedAndBlue);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(sums, zero));
+        return _mm_packs_epi32(mixed(columns[x], _mm_unpacklo_epi8(both, zero)),
+                               mixed(columns[x + 1], _mm_unpackhi_epi8(both, zero)));
+    };
+    std::size_t x = 0;
+    if (swap) {
+        for (; x + 2 <= count; x += 2) {
+            const __m128i sums = _mm_shufflehi_epi16(_mm_shufflelo_epi16(two(x), kRedAndBlue), kRedAndBlue);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(sums, zero));
+        }
+    } else {
+        for (; x + 2 <= count; x += 2) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(two(x), zero));
+        }
     }
     for (; x < count; ++x) {
         const Tap& column = columns[x];
@@ -141,6 +149,7 @@ std::vector<RowResizer::Tap> RowResizer::Taps(int size, int count, bool smooth, 
             tap.first = std::min(static_cast<int>(position >> 16), last);
             tap.second = std::min(tap.first + 1, last);
             tap.weight = tap.first == last ? 0 : static_cast<std::uint32_t>((position >> 8) & 0xFF);
+            tap.shares = (256 - tap.weight) | (tap.weight << 16U);
         } else {
             tap.first = tap.second =
                 std::min(static_cast<int>((static_cast<long long>(i) * step + step / 2) >> 16), last);

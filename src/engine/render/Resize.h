@@ -45,6 +45,8 @@ private:
         int first = 0;
         int second = 0;
         std::uint32_t weight = 0;
+        /// The shares of the first and second texel, 256 - `weight` and `weight`, in the low and high half.
+        std::uint32_t shares = 256;
     };
     static std::vector<Tap> Taps(int size, int count, bool smooth, bool mirrored);
     /// Texel row `texelRow` resized along it, from the two kept, or made in place of the other than `keep`.
