@@ -8,6 +8,7 @@
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <system_error>
 
@@ -89,8 +90,11 @@ std::optional<Image> ToImage(SDL_Surface* loaded, const std::string& what) {
 
 /// Only the two formats that pictures come in: the image library reads many more, and its readers of the others
 /// (its vector one above all) leak and misread on damaged files, which a download can bring.
-/// Decodes the picture that `stream` reads, and closes it.
+/// Decodes the picture that `stream` reads, and closes it. Safe on any thread.
 std::optional<Image> Decode(SDL_RWops* stream, const std::string& what) {
+    // The image library readies its readers at their first use, which two threads must not do at once.
+    static std::once_flag readied;
+    std::call_once(readied, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
     SDL_Surface* loaded = nullptr;
     if (IMG_isPNG(stream)) {
         loaded = IMG_LoadPNG_RW(stream);
