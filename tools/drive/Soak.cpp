@@ -16,6 +16,10 @@
 #include "engine/headless/DriveScript.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/FighterPoses.h"
+#include "engine/widgets/FrameAnimation.h"
+#include "engine/widgets/Particles.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/SpriteImage.h"
 #include "engine/widgets/Text.h"
 #include "model/GrowFun.h"
@@ -24,6 +28,9 @@
 #include "startup/stages/StageMgr.h"
 #include "tools/drive/DriveClient.h"
 #include "tools/drive/SoakHoldings.h"
+#include "ui/base/UIBase.h"
+#include "ui/base/UIPage.h"
+#include "ui/base/UISubPage.h"
 #include "ui/boxes/UIBoxManager.h"
 #include "ui/mask/UIMaskPanel.h"
 
@@ -50,10 +57,16 @@ constexpr std::string_view kEnterButton = "/UIRoot/MainRoot/LoginPage/childLogin
 /// makes the server ask for a new client, which no player is offered. The driver's restarts keep the process, so one
 /// tap would lock every later login.
 constexpr std::array<std::string_view, 2> kDeveloperSwitches = {"upAppVersion", "downAppVersion"};
-/// How much a tap that opened a page adds to its control's count, against one for any other tap.
+/// How much a tap that opened a page new to the run or brought in a sub-page adds to its control's count, against one
+/// for any other tap.
 constexpr double kOpeningTapWeight = 0.25;
+/// A page is new to the run, and a tap that opens it counts for less, until it has opened this many times.
+constexpr int kPageNewFor = 20;
 /// How much more a control weighs when it was not there at the tap before.
-constexpr double kRevealedWeight = 4;
+constexpr double kRevealedWeight = 8;
+/// A list weighs as one control more for each thing that its cells show and that has never been tapped, up to this
+/// many controls in all: a list of thirty goods is more to try than a tab beside it, until they have been tried.
+constexpr std::size_t kUntriedListMost = 8;
 /// The fatal box's text begins so.
 constexpr std::string_view kFatalText = "严重错误";
 
@@ -126,8 +139,9 @@ std::string ControlOf(const engine::GameObject& object) {
     return control;
 }
 
-/// What the cell of a list that holds `object` shows (its texts and pictures), or nothing outside a list: two cells
-/// that show the same thing are one to a player, whichever place in the list they hold.
+/// What the cell of a list that holds `object` shows (its texts, digits left out as on a control, and pictures), or
+/// nothing outside a list: two cells that show the same thing are one to a player, whichever place in the list they
+/// hold and however many of it they count.
 std::string CellShows(const engine::GameObject& object) {
     const engine::GameObject* cell = nullptr;
     for (const engine::GameObject* at = &object; at; at = at->Parent()) {
@@ -139,20 +153,72 @@ std::string CellShows(const engine::GameObject& object) {
     for (const engine::SpriteImage* image : cell->GetAllInChildren<engine::SpriteImage>()) {
         if (image->GetSprite()) shows += image->GetSprite()->info.name + ";";
     }
-    for (const engine::Text* text : cell->GetAllInChildren<engine::Text>()) shows += text->PlainText() + ";";
+    for (const engine::Text* text : cell->GetAllInChildren<engine::Text>()) {
+        for (const char c : text->PlainText()) {
+            if (c < '0' || c > '9') shows += c;
+        }
+        shows += ';';
+    }
     return shows;
 }
 
-/// The words on a control, its digits left out (a count or a timer on it changes nothing of what it does): one button
-/// that reads "使用" for one good and "合成" for another is two actions to a player.
-std::string LabelOf(const engine::GameObject& object) {
-    std::string label;
-    for (const engine::Text* text : object.GetAllInChildren<engine::Text>()) {
+void AddLabel(const engine::GameObject& object, std::string& label) {
+    if (!object.ActiveSelf() || object.First<engine::ScrollView>()) return;
+    if (const engine::Text* text = object.First<engine::Text>()) {
         for (const char c : text->PlainText()) {
             if (c < '0' || c > '9') label += c;
         }
     }
+    for (const engine::GameObject* child : object.Children()) AddLabel(*child, label);
+}
+
+/// The words on a control, its digits left out (a count or a timer on it changes nothing of what it does): one button
+/// that reads "使用" for one good and "合成" for another is two actions to a player. The words in a scroll area are
+/// what it holds, not what it is: a list of rewards is the same control whatever it lists.
+std::string LabelOf(const engine::GameObject& object) {
+    std::string label;
+    AddLabel(object, label);
     return label;
+}
+
+/// The panel that holds a control: its nearest ancestor that shows one thing of several, a sub-page (a tab of the
+/// home screen, the chosen hero's advance) or a part of one (the item chosen in the bag), whose buttons act on what it
+/// shows. A control on a page itself has none: a page's frame, its menus and close control, stays what it is whatever
+/// the page shows.
+const engine::GameObject* PanelOf(const engine::GameObject& object) {
+    for (const engine::GameObject* at = object.Parent(); at; at = at->Parent()) {
+        if (at->First<PELQ::UIPage>()) return nullptr;
+        if (at->First<PELQ::UIPart>()) return at;
+    }
+    return nullptr;
+}
+
+void AddView(const engine::GameObject& object, const engine::GameObject& panel, std::string& view) {
+    if (!object.ActiveSelf() || object.ParkedOrZero()) return;
+    if (&object != &panel && object.First<PELQ::UIBase>()) return;
+    if (object.First<engine::ScrollView>() || object.First<engine::FrameAnimation>() ||
+        object.First<engine::Particles>() || object.First<engine::FighterPoses>()) {
+        return;
+    }
+    if (const engine::Text* text = object.First<engine::Text>()) {
+        for (const char c : text->PlainText()) {
+            if (c < '0' || c > '9') view += c;
+        }
+        view += ';';
+    }
+    if (const engine::SpriteImage* image = object.First<engine::SpriteImage>(); image && image->GetSprite()) {
+        view += image->GetSprite()->info.name + ";";
+    }
+    for (const engine::GameObject* child : object.Children()) AddView(*child, panel, view);
+}
+
+/// What a panel shows, as a short key: its texts, digits left out as on a control, and its pictures, leaving out the
+/// pages and sub-pages inside it, which are panels of their own, its lists, whose cells are told apart by what they
+/// show and change as they scroll, and what moves by itself (animations, particles, fighters).
+std::size_t ViewOf(const engine::GameObject& panel) {
+    std::string view;
+    AddView(panel, panel, view);
+    return std::hash<std::string>{}(view);
 }
 
 engine::Vec2 Centre(const engine::GameObject& object) {
@@ -255,39 +321,73 @@ void Soak::Tap() {
     // show rarely and lead deeper, instead of closing every page on its close control and backdrop, which show on
     // every page. A control is told by its path and its words; the cells of a list count as one control, lest a long
     // list draw most of the taps, and share its weight by what they show, the least tapped first, so that the one
-    // good among thirty that opens a page of its own is chosen as often as the others.
+    // good among thirty that opens a page of its own is chosen as often as the others; while a list shows things
+    // never tapped, it weighs as some controls more.
     std::vector<std::string> controls;
     std::vector<std::string> cells;
-    std::set<std::string> shown;
+    std::map<std::string, std::size_t> shown;
     std::map<std::string, double> cellShares;
+    std::map<const engine::GameObject*, std::size_t> views;
+    std::map<std::string, std::set<std::string>> untried;
     for (const auto& target : targets) {
         const std::string shows = CellShows(*target.first);
         const std::string label = shows.empty() ? LabelOf(*target.first) : std::string();
-        controls.push_back(ControlOf(*target.first) + (label.empty() ? "" : "|" + label));
+        const engine::GameObject* panel = PanelOf(*target.first);
+        std::size_t view = 0;
+        if (panel) {
+            const auto known = views.find(panel);
+            view = known != views.end() ? known->second : views.emplace(panel, ViewOf(*panel)).first->second;
+        }
+        std::string control = ControlOf(*target.first) + (label.empty() ? "" : "|" + label);
+        // On a panel that shows the item chosen beside it, such as the bag's, a control does what that item does: the
+        // "使用" of a chest and that of a pill are two actions, each tapped less often the more it has been tapped.
+        if (shows.empty() && panel && !panel->First<PELQ::UIBase>()) control += fmt::format("|{:x}", view);
+        controls.push_back(std::move(control));
         cells.push_back(shows.empty() ? std::string() : controls.back() + "|" + shows);
         cellShares[controls.back()] += cells.back().empty() ? 1.0 : 1.0 / (1 + cellTaps_[cells.back()]);
-        shown.insert(controls.back());
+        shown.emplace(controls.back(), view);
+        if (!cells.back().empty() && cellTaps_[cells.back()] == 0) untried[controls.back()].insert(cells.back());
     }
-    // A control that the last tap revealed (a tab's contents, the buttons of the item just chosen) weighs more than
-    // those that stood there before, as the frame of the home screen does beside whatever tab it shows.
+    // A control that the last tap revealed (a tab's contents, the buttons of the item just chosen), or whose panel it
+    // changed (the advance tab's buttons once another hero is chosen), weighs more than those that stood there before
+    // as they were, as the frame of the home screen does beside whatever tab it shows.
     std::vector<double> weights;
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const std::string& control = controls[i];
-        const double revealed = shownBefore_.contains(control) ? 1.0 : kRevealedWeight;
+        const auto before = shownBefore_.find(control);
+        const bool isNew = before == shownBefore_.end() || before->second != shown[control];
+        const double revealed = isNew ? kRevealedWeight : 1.0;
         const double share = (cells[i].empty() ? 1.0 : 1.0 / (1 + cellTaps_[cells[i]])) / cellShares[control];
-        weights.push_back(revealed * share / (1 + taps_[control]));
+        const auto list = untried.find(control);
+        const double pull =
+            list == untried.end() ? 1.0 : static_cast<double>(std::min(1 + list->second.size(), kUntriedListMost));
+        weights.push_back(revealed * pull * share / (1 + taps_[control]));
     }
     shownBefore_ = std::move(shown);
     std::discrete_distribution<std::size_t> choice(weights.begin(), weights.end());
     const std::size_t chosen = choice(random_);
     const int openings = pages_.Openings();
+    const std::set<const PELQ::UISubPage*> inBefore = SubPagesIn();
     Press(targets[chosen].second);
     Frames(3 + Roll(12));
-    // A tap that opened a page counts for less: the buttons on the way down to the deep pages (the sect's boss and
-    // its rewards, a good's own page behind the bag) stay likely after many taps, while those that only act or
-    // close lose their pull as before.
-    taps_[controls[chosen]] += pages_.Openings() > openings ? kOpeningTapWeight : 1.0;
+    // A tap that opened a page still new to the run or brought in a sub-page counts for less: the buttons on the way
+    // down to the deep pages (the sect's boss and its rewards, a good's own page behind the bag, the home screen's tabs
+    // and a hero's) stay likely after many taps, while those that only act or close lose their pull as before, and so
+    // do those that open a page already opened many times, such as an item's page, which every icon opens.
+    const bool opened =
+        std::ranges::any_of(pages_.OpenedSince(openings),
+                            [&](const std::string& page) { return pages_.TimesOpened(page) <= kPageNewFor; }) ||
+        std::ranges::any_of(SubPagesIn(), [&](const auto* page) { return !inBefore.contains(page); });
+    taps_[controls[chosen]] += opened ? kOpeningTapWeight : 1.0;
     if (!cells[chosen].empty()) ++cellTaps_[cells[chosen]];
+}
+
+std::set<const PELQ::UISubPage*> Soak::SubPagesIn() const {
+    std::set<const PELQ::UISubPage*> in;
+    for (const PELQ::UISubPage* page : app_->GetScene().FindComponents<PELQ::UISubPage>()) {
+        if (page->InScreen) in.insert(page);
+    }
+    return in;
 }
 
 void Soak::Drag() {
@@ -478,8 +578,10 @@ std::vector<std::pair<engine::GameObject*, engine::Vec2>> Soak::Reachable(bool d
         if (drags) {
             handler = engine::EventSystem::Climb(engine::PointerKind::BeginDrag, hits.front());
         } else {
+            // A scroll area takes a press only to stop its glide: a tap on it does nothing, and lists are dragged.
             handler = engine::EventSystem::Climb(engine::PointerKind::Click, hits.front());
             if (!handler) handler = engine::EventSystem::Climb(engine::PointerKind::Down, hits.front());
+            if (handler && handler->First<engine::ScrollView>()) continue;
         }
         if (!handler || std::ranges::find(kDeveloperSwitches, handler->Name()) != kDeveloperSwitches.end()) continue;
         if (seen.insert(handler).second) targets.emplace_back(handler, centre);

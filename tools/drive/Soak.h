@@ -21,6 +21,10 @@ class GameObject;
 
 class DriveClient;
 
+namespace PELQ {
+class UISubPage;
+}  // namespace PELQ
+
 /// A long random run of the real client, from one seed so that a failure can be had again: taps, drags and typing on
 /// whatever is visible (the taps favouring the controls tapped least), mixed with what a player's network and device do
 /// to a game: lost replies, outages, jumps of the calendar, restarts and returns to login. It stops at the first
@@ -77,6 +81,8 @@ private:
     void CompareWithNewLogin();
     /// The objects that a tap or a drag would reach, at the points to press, from the visible graphics.
     std::vector<std::pair<engine::GameObject*, engine::Vec2>> Reachable(bool drags) const;
+    /// The sub-pages shown or sliding in.
+    std::set<const PELQ::UISubPage*> SubPagesIn() const;
     int Roll(int below);
 
     DriveClient& client_;
@@ -97,8 +103,8 @@ private:
     std::map<std::string, double> taps_;
     /// How often the cells of a list have been tapped, by the list's control and what the cell shows.
     std::map<std::string, int> cellTaps_;
-    /// The controls that could be tapped at the last tap.
-    std::set<std::string> shownBefore_;
+    /// The controls that could be tapped at the last tap, with what their panels showed.
+    std::map<std::string, std::size_t> shownBefore_;
     SoakPages pages_;
     std::map<std::string, int> errors_;
     std::vector<std::string> exceptions_;

@@ -28,10 +28,19 @@ void SoakPages::Note(int step, std::ostream& out) {
     }
     for (const std::string& page : open) {
         if (open_.contains(page)) continue;
-        if (!page.starts_with("UIBox/")) ++total_;
+        if (!page.starts_with("UIBox/")) history_.push_back(page);
         if (++openings_[page] == 1) out << "step " << step << ": " << page << " opens for the first time\n";
     }
     open_ = std::move(open);
+}
+
+std::vector<std::string> SoakPages::OpenedSince(int mark) const {
+    return {history_.begin() + std::clamp(mark, 0, Openings()), history_.end()};
+}
+
+int SoakPages::TimesOpened(const std::string& page) const {
+    const auto found = openings_.find(page);
+    return found == openings_.end() ? 0 : found->second;
 }
 
 void SoakPages::Report(std::ostream& out) const {

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 /// The soak's count of the pages that opened: how often each page's template opened, and at the end the pages that
 /// never did, apart from those that no tap of the game opens.
@@ -14,10 +15,14 @@ public:
     void Report(std::ostream& out) const;
     int Opened() const { return static_cast<int>(openings_.size()); }
     /// How many times a page has opened, first or not; the boxes (questions, notices) are not counted.
-    int Openings() const { return total_; }
+    int Openings() const { return static_cast<int>(history_.size()); }
+    /// The pages opened since `Openings()` was `mark`, in order.
+    std::vector<std::string> OpenedSince(int mark) const;
+    /// How many times `page` has opened so far.
+    int TimesOpened(const std::string& page) const;
 
 private:
     std::map<std::string, int> openings_;
     std::set<std::string> open_;
-    int total_ = 0;
+    std::vector<std::string> history_;
 };
