@@ -139,6 +139,8 @@ int SoakMemory(double hours) {
     double peak = 0;
     double firstHour = 0;
     double last = 0;
+    double firstHeap = 0;
+    double lastHeap = 0;
     long long fights = 0;
     const auto total = static_cast<long long>(hours * framesAnHour);
     for (long long frame = 0; frame < total; ++frame) {
@@ -156,13 +158,17 @@ int SoakMemory(double hours) {
         }
         if ((frame + 1) % framesAnHour == 0) {
             last = Median(resident);
-            if (firstHour == 0) firstHour = last;
+            lastHeap = Median(inUse);
+            if (firstHour == 0) {
+                firstHour = last;
+                firstHeap = lastHeap;
+            }
             const auto [low, high] = std::minmax_element(resident.begin(), resident.end());
             std::printf(
                 "hour %lld: %.1f MiB resident, the median of its minutes (%.1f to %.1f; now %.1f anonymous, "
                 "%.1f of files), heap %.1f MiB in use, %lld fights\n",
-                (frame + 1) / framesAnHour, last, *low, *high, StatusMiB("RssAnon"), StatusMiB("RssFile"),
-                Median(inUse), fights);
+                (frame + 1) / framesAnHour, last, *low, *high, StatusMiB("RssAnon"), StatusMiB("RssFile"), lastHeap,
+                fights);
             std::fflush(stdout);
             resident.clear();
             inUse.clear();
@@ -171,6 +177,7 @@ int SoakMemory(double hours) {
     peak = std::max(peak, ResidentMiB());
     Figure("resident_peak_mib", peak);
     Figure("resident_growth_mib", last - firstHour);
+    Figure("heap_growth_mib", lastHeap - firstHeap);
     Figure("fights", static_cast<double>(fights));
     return 0;
 }
