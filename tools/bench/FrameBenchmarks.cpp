@@ -244,6 +244,16 @@ private:
     unsigned long long before_;
 };
 
+/// Closes what opened over the home screen by itself, an offer of a feature that the player's progress has just
+/// opened, so that no page is measured under it.
+void CloseWhatOpenedOverHome(BenchClient& client) {
+    PELQ::UIPageManager& pages = PELQ::UIPageManager::Instance();
+    for (int tries = 0; pages.Stack().size() > 1 && tries < 10; ++tries) {
+        pages.ClosePage(pages.CurPage());
+        client.App().Step(30);
+    }
+}
+
 /// The frame in which a page opens: loading its template and making it the first time in the run, taking it from
 /// the page cache when it opens again; and drawing it.
 void PageOpening(benchmark::State& state, const std::string& name) {
@@ -273,7 +283,9 @@ void PageOpening(benchmark::State& state, const std::string& name) {
         const auto error = box->Get<PELQ::NetErrorBox>();
         const std::string text = error && error->m_Content ? error->m_Content->GetText() : "";
         state.SkipWithError(("the page brought up the network error box: " + text).c_str());
+        return;
     }
+    CloseWhatOpenedOverHome(client);
 }
 
 /// The home screen's sub-pages, each with the name of the main page's call that shows it. The first three are made
@@ -303,6 +315,7 @@ void SubPageShowing(benchmark::State& state, const SubPage& sub) {
         state.SkipWithError("the home screen is not open");
         return;
     }
+    CloseWhatOpenedOverHome(client);
     home->CallByName(sub.show == std::string_view("ShowFunSub") ? "ShowBatleSub" : "ShowFunSub");
     client.App().Step(30);
     const CopiesCount copies(client);
@@ -322,6 +335,7 @@ void SubPageShowing(benchmark::State& state, const SubPage& sub) {
 void HeroTabShowing(benchmark::State& state, int position) {
     BenchClient& client = Client();
     PELQ::MainPage* home = Home();
+    CloseWhatOpenedOverHome(client);
     if (home) home->CallByName("ShowHeroSub");
     client.App().Step(30);
     PELQ::MainHeroSubPage* heroes = PELQ::MainHeroSubPage::Registered();

@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -69,8 +72,92 @@ __m128i SwapRedAndBlue(__m128i pixels) {
 }
 #endif
 
+#if defined(__x86_64__)
+/// `Divide255` on sixteen 16-bit lanes.
+__attribute__((target("avx2"))) __m256i Divide255Wide(__m256i value) {
+    const __m256i rounded = _mm256_add_epi16(value, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(rounded, _mm256_srli_epi16(rounded, 8)), 8);
+}
+
+/// `BlendTwo` on four pixels, two in each half.
+__attribute__((target("avx2"))) __m256i BlendFour(__m256i source, __m256i target, __m256i tint, bool tinted,
+                                                  bool swap) {
+    constexpr int kRedAndBlue = _MM_SHUFFLE(3, 0, 1, 2);
+    constexpr int kAlpha = _MM_SHUFFLE(3, 3, 3, 3);
+    if (swap) source = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(source, kRedAndBlue), kRedAndBlue);
+    if (tinted) source = Divide255Wide(_mm256_mullo_epi16(source, tint));
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(source, kAlpha), kAlpha);
+    source = _mm256_or_si256(source, _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0));
+    const __m256i under = _mm256_mullo_epi16(target, _mm256_sub_epi16(_mm256_set1_epi16(255), alpha));
+    return Divide255Wide(_mm256_add_epi16(_mm256_mullo_epi16(source, alpha), under));
+}
+
+/// Blends the row eight pixels at a time as `BlendRow` does four; returns how many pixels it blended.
+__attribute__((target("avx2"))) int BlendRowWide(const std::uint32_t* source, std::uint32_t* target, int width,
+                                                 const Shares& tint, bool swap) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphaBytes = _mm256_set1_epi32(static_cast<int>(0xFF000000U));
+    const auto share = [&](int i) { return static_cast<short>(tint.byte[i]); };
+    const __m256i shares =
+        _mm256_set_epi16(share(3), share(2), share(1), share(0), share(3), share(2), share(1), share(0), share(3),
+                         share(2), share(1), share(0), share(3), share(2), share(1), share(0));
+    const __m256i redAndBlue = _mm256_set1_epi32(0xFF);
+    const __m256i greenAndAlpha = _mm256_set1_epi32(static_cast<int>(0xFF00FF00U));
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const __m256i from = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + x));
+        const __m256i alphas = _mm256_and_si256(from, alphaBytes);
+        if (static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(alphas, zero))) == 0xFFFFFFFFU) continue;
+        auto* to = reinterpret_cast<__m256i*>(target + x);
+        if (!tint.tinted &&
+            static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(alphas, alphaBytes))) == 0xFFFFFFFFU) {
+            if (swap) {
+                const __m256i red = _mm256_and_si256(_mm256_srli_epi32(from, 16), redAndBlue);
+                const __m256i blue = _mm256_slli_epi32(_mm256_and_si256(from, redAndBlue), 16);
+                _mm256_storeu_si256(to,
+                                    _mm256_or_si256(_mm256_and_si256(from, greenAndAlpha), _mm256_or_si256(red, blue)));
+            } else {
+                _mm256_storeu_si256(to, from);
+            }
+            continue;
+        }
+        const __m256i under = _mm256_loadu_si256(to);
+        const __m256i low =
+            BlendFour(_mm256_unpacklo_epi8(from, zero), _mm256_unpacklo_epi8(under, zero), shares, tint.tinted, swap);
+        const __m256i high =
+            BlendFour(_mm256_unpackhi_epi8(from, zero), _mm256_unpackhi_epi8(under, zero), shares, tint.tinted, swap);
+        _mm256_storeu_si256(to, _mm256_packus_epi16(low, high));
+    }
+    return x;
+}
+
+/// `BlendFill`'s row eight pixels at a time; returns how many pixels it blended.
+__attribute__((target("avx2"))) int FillRowWide(std::uint32_t* row, int width, const std::uint32_t (&over)[4],
+                                                std::uint32_t alpha) {
+    const auto lane = [&](int i) { return static_cast<short>(over[i]); };
+    const __m256i overs = _mm256_set_epi16(lane(3), lane(2), lane(1), lane(0), lane(3), lane(2), lane(1), lane(0),
+                                           lane(3), lane(2), lane(1), lane(0), lane(3), lane(2), lane(1), lane(0));
+    const __m256i keep = _mm256_set1_epi16(static_cast<short>(255 - alpha));
+    const __m256i zero = _mm256_setzero_si256();
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        auto* to = reinterpret_cast<__m256i*>(row + x);
+        const __m256i under = _mm256_loadu_si256(to);
+        const __m256i low =
+            Divide255Wide(_mm256_add_epi16(overs, _mm256_mullo_epi16(_mm256_unpacklo_epi8(under, zero), keep)));
+        const __m256i high =
+            Divide255Wide(_mm256_add_epi16(overs, _mm256_mullo_epi16(_mm256_unpackhi_epi8(under, zero), keep)));
+        _mm256_storeu_si256(to, _mm256_packus_epi16(low, high));
+    }
+    return x;
+}
+#endif
+
 void BlendRow(const std::uint32_t* source, std::uint32_t* target, int width, const Shares& tint, bool swap) {
     int x = 0;
+#if defined(__x86_64__)
+    if (WideVectors()) x = BlendRowWide(source, target, width, tint, swap);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000U));
@@ -104,6 +191,25 @@ Shares SharesOf(Color32 tint) {
 
 }  // namespace
 
+namespace {
+bool HasWideVectors() {
+#if defined(__x86_64__)
+    return __builtin_cpu_supports("avx2") != 0;
+#else
+    return false;
+#endif
+}
+bool useWide = HasWideVectors();
+}  // namespace
+
+bool WideVectors() {
+    return useWide;
+}
+
+void UseWideVectors(bool use) {
+    useWide = use && HasWideVectors();
+}
+
 void BlendPixels(ConstPixelRows source, PixelRows target, int width, int height, Color32 tint, bool swapRedAndBlue) {
     if (width <= 0 || height <= 0) return;
     const Shares shares = SharesOf(tint);
@@ -121,6 +227,9 @@ void BlendFill(PixelRows target, int width, int height, Color32 color) {
     for (int y = 0; y < height; ++y) {
         std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
         int x = 0;
+#if defined(__x86_64__)
+        if (WideVectors()) x = FillRowWide(row, width, over, alpha);
+#endif
 #if defined(__SSE2__)
         const auto lane = [&](int i) { return static_cast<short>(over[i]); };
         const __m128i overs = _mm_set_epi16(lane(3), lane(2), lane(1), lane(0), lane(3), lane(2), lane(1), lane(0));

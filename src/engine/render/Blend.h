@@ -5,6 +5,11 @@
 
 namespace engine {
 
+/// Whether blending and resizing take eight pixels at a time with the processor's 256-bit vectors, where it has them
+/// (as it does unless a test turns them off); the pixels are the same either way.
+bool WideVectors();
+void UseWideVectors(bool use);
+
 /// Lays `width` x `height` pixels of `source` over as many of `target`, each tinted by `tint` and blended by its
 /// alpha: colour = source x alpha + target x (1 - alpha), alpha = alpha + target alpha x (1 - alpha), every product
 /// of bytes rounded to the nearest. Pixels are 32 bits in the order B, G, R, A in memory; a source of R, G, B, A with

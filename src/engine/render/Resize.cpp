@@ -7,39 +7,14 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+#include "engine/render/Blend.h"
 
 namespace engine {
 namespace {
-
-/// Where a target pixel takes its texels along one axis: the two nearest its centre and the weight of the second, out
-/// of 256 (0 for the nearest texel alone).
-struct Tap {
-    int first = 0;
-    int second = 0;
-    std::uint32_t weight = 0;
-};
-
-/// The taps of `count` target pixels over `size` texels, the centre of each target pixel put at the same fraction of
-/// the texels, in 16.16 fixed point.
-std::vector<Tap> Taps(int size, int count, bool smooth, bool mirrored) {
-    std::vector<Tap> taps(static_cast<std::size_t>(count));
-    const long long step = (static_cast<long long>(size) << 16) / count;
-    const int last = size - 1;
-    for (int i = 0; i < count; ++i) {
-        Tap tap;
-        if (smooth) {
-            const long long position = std::max(0LL, static_cast<long long>(i) * step + step / 2 - 0x8000);
-            tap.first = std::min(static_cast<int>(position >> 16), last);
-            tap.second = std::min(tap.first + 1, last);
-            tap.weight = tap.first == last ? 0 : static_cast<std::uint32_t>((position >> 8) & 0xFF);
-        } else {
-            tap.first = tap.second =
-                std::min(static_cast<int>((static_cast<long long>(i) * step + step / 2) >> 16), last);
-        }
-        taps[static_cast<std::size_t>(mirrored ? count - 1 - i : i)] = tap;
-    }
-    return taps;
-}
 
 /// `a` and `b` mixed byte by byte, `weight` (0 to 255) out of 256 parts of `b`, rounded: two bytes at a time, each in
 /// a 16-bit lane that the products fill but never overflow.
@@ -59,6 +34,7 @@ std::uint32_t SwapRedAndBlue(std::uint32_t pixel) {
 
 /// One row of texels resized along it, to `columns.size()` pixels, red and blue swapped when `swap`. The rows that
 /// follow mix channel by channel, so the swap can come first.
+template <class Tap>
 void ResizeRow(const std::uint32_t* texels, const std::vector<Tap>& columns, bool swap, std::uint32_t* out) {
     const std::size_t count = columns.size();
 #if defined(__SSE2__)
@@ -68,20 +44,28 @@ void ResizeRow(const std::uint32_t* texels, const std::vector<Tap>& columns, boo
     // A pixel's two texels with their bytes side by side in 16-bit lanes, and each pair's sum of the first times its
     // share and the second times its own, in 32-bit lanes.
     const auto mixed = [&](const Tap& column, __m128i texelPair) {
-        const auto shares = static_cast<int>((256 - column.weight) | (column.weight << 16U));
-        return _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(texelPair, _mm_set1_epi32(shares)), half), 8);
+        return _mm_srli_epi32(
+            _mm_add_epi32(_mm_madd_epi16(texelPair, _mm_set1_epi32(static_cast<int>(column.shares))), half), 8);
     };
     const auto pairOf = [&](const Tap& column) {
         return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(texels[column.first])),
                                  _mm_cvtsi32_si128(static_cast<int>(texels[column.second])));
     };
-    std::size_t x = 0;
-    for (; x + 2 <= count; x += 2) {
+    const auto two = [&](std::size_t x) {
         const __m128i both = _mm_unpacklo_epi64(pairOf(columns[x]), pairOf(columns[x + 1]));
-        __m128i sums = _mm_packs_epi32(mixed(columns[x], _mm_unpacklo_epi8(both, zero)),
-                                       mixed(columns[x + 1], _mm_unpackhi_epi8(both, zero)));
-        if (swap) sums = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sums, kRedAndBlue), kRedAndBlue);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(sums, zero));
+        return _mm_packs_epi32(mixed(columns[x], _mm_unpacklo_epi8(both, zero)),
+                               mixed(columns[x + 1], _mm_unpackhi_epi8(both, zero)));
+    };
+    std::size_t x = 0;
+    if (swap) {
+        for (; x + 2 <= count; x += 2) {
+            const __m128i sums = _mm_shufflehi_epi16(_mm_shufflelo_epi16(two(x), kRedAndBlue), kRedAndBlue);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(sums, zero));
+        }
+    } else {
+        for (; x + 2 <= count; x += 2) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(two(x), zero));
+        }
     }
     for (; x < count; ++x) {
         const Tap& column = columns[x];
@@ -97,10 +81,40 @@ void ResizeRow(const std::uint32_t* texels, const std::vector<Tap>& columns, boo
 #endif
 }
 
+#if defined(__x86_64__)
+/// `MixRows` eight pixels at a time; returns how many pixels it mixed.
+__attribute__((target("avx2"))) std::size_t MixRowsWide(const std::uint32_t* upper, const std::uint32_t* lower,
+                                                        std::uint32_t weight, std::size_t count, std::uint32_t* out) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i half = _mm256_set1_epi16(128);
+    const __m256i shareOfLower = _mm256_set1_epi16(static_cast<short>(weight));
+    const __m256i shareOfUpper = _mm256_set1_epi16(static_cast<short>(256 - weight));
+    std::size_t x = 0;
+    for (; x + 8 <= count; x += 8) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(upper + x));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lower + x));
+        __m256i mixed[2];
+        for (int side = 0; side < 2; ++side) {
+            const __m256i from = side == 0 ? _mm256_unpacklo_epi8(a, zero) : _mm256_unpackhi_epi8(a, zero);
+            const __m256i to = side == 0 ? _mm256_unpacklo_epi8(b, zero) : _mm256_unpackhi_epi8(b, zero);
+            mixed[side] = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(from, shareOfUpper),
+                                                                              _mm256_mullo_epi16(to, shareOfLower)),
+                                                             half),
+                                            8);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi16(mixed[0], mixed[1]));
+    }
+    return x;
+}
+#endif
+
 /// `lower` mixed into `upper`, `weight` out of 256 parts, pixel by pixel, into `out`.
 void MixRows(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t weight, std::size_t count,
              std::uint32_t* out) {
     std::size_t x = 0;
+#if defined(__x86_64__)
+    if (WideVectors()) x = MixRowsWide(upper, lower, weight, count, out);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i half = _mm_set1_epi16(128);
@@ -123,39 +137,82 @@ void MixRows(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32
 
 }  // namespace
 
+std::vector<RowResizer::Tap> RowResizer::Taps(int size, int count, bool smooth, bool mirrored) {
+    // The centre of each pixel is put at the same fraction of the texels, in 16.16 fixed point.
+    std::vector<Tap> taps(static_cast<std::size_t>(count));
+    const long long step = (static_cast<long long>(size) << 16) / count;
+    const int last = size - 1;
+    for (int i = 0; i < count; ++i) {
+        Tap tap;
+        if (smooth) {
+            const long long position = std::max(0LL, static_cast<long long>(i) * step + step / 2 - 0x8000);
+            tap.first = std::min(static_cast<int>(position >> 16), last);
+            tap.second = std::min(tap.first + 1, last);
+            tap.weight = tap.first == last ? 0 : static_cast<std::uint32_t>((position >> 8) & 0xFF);
+            tap.shares = (256 - tap.weight) | (tap.weight << 16U);
+        } else {
+            tap.first = tap.second =
+                std::min(static_cast<int>((static_cast<long long>(i) * step + step / 2) >> 16), last);
+        }
+        taps[static_cast<std::size_t>(mirrored ? count - 1 - i : i)] = tap;
+    }
+    return taps;
+}
+
+RowResizer::RowResizer(ConstPixelRows source, PixelRect part, int width, int height, int first, int columns,
+                       ResizeOptions options)
+    : origin_(source.pixels + static_cast<std::ptrdiff_t>(part.y) * source.pitch + part.x),
+      pitch_(source.pitch),
+      options_(options) {
+    if (width <= 0 || height <= 0 || part.width <= 0 || part.height <= 0) return;
+    first = std::clamp(first, 0, width);
+    columns = std::clamp(columns, 0, width - first);
+    const std::vector<Tap> all = Taps(part.width, width, options.smooth, options.mirroredX);
+    columns_.assign(all.begin() + first, all.begin() + first + columns);
+    rows_ = Taps(part.height, height, options.smooth, options.mirroredY);
+    resized_.resize(columns_.size() * 2);
+}
+
+const std::uint32_t* RowResizer::TexelRow(int texelRow, int keep) {
+    const std::size_t count = columns_.size();
+    int slot = -1;
+    for (int i = 0; i < 2; ++i) {
+        if (held_[i] == texelRow) slot = i;
+    }
+    if (slot < 0) {
+        // The row that the next pixel row needs least: of a pair, the one that is not the other, unless the pixel row
+        // being made needs that one too.
+        if (keep >= 0) {
+            slot = 1 - keep;
+        } else {
+            slot = held_[0] == -1 ? 0 : (held_[1] == -1 ? 1 : (held_[0] < held_[1]) != options_.mirroredY ? 0 : 1);
+        }
+        held_[slot] = texelRow;
+        ResizeRow(origin_ + static_cast<std::ptrdiff_t>(texelRow) * pitch_, columns_, options_.swapRedAndBlue,
+                  resized_.data() + count * static_cast<std::size_t>(slot));
+    }
+    lastSlot_ = slot;
+    return resized_.data() + count * static_cast<std::size_t>(slot);
+}
+
+void RowResizer::Row(int y, std::uint32_t* out) {
+    if (columns_.empty() || y < 0 || y >= static_cast<int>(rows_.size())) return;
+    const Tap& tap = rows_[static_cast<std::size_t>(y)];
+    const std::size_t count = columns_.size();
+    const std::uint32_t* upper = TexelRow(tap.first, -1);
+    if (tap.weight == 0) {
+        std::copy(upper, upper + count, out);
+        return;
+    }
+    const std::uint32_t* lower = TexelRow(tap.second, lastSlot_);
+    MixRows(upper, lower, tap.weight, count, out);
+}
+
 void ResizePixels(ConstPixelRows source, PixelRect part, PixelRows target, int width, int height,
                   ResizeOptions options) {
     if (width <= 0 || height <= 0 || part.width <= 0 || part.height <= 0) return;
-    const std::vector<Tap> columns = Taps(part.width, width, options.smooth, options.mirroredX);
-    const std::vector<Tap> rows = Taps(part.height, height, options.smooth, options.mirroredY);
-    const std::uint32_t* origin = source.pixels + static_cast<std::ptrdiff_t>(part.y) * source.pitch + part.x;
-    const auto count = static_cast<std::size_t>(width);
-    // Rows of texels resized along them, each once: growing, a row serves the pixel rows on either side of it.
-    std::vector<std::uint32_t> resized(count * 2);
-    int held[2] = {-1, -1};
-    const auto row = [&](int texelRow) -> const std::uint32_t* {
-        for (int i = 0; i < 2; ++i) {
-            if (held[i] == texelRow) return resized.data() + count * static_cast<std::size_t>(i);
-        }
-        // The row that the next pixel row needs least: of a pair, the one that is not the other.
-        const int slot = held[0] == -1 ? 0 : (held[1] == -1 ? 1 : (held[0] < held[1]) != options.mirroredY ? 0 : 1);
-        held[slot] = texelRow;
-        std::uint32_t* out = resized.data() + count * static_cast<std::size_t>(slot);
-        ResizeRow(origin + static_cast<std::ptrdiff_t>(texelRow) * source.pitch, columns, options.swapRedAndBlue, out);
-        return out;
-    };
-    for (int y = 0; y < height; ++y) {
-        const Tap& tap = rows[static_cast<std::size_t>(y)];
-        std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
-        if (tap.weight == 0) {
-            const std::uint32_t* only = row(tap.first);
-            std::copy(only, only + count, out);
-        } else {
-            const std::uint32_t* upper = row(tap.first);
-            const std::uint32_t* lower = row(tap.second);
-            MixRows(upper, lower, tap.weight, count, out);
-        }
-    }
+    RowResizer resizer(source, part, width, height, 0, width, options);
+    for (int y = 0; y < height; ++y) resizer.Row(y, target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch);
 }
 
 }  // namespace engine

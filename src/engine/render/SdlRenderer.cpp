@@ -53,6 +53,8 @@ Vertex Midpoint(const Vertex& a, const Vertex& b) {
 /// that the last frame did not draw.
 constexpr unsigned long long kFittedFrames = 30;
 constexpr std::size_t kFittedBytes = std::size_t{8} << 20U;
+/// A part resized to at least this many times its area is resized onto the surface wherever it is drawn.
+constexpr long long kStretchedArea = 4;
 
 /// Appends the triangle to `out`, in quarters until each is small enough for a texture whose larger side is `side`.
 void AppendSmallEnough(const Vertex& a, const Vertex& b, const Vertex& c, double side, std::vector<Vertex>& out) {
@@ -267,7 +269,9 @@ void SdlRenderer::CopyRectangle(SDL_Texture* source, const RectangleCopy& copy) 
     SDL_Rect from{copy.source.x, copy.source.y, copy.source.width, copy.source.height};
     const bool plain = onto.w == from.w && onto.h == from.h && !copy.mirroredX && !copy.mirroredY;
     if (!plain) {
-        image = FittedCopy({source, copy.source, onto.w, onto.h, copy.mirroredX, copy.mirroredY});
+        const FittedKey key{source, copy.source, onto.w, onto.h, copy.mirroredX, copy.mirroredY};
+        if (surface && ResizeOnto(surface, key, copied, copy.tint)) return;
+        image = FittedCopy(key);
         if (!image) return;
         from = {0, 0, onto.w, onto.h};
     }
@@ -336,6 +340,50 @@ bool SdlRenderer::CopyDirect(SDL_Surface* surface, SDL_Texture* image, PixelRect
     BlendPixels({first, fromPitch}, {pixels + static_cast<std::ptrdiff_t>(cut->y) * pitch + cut->x, pitch}, cut->width,
                 cut->height, tint, format == SDL_PIXELFORMAT_ABGR8888);
     SDL_UnlockTexture(image);
+    return true;
+}
+
+bool SdlRenderer::ResizeOnto(SDL_Surface* surface, const FittedKey& key, PixelRect onto, Color32 tint) {
+    if (fitted_.contains(key)) return false;
+    Uint32 format = 0;
+    if (SDL_QueryTexture(key.source, &format, nullptr, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ABGR8888) {
+        return false;
+    }
+    // A part stretched to many times its texels (the middle of a sliced panel) is cheap to resize and costly to hold;
+    // any other is worth a copy once it is drawn again, in this frame or a later one.
+    const bool stretched = static_cast<long long>(key.width) * key.height >=
+                           kStretchedArea * static_cast<long long>(key.from.width) * key.from.height;
+    if (!stretched) {
+        const auto [seen, first] = drawnOnce_.try_emplace(key, frames_);
+        if (!first) {
+            drawnOnce_.erase(seen);
+            return false;
+        }
+    }
+    ++resizedOnto_;
+    const auto cut = DirectArea(surface, onto);
+    if (!cut) return true;
+    void* texels = nullptr;
+    int texelPitch = 0;
+    if (SDL_LockTexture(key.source, nullptr, &texels, &texelPitch) != 0) return false;
+    SDL_ScaleMode scale = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(key.source, &scale);
+    // Resized as its copy would be, red and blue swapped into the surface's order, then blended as the copy is.
+    RowResizer resizer({static_cast<const std::uint32_t*>(texels), texelPitch / 4}, key.from, key.width, key.height,
+                       cut->x - onto.x, cut->width,
+                       {.smooth = scale != SDL_ScaleModeNearest,
+                        .mirroredX = key.mirroredX,
+                        .mirroredY = key.mirroredY,
+                        .swapRedAndBlue = true});
+    rowPixels_.resize(static_cast<std::size_t>(cut->width));
+    auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
+    const int pitch = surface->pitch / 4;
+    for (int y = cut->y; y < cut->y + cut->height; ++y) {
+        resizer.Row(y - onto.y, rowPixels_.data());
+        BlendPixels({rowPixels_.data(), cut->width}, {pixels + static_cast<std::ptrdiff_t>(y) * pitch + cut->x, pitch},
+                    cut->width, 1, tint, false);
+    }
+    SDL_UnlockTexture(key.source);
     return true;
 }
 
@@ -462,6 +510,7 @@ SDL_Texture* SdlRenderer::FittedCopy(const FittedKey& key) {
 }
 
 void SdlRenderer::DropFitted(SDL_Texture* source) {
+    std::erase_if(drawnOnce_, [&](const auto& entry) { return entry.first.source == source; });
     std::erase_if(fitted_, [&](const auto& entry) {
         if (entry.first.source != source) return false;
         SDL_DestroyTexture(entry.second.texture);
@@ -472,6 +521,7 @@ void SdlRenderer::DropFitted(SDL_Texture* source) {
 
 void SdlRenderer::TrimFitted() {
     ++frames_;
+    std::erase_if(drawnOnce_, [&](const auto& entry) { return entry.second + kFittedFrames < frames_; });
     std::erase_if(fitted_, [&](const auto& entry) {
         if (entry.second.usedAt + kFittedFrames >= frames_) return false;
         SDL_DestroyTexture(entry.second.texture);

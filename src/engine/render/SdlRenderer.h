@@ -42,10 +42,13 @@ public:
 
     bool SavePng(const std::filesystem::path& file) override;
     bool ReadPixels(Image& picture) override;
-    /// The resized and mirrored copies made so far, each made once while it is drawn.
+    /// The resized and mirrored copies made so far: a picture drawn at a size gets one the second time it is drawn
+    /// so, and keeps it while it is drawn.
     unsigned long long FittedCopiesMade() const { return fittedMade_; }
     /// The bytes that the resized and mirrored copies hold now.
     std::size_t FittedBytes() const { return fittedBytes_; }
+    /// The resized and mirrored pictures drawn so far without a copy, resized straight onto the surface.
+    unsigned long long ResizedOnto() const { return resizedOnto_; }
 
 private:
     /// Null, with a log line, for a texture that this renderer does not hold.
@@ -95,6 +98,10 @@ private:
         std::size_t operator()(const OpaqueKey& key) const;
     };
 
+    /// Draws `key` resized straight onto `onto` of the surface, only within the clip, when it has no copy and is not
+    /// worth one yet: the first time it is drawn, or always for a part stretched far beyond its texels. False when a
+    /// copy is to be drawn instead.
+    bool ResizeOnto(SDL_Surface* surface, const FittedKey& key, PixelRect onto, Color32 tint);
     /// The fitted copy of `key`, made on first use; null when it cannot be made.
     SDL_Texture* FittedCopy(const FittedKey& key);
     void DropFitted(SDL_Texture* source);
@@ -111,6 +118,11 @@ private:
     std::unordered_map<FittedKey, Fitted, FittedHash> fitted_;
     std::size_t fittedBytes_ = 0;
     std::unordered_map<OpaqueKey, bool, OpaqueHash> opaque_;
+    /// Pictures resized onto the surface once, with the frame: drawn again, they get a copy.
+    std::unordered_map<FittedKey, unsigned long long, FittedHash> drawnOnce_;
+    /// One row of a picture resized onto the surface.
+    std::vector<std::uint32_t> rowPixels_;
+    unsigned long long resizedOnto_ = 0;
     unsigned long long fittedMade_ = 0;
     unsigned long long frames_ = 0;
     std::unordered_map<TextureId, SDL_Texture*> textures_;

@@ -91,9 +91,10 @@ TEST_F(HeadlessWindowTest, TexturesAreTintedUpdatedAndClipped) {
 }
 
 TEST_F(HeadlessWindowTest, ResizedCopiesThatAFrameDrawsStayPastTheLimitOfTheirBytes) {
-    // Forty sizes of one picture, 13 MiB of copies, in every frame: the second frame draws from the first's copies.
-    const std::vector<std::uint32_t> white(8 * 8, Rgba(255, 255, 255));
-    const TextureId texture = renderer.CreateTexture(8, 8, white, true);
+    // Forty sizes of one picture, 13 MiB of copies, in every frame. The first frame resizes each onto the screen, the
+    // second makes their copies, and the third draws from them.
+    const std::vector<std::uint32_t> white(200 * 200, Rgba(255, 255, 255));
+    const TextureId texture = renderer.CreateTexture(200, 200, white, true);
     auto& sdl = dynamic_cast<SdlRenderer&>(renderer);
     const auto frame = [&] {
         renderer.BeginFrame({0, 0, 0, 255});
@@ -103,10 +104,101 @@ TEST_F(HeadlessWindowTest, ResizedCopiesThatAFrameDrawsStayPastTheLimitOfTheirBy
         renderer.EndFrame();
     };
     frame();
+    EXPECT_EQ(sdl.FittedCopiesMade(), 0U);
+    EXPECT_EQ(sdl.ResizedOnto(), 40U);
+    frame();
     const unsigned long long made = sdl.FittedCopiesMade();
     EXPECT_EQ(made, 40U);
     frame();
     EXPECT_EQ(sdl.FittedCopiesMade(), made) << "copies that the screen shows were freed and made again";
+    EXPECT_EQ(sdl.ResizedOnto(), 40U);
+    renderer.DestroyTexture(texture);
+}
+
+TEST_F(HeadlessWindowTest, APictureResizedOntoTheScreenLooksAsItsCopyDoes) {
+    // Drawn for the first time, a resized picture is resized straight onto the screen, only within the clip; drawn
+    // again, from its copy. Both give the same pixels, however the picture is turned, tinted or filtered.
+    std::vector<std::uint32_t> texels;
+    std::uint32_t seed = 99;
+    for (int i = 0; i < 30 * 20; ++i) {
+        seed = seed * 1664525U + 1013904223U;
+        texels.push_back(i % 7 == 0 ? (seed & 0x00FFFFFFU) : seed | 0x80000000U);
+    }
+    struct Case {
+        const char* what;
+        Rect target;
+        bool mirrored;
+        Color32 tint;
+        bool smooth;
+    };
+    const Case cases[] = {
+        {"grown", {3, 4, 41, 27}, false, {255, 255, 255, 255}, true},
+        {"shrunk", {10, 9, 17, 11}, false, {255, 255, 255, 255}, true},
+        {"mirrored", {2, 2, 37, 23}, true, {255, 255, 255, 255}, true},
+        {"tinted and faded", {5, 1, 44, 30}, false, {200, 120, 255, 150}, true},
+        {"nearest texels", {0, 3, 45, 26}, true, {255, 255, 255, 255}, false},
+    };
+    auto& sdl = dynamic_cast<SdlRenderer&>(renderer);
+    const Color32 clear{30, 60, 90, 255};
+    const PixelRect clip{9, 6, 21, 17};
+    for (const Case& test : cases) {
+        const TextureId texture = renderer.CreateTexture(30, 20, texels, test.smooth);
+        const Rect& area = test.target;
+        const float left = test.mirrored ? 1.0F : 0.0F;
+        const float right = 1.0F - left;
+        const Vertex corners[] = {
+            {{area.x, area.y}, {left, 0}, test.tint},
+            {{area.Right(), area.y}, {right, 0}, test.tint},
+            {{area.Right(), area.Top()}, {right, 1}, test.tint},
+            {{area.x, area.Top()}, {left, 1}, test.tint},
+        };
+        const int indices[] = {0, 1, 2, 0, 2, 3};
+        const auto frame = [&](std::optional<PixelRect> within) {
+            renderer.BeginFrame(clear);
+            renderer.SetClip(within);
+            renderer.DrawTriangles(texture, corners, indices);
+            renderer.SetClip(std::nullopt);
+            renderer.EndFrame();
+            return Picture();
+        };
+        const unsigned long long onto = sdl.ResizedOnto();
+        const unsigned long long made = sdl.FittedCopiesMade();
+        const Image clipped = frame(clip);
+        EXPECT_EQ(sdl.ResizedOnto(), onto + 1) << test.what;
+        const Image copied = frame(std::nullopt);
+        EXPECT_EQ(sdl.FittedCopiesMade(), made + 1) << test.what;
+        int wrong = 0;
+        for (int y = 0; y < 48; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const bool inside = x >= clip.x && x < clip.x + clip.width && y >= clip.y && y < clip.y + clip.height;
+                const std::uint32_t expected = inside ? PixelAt(copied, x, y) : Rgba(30, 60, 90);
+                if (PixelAt(clipped, x, y) != expected) ++wrong;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << test.what;
+        EXPECT_NE(PixelAt(copied, 20, 12), Rgba(30, 60, 90)) << test.what << ": the picture was drawn";
+        renderer.DestroyTexture(texture);
+    }
+}
+
+TEST_F(HeadlessWindowTest, APartStretchedFarBeyondItsTexelsGetsNoCopy) {
+    // The middle of a sliced panel, a few texels drawn over most of the screen: resized onto it in every frame.
+    const std::vector<std::uint32_t> texels = {Rgba(10, 200, 30), Rgba(200, 10, 30), Rgba(30, 10, 200),
+                                               Rgba(90, 90, 90, 128)};
+    const TextureId texture = renderer.CreateTexture(2, 2, texels, true);
+    auto& sdl = dynamic_cast<SdlRenderer&>(renderer);
+    const auto frame = [&] {
+        renderer.BeginFrame({0, 0, 0, 255});
+        FillQuad(renderer, {4, 4, 50, 40}, {255, 255, 255, 255}, texture);
+        renderer.EndFrame();
+        return Picture();
+    };
+    const Image first = frame();
+    const Image second = frame();
+    EXPECT_EQ(sdl.FittedCopiesMade(), 0U);
+    EXPECT_EQ(sdl.ResizedOnto(), 2U);
+    EXPECT_EQ(first.pixels, second.pixels);
+    EXPECT_NE(PixelAt(first, 10, 10), Rgba(0, 0, 0));
     renderer.DestroyTexture(texture);
 }
 

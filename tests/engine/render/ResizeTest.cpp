@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Blend.h"
 #include "engine/render/Resize.h"
 
 namespace engine {
@@ -111,31 +112,76 @@ std::uint32_t Expected(const std::vector<std::uint32_t>& texels, int pitch, Pixe
 }
 
 TEST(ResizeTest, EveryPixelIsTheFilterOfItsFourTexels) {
-    // Noise in a 40x30 atlas, parts of it grown, shrunk and stretched, turned either way.
+    // Noise in a 40x30 atlas, parts of it grown, shrunk and stretched, turned either way, with the processor's widest
+    // vectors and without them.
+    for (const bool wide : {true, false}) {
+        UseWideVectors(wide);
+        std::vector<std::uint32_t> atlas(40 * 30);
+        std::uint32_t seed = 12345;
+        for (std::uint32_t& texel : atlas) texel = seed = seed * 1664525U + 1013904223U;
+        struct Case {
+            PixelRect part;
+            int width;
+            int height;
+        };
+        const Case cases[] = {{{3, 2, 17, 11}, 19, 12}, {{0, 0, 40, 30}, 13, 7}, {{5, 5, 4, 4}, 90, 61},
+                              {{10, 1, 1, 9}, 6, 20},   {{1, 20, 30, 1}, 31, 5}, {{7, 3, 9, 13}, 9, 13}};
+        for (const Case& test : cases) {
+            for (const int turns : {0, 1, 2, 3}) {
+                const ResizeOptions options{
+                    .mirroredX = (turns & 1) != 0, .mirroredY = (turns & 2) != 0, .swapRedAndBlue = turns == 3};
+                const auto out = Resized(atlas, 40, test.part, test.width, test.height, options);
+                int wrong = 0;
+                for (int y = 0; y < test.height; ++y) {
+                    for (int x = 0; x < test.width; ++x) {
+                        const std::uint32_t got = out[static_cast<std::size_t>(y * test.width + x)];
+                        if (got != Expected(atlas, 40, test.part, test.width, test.height, x, y, options)) ++wrong;
+                    }
+                }
+                EXPECT_EQ(wrong, 0) << test.width << "x" << test.height << " from " << test.part.width << "x"
+                                    << test.part.height << ", turns " << turns << (wide ? ", wide vectors" : "");
+            }
+        }
+    }
+    UseWideVectors(true);
+}
+
+TEST(ResizeTest, AWindowResizedRowByRowHasThePixelsOfTheWhole) {
+    // The columns and rows of a picture resized where it shows, as a clip cuts it: each pixel is the whole one's,
+    // whichever rows are asked for and in whatever order.
     std::vector<std::uint32_t> atlas(40 * 30);
-    std::uint32_t seed = 12345;
+    std::uint32_t seed = 777;
     for (std::uint32_t& texel : atlas) texel = seed = seed * 1664525U + 1013904223U;
     struct Case {
         PixelRect part;
         int width;
         int height;
+        int first;
+        int columns;
     };
-    const Case cases[] = {{{3, 2, 17, 11}, 19, 12}, {{0, 0, 40, 30}, 13, 7}, {{5, 5, 4, 4}, 90, 61},
-                          {{10, 1, 1, 9}, 6, 20},   {{1, 20, 30, 1}, 31, 5}, {{7, 3, 9, 13}, 9, 13}};
+    const Case cases[] = {{{3, 2, 17, 11}, 19, 12, 5, 9},  {{0, 0, 40, 30}, 13, 7, 0, 13},
+                          {{5, 5, 4, 4}, 90, 61, 61, 29},  {{7, 3, 9, 13}, 9, 13, 8, 1},
+                          {{1, 1, 20, 20}, 23, 25, 1, 21}, {{2, 2, 30, 20}, 11, 40, 3, 6}};
     for (const Case& test : cases) {
-        for (const int turns : {0, 1, 2, 3}) {
-            const ResizeOptions options{
-                .mirroredX = (turns & 1) != 0, .mirroredY = (turns & 2) != 0, .swapRedAndBlue = turns == 3};
-            const auto out = Resized(atlas, 40, test.part, test.width, test.height, options);
+        for (const bool mirrored : {false, true}) {
+            const ResizeOptions options{.mirroredX = mirrored, .mirroredY = mirrored, .swapRedAndBlue = mirrored};
+            RowResizer resizer({atlas.data(), 40}, test.part, test.width, test.height, test.first, test.columns,
+                               options);
+            std::vector<int> rows;
+            for (int y = test.height / 3; y < test.height; ++y) rows.push_back(y);
+            for (int y = test.height / 3 - 1; y >= 0; --y) rows.push_back(y);
             int wrong = 0;
-            for (int y = 0; y < test.height; ++y) {
-                for (int x = 0; x < test.width; ++x) {
-                    const std::uint32_t got = out[static_cast<std::size_t>(y * test.width + x)];
-                    if (got != Expected(atlas, 40, test.part, test.width, test.height, x, y, options)) ++wrong;
+            std::vector<std::uint32_t> row(static_cast<std::size_t>(test.columns));
+            for (const int y : rows) {
+                resizer.Row(y, row.data());
+                for (int x = 0; x < test.columns; ++x) {
+                    const std::uint32_t whole =
+                        Expected(atlas, 40, test.part, test.width, test.height, test.first + x, y, options);
+                    if (row[static_cast<std::size_t>(x)] != whole) ++wrong;
                 }
             }
-            EXPECT_EQ(wrong, 0) << test.width << "x" << test.height << " from " << test.part.width << "x"
-                                << test.part.height << ", turns " << turns;
+            EXPECT_EQ(wrong, 0) << test.width << "x" << test.height << " columns " << test.first << "+" << test.columns
+                                << (mirrored ? ", mirrored" : "");
         }
     }
 }
