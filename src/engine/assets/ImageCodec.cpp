@@ -2,18 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <system_error>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "base/Files.h"
 #include "base/Log.h"
 #include "engine/render/Resize.h"
 
@@ -21,6 +22,27 @@ namespace engine {
 namespace {
 
 using SurfacePointer = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// `width` pixels of R, G, B bytes written as R, G, B, 255. On a little-endian machine four bytes are taken at a time,
+/// the next pixel's red in the top byte, which the alpha then replaces; the row's last pixel is taken byte by byte, as
+/// nothing may be read past the row's end.
+void WidenRow(const unsigned char* source, unsigned char* out, std::size_t width) {
+    std::size_t column = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; column + 1 < width; ++column, source += 3, out += 4) {
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, source, 4);
+            pixel |= 0xFF000000U;
+            std::memcpy(out, &pixel, 4);
+        }
+    }
+    for (; column < width; ++column, source += 3, out += 4) {
+        out[0] = source[0];
+        out[1] = source[1];
+        out[2] = source[2];
+        out[3] = 0xFF;
+    }
+}
 
 /// The decoded surface as RGBA rows. The image library gives RGBA and RGB pictures in byte order already, and these
 /// are copied or widened straight into the image: its general conversion, several times slower, would make a third
@@ -60,12 +82,7 @@ std::optional<Image> ToImage(SDL_Surface* loaded, const std::string& what) {
             std::memcpy(out, source, width * 4);
             continue;
         }
-        for (std::size_t column = 0; column < width; ++column, source += 3, out += 4) {
-            out[0] = source[0];
-            out[1] = source[1];
-            out[2] = source[2];
-            out[3] = 0xFF;
-        }
+        WidenRow(source, out, width);
     }
     if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(const_cast<SDL_Surface*>(rgba));
     return image;
@@ -73,16 +90,11 @@ std::optional<Image> ToImage(SDL_Surface* loaded, const std::string& what) {
 
 /// Only the two formats that pictures come in: the image library reads many more, and its readers of the others
 /// (its vector one above all) leak and misread on damaged files, which a download can bring.
-std::optional<Image> Decode(const void* bytes, std::size_t size, const std::string& what) {
-    if (size > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        base::LogError("cannot read the picture " + what + ": it is too large");
-        return std::nullopt;
-    }
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
-    if (!stream) {
-        base::LogError("cannot read the picture " + what + ": " + SDL_GetError());
-        return std::nullopt;
-    }
+/// Decodes the picture that `stream` reads, and closes it. Safe on any thread.
+std::optional<Image> Decode(SDL_RWops* stream, const std::string& what) {
+    // The image library readies its readers at their first use, which two threads must not do at once.
+    static std::once_flag readied;
+    std::call_once(readied, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
     SDL_Surface* loaded = nullptr;
     if (IMG_isPNG(stream)) {
         loaded = IMG_LoadPNG_RW(stream);
@@ -100,16 +112,28 @@ std::optional<Image> Decode(const void* bytes, std::size_t size, const std::stri
 }  // namespace
 
 std::optional<Image> DecodeImage(std::span<const std::byte> encoded) {
-    return Decode(encoded.data(), encoded.size(), "in memory");
+    const std::string what = "in memory";
+    if (encoded.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        base::LogError("cannot read the picture " + what + ": it is too large");
+        return std::nullopt;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
+    if (!stream) {
+        base::LogError("cannot read the picture " + what + ": " + SDL_GetError());
+        return std::nullopt;
+    }
+    return Decode(stream, what);
 }
 
 std::optional<Image> ReadImageFile(const std::filesystem::path& file) {
-    const auto bytes = base::ReadFile(file);
-    if (!bytes) {
+    // Read as the decoder goes, a little at a time: a whole landscape's file read first is megabytes of fresh memory,
+    // whose pages cost as much as the decoding.
+    SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb");
+    if (!stream) {
         base::LogError("cannot read the picture " + file.string());
         return std::nullopt;
     }
-    return Decode(bytes->data(), bytes->size(), file.string());
+    return Decode(stream, file.string());
 }
 
 std::optional<std::pair<int, int>> ReadPngSize(const std::filesystem::path& file) {

@@ -38,6 +38,9 @@ public:
     void MarkDirty();
     /// The mesh for drawing, rebuilt when needed; `size` is the object's, as the walk that draws it knows it.
     const Mesh& BuiltMesh(const DrawContext& context, Vec2 size);
+    /// Starts decoding, on other threads, the pictures that building the mesh will upload, when it is to be built: the
+    /// graphics of a frame then decode theirs together instead of one after another. Whether one of them decodes.
+    bool DecodeAhead(TextureCache& textures) { return dirty_ && StartDecoding(textures); }
     /// The shape of the mesh as last built.
     const MeshShape& BuiltShape() const { return shape_; }
     /// Tells one build of a mesh from every other of any graphic: while it stays, so does the mesh.
@@ -49,6 +52,8 @@ public:
 
 protected:
     virtual void Fill(Mesh& mesh, const DrawContext& context) = 0;
+    /// Asks `textures` to decode ahead the pictures that `Fill` uploads; whether one of them decodes.
+    virtual bool StartDecoding(TextureCache& /*textures*/) { return false; }
     /// Whether the mesh was built from something that has gone since, such as glyphs that were given up.
     virtual bool Outdated(const DrawContext& /*context*/) const { return false; }
     void OnEnabled() override { MarkDirty(); }

@@ -216,13 +216,40 @@ void Painter::Gather(DrawContext& context, float screenHeight) {
     const PixelRect screen = app_.GetScene().ScreenPixels();
     shown_.clear();
     shownTextures_.clear();
+    const auto builtAt = [&](const Item& item) {
+        const float scale = std::sqrt(std::abs(item.toWorld.a * item.toWorld.d - item.toWorld.b * item.toWorld.c));
+        context.pixelsPerUnit = pixelsPerUnit * scale;
+    };
+    // The pictures that new graphics show start decoding together, and while they do, the meshes of the graphics that
+    // wait for none are built.
+    if (context.textures) {
+        waiting_.clear();
+        for (const int unitIndex : sorted_) {
+            for (const Item& item : units_[static_cast<std::size_t>(unitIndex)].items) {
+                Graphic* graphic = item.graphic.Get();
+                if (!graphic || (item.clip && (item.clip->width <= 0 || item.clip->height <= 0))) continue;
+                waiting_.push_back(graphic->DecodeAhead(*context.textures));
+            }
+        }
+        if (std::find(waiting_.begin(), waiting_.end(), true) != waiting_.end()) {
+            std::size_t next = 0;
+            for (const int unitIndex : sorted_) {
+                for (const Item& item : units_[static_cast<std::size_t>(unitIndex)].items) {
+                    Graphic* graphic = item.graphic.Get();
+                    if (!graphic || (item.clip && (item.clip->width <= 0 || item.clip->height <= 0))) continue;
+                    if (waiting_[next++]) continue;
+                    builtAt(item);
+                    graphic->BuiltMesh(context, item.size);
+                }
+            }
+        }
+    }
     for (const int unitIndex : sorted_) {
         for (const Item& item : units_[static_cast<std::size_t>(unitIndex)].items) {
             Graphic* graphic = item.graphic.Get();
             if (!graphic) continue;
             if (item.clip && (item.clip->width <= 0 || item.clip->height <= 0)) continue;
-            const float scale = std::sqrt(std::abs(item.toWorld.a * item.toWorld.d - item.toWorld.b * item.toWorld.c));
-            context.pixelsPerUnit = pixelsPerUnit * scale;
+            builtAt(item);
             const Mesh& mesh = graphic->BuiltMesh(context, item.size);
             if (mesh.indices.empty()) continue;
             Shown now{graphic, graphic->BuildSerial(), item.toWorld, item.alpha, item.clip, {}, 0, 0, &item, &mesh};

@@ -198,6 +198,8 @@ private:
     Room<int> batchIndices_;
     std::vector<int> placed_;
     std::vector<Shown> shown_;
+    /// For each graphic of the frame, whether it waits for a picture that decodes ahead.
+    std::vector<bool> waiting_;
     /// The areas that the frame being drawn redraws; empty when it is drawn whole.
     std::vector<PixelRect> lastAreas_;
     /// How many of them it clears; it draws over the others.

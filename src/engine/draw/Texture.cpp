@@ -1,6 +1,7 @@
 #include "engine/draw/Texture.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "base/Log.h"
 #include "base/Strings.h"
@@ -35,12 +36,20 @@ std::shared_ptr<Texture> Texture::FromImage(std::string name, Image image) {
 
 std::optional<Image> Texture::TakePixels() {
     if (pixels_ || !assets_) return std::exchange(pixels_, std::nullopt);
-    auto image = assets_->LoadImage(name_);
-    if (image && (image->width != width_ || image->height != height_)) {
-        base::LogError("the picture " + name_ + " is no longer the size that its header gave");
-        return std::nullopt;
-    }
-    return image;
+    return Decoder()();
+}
+
+std::function<std::optional<Image>()> Texture::Decoder() const {
+    if (pixels_ || !assets_) return nullptr;
+    // By value: the texture may go while a thread decodes.
+    return [assets = assets_, name = name_, width = width_, height = height_]() -> std::optional<Image> {
+        auto image = assets->LoadImage(name);
+        if (image && (image->width != width || image->height != height)) {
+            base::LogError("the picture " + name + " is no longer the size that its header gave");
+            return std::nullopt;
+        }
+        return image;
+    };
 }
 
 Vec2 Sprite::Size() const {
@@ -149,7 +158,7 @@ TextureId TextureCache::Upload(Renderer& renderer, Texture& texture, std::option
         }
         uploaded_.erase(found);
     }
-    auto pixels = texture.TakePixels();
+    auto pixels = PixelsOf(texture);
     if (!pixels) return kNoTexture;
     const bool shrink = shown && texture.Reloadable() && !keptWhole_.contains(&texture) &&
                         static_cast<long long>(pixels->width) * pixels->height >= kBackdropPixels && shown->first > 0 &&
@@ -162,6 +171,38 @@ TextureId TextureCache::Upload(Renderer& renderer, Texture& texture, std::option
     uploaded_[&texture] = {texture.weak_from_this(), id, pixels->width, pixels->height, texture.Reloadable(), shrunk};
     drawnAt_[id] = frame_;
     return id;
+}
+
+bool TextureCache::DecodeAhead(const std::shared_ptr<Texture>& texture) {
+    if (!texture) return false;
+    if (decoding_.contains(texture.get())) return true;
+    if (decoding_.size() >= kMostDecodingAhead) return false;
+    if (const auto found = uploaded_.find(texture.get());
+        found != uploaded_.end() && !found->second.texture.expired()) {
+        return false;
+    }
+    auto decoder = texture->Decoder();
+    if (!decoder) return false;
+    auto job = std::make_shared<DecodingJob>();
+    job->decode = std::move(decoder);
+    std::future<void> done = std::async(std::launch::async, [job] {
+        if (!job->claimed.exchange(true)) job->pixels = job->decode();
+    });
+    decoding_[texture.get()] = {texture, std::move(job), std::move(done)};
+    return true;
+}
+
+std::optional<Image> TextureCache::PixelsOf(Texture& texture) {
+    const auto found = decoding_.find(&texture);
+    if (found == decoding_.end()) return texture.TakePixels();
+    Decoding decoding = std::move(found->second);
+    decoding_.erase(found);
+    ending_.push_back(std::move(decoding.done));
+    // A texture made at the address of one that went is not the one that was decoded.
+    if (decoding.texture.lock().get() != &texture) return texture.TakePixels();
+    if (!decoding.job->claimed.exchange(true)) return decoding.job->decode();
+    ending_.back().wait();
+    return std::move(decoding.job->pixels);
 }
 
 std::optional<std::pair<int, int>> TextureCache::SizeOf(TextureId id) const {
@@ -227,6 +268,15 @@ void TextureCache::Free(Renderer& renderer, const Uploaded& uploaded) {
 
 void TextureCache::EndFrame(Renderer& renderer) {
     ++frame_;
+    // Decoded for graphics that did not draw after all: dropped, and their threads let end.
+    for (auto& [texture, decoding] : decoding_) {
+        decoding.job->claimed = true;
+        ending_.push_back(std::move(decoding.done));
+    }
+    decoding_.clear();
+    std::erase_if(ending_, [](const std::future<void>& done) {
+        return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
     for (const TextureId id : retired_) {
         renderer.DestroyTexture(id);
         drawnAt_.erase(id);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +35,9 @@ public:
     /// The pixels, for the upload; released after it. A picture from the asset store is decoded here, so a second
     /// upload, after the renderer's copy was freed, decodes it again.
     std::optional<Image> TakePixels();
+    /// The pixels decoded from the asset store, on any thread: what `TakePixels` gives for a texture that holds none.
+    /// None for a texture made from pixels.
+    std::function<std::optional<Image>()> Decoder() const;
     /// Whether the pixels can be had again after the upload, by decoding the asset anew.
     bool Reloadable() const { return assets_ != nullptr; }
 
@@ -87,6 +93,12 @@ public:
     /// that later, it is drawn from that copy; drawn larger (the window grew, or another graphic shows it bigger), it
     /// is held whole for a while (see kWholeFrames).
     TextureId Upload(Renderer& renderer, Texture& texture, std::optional<std::pair<int, int>> shown = std::nullopt);
+    /// Starts decoding `texture` on another thread when it comes from the asset store and has no copy on the renderer
+    /// yet, so that its upload in this frame waits only for what is left of the decoding. What no upload took by the
+    /// frame's end is dropped. Whether it decodes ahead.
+    bool DecodeAhead(const std::shared_ptr<Texture>& texture);
+    /// At most this many pictures decode ahead at once; the others decode at their upload.
+    static constexpr std::size_t kMostDecodingAhead = 6;
     /// The pixel size of a texture that this cache made.
     std::optional<std::pair<int, int>> SizeOf(TextureId id) const;
     /// Notes that the renderer's copy `id` was drawn in this frame.
@@ -133,6 +145,24 @@ private:
     void KeepWhole(const Texture& texture, const std::weak_ptr<Texture>& holder);
     /// Lets the backdrops held whole for long enough go back to the size they are shown at.
     void ShrinkKeptWhole();
+    /// The pixels of `texture` decoded ahead, or decoded now.
+    std::optional<Image> PixelsOf(Texture& texture);
+
+    /// A picture's decoding, done by whichever comes to it first: its thread, or the upload, which then does not wait
+    /// for a thread that has not had its turn yet.
+    struct DecodingJob {
+        std::function<std::optional<Image>()> decode;
+        std::atomic<bool> claimed = false;
+        std::optional<Image> pixels;
+    };
+    struct Decoding {
+        std::weak_ptr<Texture> texture;
+        std::shared_ptr<DecodingJob> job;
+        std::future<void> done;
+    };
+    std::unordered_map<const Texture*, Decoding> decoding_;
+    /// The threads of jobs that were taken or dropped, until they end.
+    std::vector<std::future<void>> ending_;
 
     /// The picture at `key` that a holder still has, or null.
     std::shared_ptr<Texture> Held(const std::string& key) const;

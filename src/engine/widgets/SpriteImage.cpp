@@ -83,6 +83,15 @@ void TextureImage::Describe(Fields& fields) {
     fields.Value("texture", texture_);
 }
 
+bool SpriteImage::StartDecoding(TextureCache& textures) {
+    return sprite_ && textures.DecodeAhead(sprite_->atlas);
+}
+
+bool TextureImage::StartDecoding(TextureCache& textures) {
+    return texture_ && Owner().LocalRect().width > 0 && Owner().LocalRect().height > 0 &&
+           textures.DecodeAhead(texture_);
+}
+
 void TextureImage::Fill(Mesh& mesh, const DrawContext& context) {
     const Rect area = Owner().LocalRect();
     if (area.width <= 0 || area.height <= 0 || !texture_ || !context.renderer || !context.textures) return;

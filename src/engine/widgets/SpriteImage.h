@@ -22,6 +22,7 @@ public:
 
 protected:
     void Fill(Mesh& mesh, const DrawContext& context) override;
+    bool StartDecoding(TextureCache& textures) override;
 
 private:
     std::shared_ptr<const Sprite> sprite_;
@@ -39,6 +40,7 @@ public:
 
 protected:
     void Fill(Mesh& mesh, const DrawContext& context) override;
+    bool StartDecoding(TextureCache& textures) override;
 
 private:
     std::shared_ptr<Texture> texture_;

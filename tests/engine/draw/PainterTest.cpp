@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -187,6 +188,41 @@ TEST_F(PainterTest, APictureThatStaysOnScreenKeepsItsCopyWhileOnlyWhatChangesIsR
     EXPECT_EQ(renderer.draws.size(), 1U);
     EXPECT_EQ(renderer.textures.size(), 1U) << "the picture's copy stays while it shows";
     EXPECT_EQ(assets.decodes, decodes);
+}
+
+TEST_F(PainterTest, PicturesThatOneFrameShowsFirstDecodeTogether) {
+    // Eight portraits that take a while each, shown at once, as a page's list of them: they decode side by side, as
+    // many on other threads as the cache allows while the frame decodes the others itself, and each is uploaded once,
+    // whole.
+    assets.sizesKnown = true;
+    assets.decodeTime = std::chrono::milliseconds(30);
+    GameObject& page = CanvasRoot("page", "Default", 0);
+    for (int i = 0; i < 8; ++i) {
+        const std::string path = "textures/portrait-" + std::to_string(i);
+        assets.AddImage(path, 40 + i, 56);
+        GameObject& portrait = page.AddChild("portrait" + std::to_string(i));
+        portrait.SetSizeDelta({40.0F + static_cast<float>(i), 56});
+        portrait.SetAnchoredPosition({50.0F * static_cast<float>(i), 0});
+        portrait.Add<engine::TextureImage>().SetTexture(App().Textures().Load(path));
+    }
+    Step();
+    EXPECT_EQ(assets.decodes, 8);
+    EXPECT_GT(assets.mostDecodingAtOnce, 1);
+    EXPECT_LE(assets.mostDecodingAtOnce, static_cast<int>(engine::TextureCache::kMostDecodingAhead) + 1);
+    ASSERT_EQ(renderer.textures.size(), 8U);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(std::count_if(renderer.textures.begin(), renderer.textures.end(),
+                                [&](const auto& texture) {
+                                    return texture.second == std::pair{40 + i, 56};
+                                }),
+                  1)
+            << i;
+    }
+    // Shown again, nothing is decoded again.
+    App().Redraw();
+    Step();
+    EXPECT_EQ(assets.decodes, 8);
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(PainterTest, ABackdropDrawnSmallerIsHeldAtItsShownSizeAndWholeOnlyWhileItIsShownLarger) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <string>
+#include <thread>
 
 #include "base/Strings.h"
 #include "engine/assets/AssetStore.h"
@@ -25,6 +28,12 @@ public:
     std::optional<std::string> Text(std::string_view path) const override { return Find(texts_, path); }
     std::optional<engine::Image> LoadImage(std::string_view path) const override {
         ++decodes;
+        // Pictures may decode on other threads: how many at once is kept.
+        const int now = ++decodingNow;
+        for (int most = mostDecodingAtOnce; now > most && !mostDecodingAtOnce.compare_exchange_weak(most, now);) {
+        }
+        if (decodeTime.count() > 0) std::this_thread::sleep_for(decodeTime);
+        --decodingNow;
         return Find(images_, path);
     }
     /// Like the packed store, tells an image's size without decoding it when `sizesKnown` is set.
@@ -37,13 +46,17 @@ public:
 
     bool sizesKnown = false;
     /// The images handed out so far.
-    mutable int decodes = 0;
+    mutable std::atomic<int> decodes = 0;
+    /// How long each image takes to decode, and the most that decoded at the same time.
+    std::chrono::milliseconds decodeTime{0};
+    mutable std::atomic<int> mostDecodingAtOnce = 0;
     std::optional<std::vector<engine::SpriteInfo>> Atlas(std::string_view path) const override {
         return Find(atlases_, path);
     }
     std::optional<std::filesystem::path> SoundFile(std::string_view) const override { return std::nullopt; }
 
 private:
+    mutable std::atomic<int> decodingNow = 0;
     template <class Map>
     static std::optional<typename Map::mapped_type> Find(const Map& map, std::string_view path) {
         const auto found = map.find(base::ToLower(path));
