@@ -18,8 +18,8 @@ constexpr std::string_view kUsage =
   cloudstair-bench [benchmark options]   runs the benchmarks (--benchmark_list_tests lists them, and
                                          --benchmark_filter=REGEX picks some)
   cloudstair-bench --soak HOURS          fights six against six for HOURS of game time on the stepped clock and
-                                         prints the client's resident memory each hour (the server runs as a
-                                         process of its own)
+                                         prints the client's resident memory each hour, the median of its
+                                         minutes (the server runs as a process of its own)
   cloudstair-bench --every-page MINUTES  opens every page and sub-page once in a window on the display, then
                                          fights on the battle tab for MINUTES of game time, and prints where the
                                          resident memory is

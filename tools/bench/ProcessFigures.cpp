@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include <SDL.h>
 #include <ft2build.h>
@@ -18,6 +19,7 @@
 #include "engine/assets/PackedAssetStore.h"
 #include "engine/device/Window.h"
 #include "engine/frame/Application.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/text/FreeTypeTextEngine.h"
 #include "startup/GameClient.h"
 #include "tools/bench/BenchClient.h"
@@ -69,16 +71,18 @@ private:
     std::unordered_map<engine::TextureId, std::size_t> sizes_;
 };
 
-/// Where the resident memory is: the kernel's count, the textures, and the heap's blocks in use and free.
-void PrintMemory(const std::string& when, const TextureCount& textures) {
+/// Where the resident memory is: the kernel's count, the textures, the renderer's resized copies of them, and the
+/// heap's blocks in use and free.
+void PrintMemory(const std::string& when, const TextureCount& textures, BenchClient& client) {
     const struct mallinfo2 heap = mallinfo2();
     constexpr double kMiB = 1024.0 * 1024.0;
+    const auto* renderer = dynamic_cast<const engine::SdlRenderer*>(&client.RealRenderer());
     std::printf(
-        "%s: %.1f MiB resident (%.1f anonymous, %.1f of files); %zu textures of %.1f MiB; heap %.1f MiB in "
-        "use, %.1f free, %.1f in big blocks of their own\n",
+        "%s: %.1f MiB resident (%.1f anonymous, %.1f of files); %zu textures of %.1f MiB, resized copies of %.1f; "
+        "heap %.1f MiB in use, %.1f free, %.1f in big blocks of their own\n",
         when.c_str(), ResidentMiB(), StatusMiB("RssAnon"), StatusMiB("RssFile"), textures.Count(), textures.MiB(),
-        static_cast<double>(heap.uordblks) / kMiB, static_cast<double>(heap.fordblks) / kMiB,
-        static_cast<double>(heap.hblkhd) / kMiB);
+        renderer ? static_cast<double>(renderer->FittedBytes()) / kMiB : 0.0, static_cast<double>(heap.uordblks) / kMiB,
+        static_cast<double>(heap.fordblks) / kMiB, static_cast<double>(heap.hblkhd) / kMiB);
     std::fflush(stdout);
 }
 
@@ -90,16 +94,17 @@ int EveryPageThenIdle(double minutes) {
     client.ReachHome();
     engine::Application& app = client.App();
     app.Step(30 * app.TargetFrameRate());
-    PrintMemory("on the home screen", textures);
+    PrintMemory("on the home screen", textures, client);
     OpenEveryPageOnce(client);
-    PrintMemory("after every page", textures);
+    PrintMemory("after every page", textures, client);
     const auto frames = static_cast<long long>(minutes * 60 * app.TargetFrameRate());
     double peak = 0;
     for (long long frame = 0; frame < frames; ++frame) {
         app.Step();
         if (frame % 300 == 0) peak = std::max(peak, ResidentMiB());
         if ((frame + 1) % (60LL * app.TargetFrameRate()) == 0) {
-            PrintMemory("idle fights, minute " + std::to_string((frame + 1) / (60 * app.TargetFrameRate())), textures);
+            PrintMemory("idle fights, minute " + std::to_string((frame + 1) / (60 * app.TargetFrameRate())), textures,
+                        client);
         }
     }
     Figure("resident_after_pages_mib", ResidentMiB());
@@ -107,16 +112,35 @@ int EveryPageThenIdle(double minutes) {
     return 0;
 }
 
+namespace {
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+}  // namespace
+
 int SoakMemory(double hours) {
     // The server runs as a process of its own, as it does beside the game, so that this process is the client alone.
     BenchClient client(nullptr, BenchClient::ServerPlace::OwnProcess);
     client.ReachHome();
     client.FieldSixHeroes();
     engine::Application& app = client.App();
-    const int framesAnHour = 3600 * app.TargetFrameRate();
+    const int framesAMinute = 60 * app.TargetFrameRate();
+    const int framesAnHour = 60 * framesAMinute;
+    // A reading swings by a few MiB with the moment of the fight that it falls on (the effects of the heroes who are
+    // casting, the copies of what is on the screen): each hour is told by the median of its minutes' readings, and
+    // growth is the last hour's median against the first's.
+    std::vector<double> resident;
+    std::vector<double> inUse;
     double peak = 0;
     double firstHour = 0;
     double last = 0;
+    double firstHeap = 0;
+    double lastHeap = 0;
     long long fights = 0;
     const auto total = static_cast<long long>(hours * framesAnHour);
     for (long long frame = 0; frame < total; ++frame) {
@@ -127,18 +151,33 @@ int SoakMemory(double hours) {
         // Textures are made and freed on every frame; the surface's pixels need filling only now and then.
         client.Tap().SetRasterising(frame % (10 * app.TargetFrameRate()) == 0);
         app.Step();
-        if ((frame + 1) % framesAnHour == 0) {
-            last = ResidentMiB();
-            if (firstHour == 0) firstHour = last;
-            std::printf("hour %lld: %.1f MiB resident (%.1f MiB anonymous, %.1f MiB of files), %lld fights\n",
-                        (frame + 1) / framesAnHour, last, StatusMiB("RssAnon"), StatusMiB("RssFile"), fights);
-            std::fflush(stdout);
+        if ((frame + 1) % framesAMinute == 0) {
+            resident.push_back(ResidentMiB());
+            inUse.push_back(static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0));
+            peak = std::max(peak, resident.back());
         }
-        if (frame % 3000 == 0) peak = std::max(peak, ResidentMiB());
+        if ((frame + 1) % framesAnHour == 0) {
+            last = Median(resident);
+            lastHeap = Median(inUse);
+            if (firstHour == 0) {
+                firstHour = last;
+                firstHeap = lastHeap;
+            }
+            const auto [low, high] = std::minmax_element(resident.begin(), resident.end());
+            std::printf(
+                "hour %lld: %.1f MiB resident, the median of its minutes (%.1f to %.1f; now %.1f anonymous, "
+                "%.1f of files), heap %.1f MiB in use, %lld fights\n",
+                (frame + 1) / framesAnHour, last, *low, *high, StatusMiB("RssAnon"), StatusMiB("RssFile"), lastHeap,
+                fights);
+            std::fflush(stdout);
+            resident.clear();
+            inUse.clear();
+        }
     }
     peak = std::max(peak, ResidentMiB());
     Figure("resident_peak_mib", peak);
     Figure("resident_growth_mib", last - firstHour);
+    Figure("heap_growth_mib", lastHeap - firstHeap);
     Figure("fights", static_cast<double>(fights));
     return 0;
 }

@@ -136,16 +136,19 @@ void TextureCache::Clear() {
 }
 
 TextureId TextureCache::Upload(Renderer& renderer, Texture& texture, std::optional<std::pair<int, int>> shown) {
-    if (const auto found = keptWhole_.find(&texture); found != keptWhole_.end() && found->second.expired()) {
+    if (const auto found = keptWhole_.find(&texture); found != keptWhole_.end() && found->second.texture.expired()) {
         keptWhole_.erase(found);
     }
     if (const auto found = uploaded_.find(&texture); found != uploaded_.end()) {
         const Uploaded& uploaded = found->second;
         if (!uploaded.texture.expired()) {
-            if (!uploaded.shrunk || !shown || *shown == std::pair{uploaded.width, uploaded.height}) return uploaded.id;
-            // Shown at a second size: held whole from now on, and what drew the smaller copy is built again. This
-            // frame may still draw it; it goes at the frame's end.
-            keptWhole_[&texture] = uploaded.texture;
+            // Shown no larger than the copy held, it is drawn from that copy.
+            if (!uploaded.shrunk || !shown || (shown->first <= uploaded.width && shown->second <= uploaded.height)) {
+                return uploaded.id;
+            }
+            // Shown larger: held whole, and what drew the smaller copy is built again. This frame may still draw it;
+            // it goes at the frame's end.
+            KeepWhole(texture, uploaded.texture);
             freed_.insert(uploaded.id);
             ++freeings_;
             retired_.push_back(uploaded.id);
@@ -220,6 +223,44 @@ bool TextureCache::UsesFreed(const Mesh& mesh, unsigned long long& seen) const {
                        [&](const MeshVertex& vertex) { return freed_.contains(vertex.texture); });
 }
 
+void TextureCache::KeepWhole(const Texture& texture, const std::weak_ptr<Texture>& holder) {
+    bool forGood = false;
+    if (const auto found = shrunkAgain_.find(&texture); found != shrunkAgain_.end()) {
+        forGood = !found->second.first.expired() && frame_ - found->second.second <= kWholeFrames;
+        shrunkAgain_.erase(found);
+    }
+    keptWhole_[&texture] = {holder, frame_, forGood};
+}
+
+void TextureCache::ShrinkKeptWhole() {
+    std::erase_if(shrunkAgain_, [](const auto& entry) { return entry.second.first.expired(); });
+    for (auto it = keptWhole_.begin(); it != keptWhole_.end();) {
+        const KeptWhole& kept = it->second;
+        if (kept.texture.expired()) {
+            it = keptWhole_.erase(it);
+            continue;
+        }
+        const auto uploaded = uploaded_.find(it->first);
+        // A whole copy that nothing draws now is left to go as any undrawn picture does, or to be drawn whole again
+        // when its page shows again.
+        const bool drawn = uploaded != uploaded_.end() && frame_ - drawnAt_[uploaded->second.id] <= 1;
+        if (kept.forGood || frame_ - kept.since < kWholeFrames || (uploaded != uploaded_.end() && !drawn)) {
+            ++it;
+            continue;
+        }
+        // The whole copy goes at the end of the next frame, whose graphics are built again first and ask for the
+        // picture at the sizes they show it at.
+        if (uploaded != uploaded_.end()) {
+            freed_.insert(uploaded->second.id);
+            ++freeings_;
+            retired_.push_back(uploaded->second.id);
+            uploaded_.erase(uploaded);
+        }
+        shrunkAgain_[it->first] = {kept.texture, frame_};
+        it = keptWhole_.erase(it);
+    }
+}
+
 void TextureCache::Free(Renderer& renderer, const Uploaded& uploaded) {
     renderer.DestroyTexture(uploaded.id);
     drawnAt_.erase(uploaded.id);
@@ -246,6 +287,7 @@ void TextureCache::EndFrame(Renderer& renderer) {
 
 void TextureCache::Collect(Renderer& renderer) {
     std::erase_if(made_, [](const auto& entry) { return entry.second.expired(); });
+    ShrinkKeptWhole();
     for (auto it = uploaded_.begin(); it != uploaded_.end();) {
         const Uploaded& uploaded = it->second;
         const bool gone = uploaded.texture.expired();

@@ -89,8 +89,9 @@ public:
 
     /// The renderer's copy of `texture`, made on first use. `shown` is the pixel size at which the whole picture is
     /// drawn, where the caller knows it: a picture from the asset store as big as a backdrop that is drawn smaller is
-    /// held at that size, so that drawing it is a plain copy and no resized copy is held beside it. Drawn at another
-    /// size later (the window was resized, or another graphic draws it too), it is held whole from then on.
+    /// held at that size, so that drawing it is a plain copy and no resized copy is held beside it. Drawn smaller than
+    /// that later, it is drawn from that copy; drawn larger (the window grew, or another graphic shows it bigger), it
+    /// is held whole for a while (see kWholeFrames).
     TextureId Upload(Renderer& renderer, Texture& texture, std::optional<std::pair<int, int>> shown = std::nullopt);
     /// Starts decoding `texture` on another thread when it comes from the asset store and has no copy on the renderer
     /// yet, so that its upload in this frame waits only for what is left of the decoding. What no upload took by the
@@ -122,6 +123,11 @@ public:
     /// of a tab left costs as much as a dozen effects, and is decoded again in the frame that shows its tab.
     static constexpr unsigned long long kIdleBackdropFrames = 300;
     static constexpr long long kBackdropPixels = 640LL * 1136;
+    /// Drawn frames after which a backdrop held whole because it was shown larger is held at the size it is shown at
+    /// again: the page that showed it so has mostly closed by then, and the whole picture with the resized copy drawn
+    /// from it costs as much as two backdrops more. The graphics on the screen then ask for it anew; when they show it
+    /// larger again within as many frames, it stays whole while it lives.
+    static constexpr unsigned long long kWholeFrames = 300;
 
 private:
     struct Uploaded {
@@ -135,6 +141,10 @@ private:
     };
 
     void Free(Renderer& renderer, const Uploaded& uploaded);
+    /// Holds `texture` whole from now on, as it was shown larger than its copy.
+    void KeepWhole(const Texture& texture, const std::weak_ptr<Texture>& holder);
+    /// Lets the backdrops held whole for long enough go back to the size they are shown at.
+    void ShrinkKeptWhole();
     /// The pixels of `texture` decoded ahead, or decoded now.
     std::optional<Image> PixelsOf(Texture& texture);
 
@@ -163,8 +173,17 @@ private:
     std::unordered_map<std::string, std::weak_ptr<Texture>> made_;
     std::unordered_map<std::string, std::vector<std::shared_ptr<const Sprite>>> atlases_;
     std::unordered_map<const Texture*, Uploaded> uploaded_;
-    /// Pictures shown at more than one size, which are held whole while they live.
-    std::unordered_map<const Texture*, std::weak_ptr<Texture>> keptWhole_;
+    /// Pictures shown larger than the copy first made of them, which are held whole.
+    struct KeptWhole {
+        std::weak_ptr<Texture> texture;
+        /// The drawn frame from which it was held whole.
+        unsigned long long since = 0;
+        /// Shown larger again soon after it went back to its shown size: whole while it lives.
+        bool forGood = false;
+    };
+    std::unordered_map<const Texture*, KeptWhole> keptWhole_;
+    /// The drawn frame in which a picture held whole went back to the size it is shown at.
+    std::unordered_map<const Texture*, std::pair<std::weak_ptr<Texture>, unsigned long long>> shrunkAgain_;
     /// Copies replaced in this frame, freed at its end.
     std::vector<TextureId> retired_;
     /// The drawn frame in which each copy was last drawn or made.

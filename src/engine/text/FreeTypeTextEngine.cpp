@@ -165,6 +165,8 @@ struct FreeTypeTextEngine::GlyphPages {
         int shelfHeight = 0;
         /// Drawn frames since a shown graphic last drew from this page.
         int unshownFrames = 0;
+        /// Drawn frames in a row in which shown graphics drew from this page.
+        int shownFrames = 0;
     };
     std::vector<Page> pages;
     std::unordered_map<std::uint64_t, CachedGlyph> glyphs;
@@ -173,6 +175,13 @@ struct FreeTypeTextEngine::GlyphPages {
     /// Frames ended since the pages were last given up. Right after that every text is laid out again, and a frame
     /// that needs more than the limit for that keeps its pages rather than giving them up every frame.
     int framesSinceGivenUp = 2;
+    /// Drawn frames in a row with every page shown, after which the glyphs are gathered onto as few pages as the
+    /// screen needs.
+    int gatherAfter = kGatherFrames;
+    /// The number of pages when they were last given up to be gathered, until the screen has been laid out again.
+    std::size_t pagesBeforeGathering = 0;
+    /// The number of pages that the screen still needed after a gathering that gained nothing, or 0.
+    std::size_t pagesNeeded = 0;
 };
 
 struct FreeTypeTextEngine::Shaped {
@@ -313,7 +322,7 @@ const FreeTypeTextEngine::CachedGlyph* FreeTypeTextEngine::Rasterise(Renderer& r
     }
     if (!page || page->y + height > kPageHeight) {
         const std::vector<std::uint32_t> empty(static_cast<std::size_t>(kPageWidth) * kPageHeight, 0x00FFFFFFU);
-        pages.pages.push_back({renderer.CreateTexture(kPageWidth, kPageHeight, empty, true), 0, 0, 0, 0});
+        pages.pages.push_back({renderer.CreateTexture(kPageWidth, kPageHeight, empty, true), 0, 0, 0, 0, 0});
         page = &pages.pages.back();
     }
 
@@ -360,14 +369,38 @@ void FreeTypeTextEngine::EndFrame(Renderer& renderer, std::span<const TextureId>
     pages.retired.clear();
     if (pages.framesSinceGivenUp < 2) ++pages.framesSinceGivenUp;
     bool stale = false;
+    int shownFrames = std::numeric_limits<int>::max();
     for (GlyphPages::Page& page : pages.pages) {
         const bool drawn = std::find(shown.begin(), shown.end(), page.texture) != shown.end();
         page.unshownFrames = drawn ? 0 : page.unshownFrames + 1;
+        page.shownFrames = drawn ? std::min(page.shownFrames + 1, 16 * kGatherFrames) : 0;
         stale = stale || page.unshownFrames >= kUnshownPageFrames;
+        shownFrames = std::min(shownFrames, page.shownFrames);
     }
     // The texts on the screen are laid out again in the next frame, which still draws from these pages until then;
     // they go at the end of it.
-    if (stale && pages.pages.size() > 1 && pages.framesSinceGivenUp >= 2) GiveUp(pages);
+    if (stale && pages.pages.size() > 1 && pages.framesSinceGivenUp >= 2) {
+        pages.pagesBeforeGathering = 0;
+        GiveUp(pages);
+        return;
+    }
+    if (pages.framesSinceGivenUp < 2) return;
+    if (pages.pagesBeforeGathering > 0) {
+        // The screen has been laid out again since the gathering: a gathering that gained nothing is tried again
+        // later, and later still each time, while the screen goes on needing that many pages.
+        const bool gained = pages.pages.size() < pages.pagesBeforeGathering;
+        pages.gatherAfter = gained ? kGatherFrames : std::min(2 * pages.gatherAfter, 4 * kGatherFrames);
+        pages.pagesNeeded = gained ? 0 : pages.pages.size();
+        pages.pagesBeforeGathering = 0;
+    } else if (pages.pagesNeeded > 0 && pages.pages.size() > pages.pagesNeeded) {
+        pages.gatherAfter = kGatherFrames;
+        pages.pagesNeeded = 0;
+    }
+    // Only a screen that has stayed as it is gathers: while pages open and close, the glyph pages that show change.
+    if (pages.pages.size() > 1 && shownFrames >= pages.gatherAfter) {
+        pages.pagesBeforeGathering = pages.pages.size();
+        GiveUp(pages);
+    }
 }
 
 }  // namespace engine

@@ -28,7 +28,9 @@ std::optional<FontFiles> FindGameFont();
 /// when a frame needs a page beyond the limit (as while a window is being resized, each size bringing its own glyphs),
 /// all glyphs are given up and the texts lay themselves out again; the pages go at the end of that frame, once
 /// nothing draws from them. The same happens when one of several pages has not been on the screen for a while (it
-/// holds the glyphs of pages that were closed), so that what is shown comes to lie on as few pages as it needs.
+/// holds the glyphs of pages that were closed), and when every one of several pages has shown for longer (the numbers
+/// of a fight that changed while a page was open lie among that page's glyphs), so that what is shown comes to lie on
+/// as few pages as it needs.
 class FreeTypeTextEngine final : public TextEngine {
 public:
     /// Finds the game's font; throws DeviceError, with a message for the player, when it is not installed.
@@ -52,6 +54,10 @@ public:
     /// Drawn frames (ten seconds of a fight) after which a page that none of them showed, while there are others, has
     /// the glyphs given up and laid out anew.
     static constexpr int kUnshownPageFrames = 300;
+    /// Drawn frames (half a minute of a fight) in a row in which every one of several pages showed, after which the
+    /// glyphs are given up and the texts on the screen laid out anew on as few pages as they need. When that needed as
+    /// many pages again, the next try waits twice as long, up to four times, until the screen needs more pages.
+    static constexpr int kGatherFrames = 900;
 
 private:
     struct Face;

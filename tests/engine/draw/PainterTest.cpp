@@ -225,32 +225,55 @@ TEST_F(PainterTest, PicturesThatOneFrameShowsFirstDecodeTogether) {
     EXPECT_TRUE(log.Errors().empty());
 }
 
-TEST_F(PainterTest, ABackdropDrawnSmallerIsHeldAtItsShownSizeUntilItIsShownAtAnother) {
+TEST_F(PainterTest, ABackdropDrawnSmallerIsHeldAtItsShownSizeAndWholeOnlyWhileItIsShownLarger) {
     assets.sizesKnown = true;
     assets.AddImage("textures/scene", 720, 1280);
     GameObject& page = CanvasRoot("page", "Default", 0);
     GameObject& scene = page.AddChild("scene");
     scene.SetAnchors({0, 0}, {1, 1});
     scene.Add<engine::TextureImage>().SetTexture(App().Textures().Load("textures/scene"));
+    const auto drawnFrames = [&](unsigned long long frames) {
+        for (unsigned long long frame = 0; frame < frames; ++frame) {
+            App().Redraw();
+            Step();
+            // The frame in which a copy is replaced still draws the old one, which goes at its end.
+            if (frame == 0) continue;
+            for (const auto& draw : renderer.draws) ASSERT_TRUE(renderer.textures.contains(draw.texture)) << frame;
+        }
+    };
+    const auto heldAs = [&](std::pair<int, int> size) {
+        return renderer.textures.size() == 1 && renderer.textures.begin()->second == size;
+    };
     Step();
-    ASSERT_EQ(renderer.textures.size(), 1U);
-    EXPECT_EQ(renderer.textures.begin()->second, (std::pair{640, 1136})) << "one copy, at the screen's size";
+    EXPECT_TRUE(heldAs({640, 1136})) << "one copy, at the screen's size";
     EXPECT_EQ(assets.decodes, 1);
 
-    // A second graphic draws it at half the size: from then on it is held whole. The frame in which that happens still
-    // draws the smaller copy, which goes at its end; the frames after it draw only the whole one.
+    // A second graphic that shows it smaller draws from the same copy.
     GameObject& small = page.AddChild("small");
     small.SetSizeDelta({320, 568});
     small.Add<engine::TextureImage>().SetTexture(App().Textures().Load("textures/scene"));
-    for (int frame = 0; frame < 3; ++frame) {
-        App().Redraw();
-        Step();
-        if (frame == 0) continue;
-        for (const auto& draw : renderer.draws) EXPECT_TRUE(renderer.textures.contains(draw.texture)) << frame;
-    }
-    ASSERT_EQ(renderer.textures.size(), 1U);
-    EXPECT_EQ(renderer.textures.begin()->second, (std::pair{720, 1280}));
-    EXPECT_EQ(renderer.draws.size(), 1U) << "both from the one whole copy";
+    drawnFrames(3);
+    EXPECT_TRUE(heldAs({640, 1136}));
+    EXPECT_EQ(assets.decodes, 1);
+
+    // Shown larger than that copy, it is held whole, and both draw from the whole one...
+    GameObject& large = page.AddChild("large");
+    large.SetSizeDelta({700, 1250});
+    large.Add<engine::TextureImage>().SetTexture(App().Textures().Load("textures/scene"));
+    drawnFrames(3);
+    EXPECT_TRUE(heldAs({720, 1280}));
+    EXPECT_EQ(assets.decodes, 2);
+    // ... until the larger one has gone for a while: then it is held at its shown size again.
+    large.SetActive(false);
+    drawnFrames(engine::TextureCache::kWholeFrames + 3);
+    EXPECT_TRUE(heldAs({640, 1136}));
+    EXPECT_EQ(assets.decodes, 3);
+    // Shown larger again soon after that, as by two graphics on one screen, it stays whole while it lives.
+    large.SetActive(true);
+    drawnFrames(3 * engine::TextureCache::kWholeFrames);
+    EXPECT_TRUE(heldAs({720, 1280}));
+    EXPECT_EQ(assets.decodes, 4) << "not decoded again and again";
+
     // A picture smaller than a backdrop is held as it is.
     assets.AddImage("textures/icon", 200, 200);
     small.Get<engine::TextureImage>()->SetTexture(App().Textures().Load("textures/icon"));
@@ -261,6 +284,7 @@ TEST_F(PainterTest, ABackdropDrawnSmallerIsHeldAtItsShownSizeUntilItIsShownAtAno
                                 return texture.second == std::pair{200, 200};
                             }),
               1);
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(PainterTest, NineSlicesKeepTheirCornersAndLeaveNoSeams) {

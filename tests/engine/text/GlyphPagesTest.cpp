@@ -112,5 +112,60 @@ TEST(GlyphPagesTest, PagesThatNoLongerShowAreGivenUpAndWhatShowsComesToLieOnOne)
     EXPECT_EQ(glyphsDrawn(), 12U + 5 * 36U);
 }
 
+TEST(GlyphPagesTest, GlyphsThatShowOnEveryOneOfSeveralPagesAreGatheredOntoAsFewAsTheScreenNeeds) {
+    const auto text = FreeTypeTextEngine::Open();
+    CheckingRenderer renderer;
+    renderer.SetViewport(720, 1280);
+    base::Clock clock;
+    Application app({nullptr, &renderer, text.get(), nullptr, &clock});
+    const std::string line = "云阶之上灵气氤氲弟子闭关修炼突破筑基金丹元婴化神渡劫飞升仙门宗派长老护法";
+    std::vector<Text*> labels;
+    for (int i = 0; i < 6; ++i) {
+        GameObject& row = app.GetScene().Create("row" + std::to_string(i));
+        row.SetAnchors({0, 0}, {1, 0});
+        row.SetPivot({0, 0});
+        row.SetAnchoredPosition({0, 40.0F + 200.0F * static_cast<float>(i)});
+        row.SetSizeDelta({0, 190});
+        Text& label = row.Add<Text>();
+        label.SetFontSize(i == 0 ? 20.0F : 44.0F + 4.0F * static_cast<float>(i));
+        label.SetText(i == 0 ? line.substr(0, 3 * 12) : line);
+        labels.push_back(&label);
+    }
+    GameObject& mover = app.GetScene().Create("mover");
+    mover.SetSizeDelta({10, 10});
+    mover.Add<SpriteImage>().SetColor({1, 0, 0, 1});
+    int frame = 0;
+    const auto run = [&](int frames) {
+        for (int i = 0; i < frames; ++i, ++frame) {
+            mover.SetAnchoredPosition({static_cast<float>(frame % 100), 0});
+            app.Step();
+        }
+    };
+    app.Step();
+    ASSERT_EQ(renderer.textures.size(), 2U);
+
+    // All of it shown needs both pages: gathering gains nothing, and is tried again ever more rarely.
+    const unsigned long long before = text->GlyphGeneration();
+    run(6 * FreeTypeTextEngine::kGatherFrames + 10);
+    EXPECT_EQ(text->GlyphGeneration() - before, 2U) << "after one wait, then one twice as long";
+    EXPECT_EQ(renderer.textures.size(), 2U);
+
+    // The small row's new characters go on the second page, so that each page keeps showing some glyphs.
+    for (std::size_t i = 1; i < labels.size(); ++i) labels[i]->Owner().SetActive(false);
+    labels[0]->SetText(line.substr(0, 3 * 12) + "长生久视");
+    run(FreeTypeTextEngine::kUnshownPageFrames + 10);
+    ASSERT_EQ(renderer.textures.size(), 2U);
+    run(8 * FreeTypeTextEngine::kGatherFrames);
+    EXPECT_EQ(renderer.textures.size(), 1U) << "what shows fits on one page";
+    EXPECT_EQ(renderer.missing, 0);
+    renderer.draws.clear();
+    app.GetPainter().Draw(renderer, true);
+    std::size_t glyphs = 0;
+    for (const auto& draw : renderer.draws) {
+        if (draw.texture != kNoTexture) glyphs += draw.indices.size() / 6;
+    }
+    EXPECT_EQ(glyphs, 16U);
+}
+
 }  // namespace
 }  // namespace engine
