@@ -22,12 +22,47 @@ public:
     int missing = 0;
 };
 
+const std::string kLine = "云阶之上灵气氤氲弟子闭关修炼突破筑基金丹元婴化神渡劫飞升仙门宗派长老护法";
+
+/// Six rows of big glyphs of many characters, which fill more than one glyph page, the first row alone fitting on one,
+/// and a block that moves in every frame, as a fight does, so that frames are drawn.
+struct RowsOverSeveralPages {
+    explicit RowsOverSeveralPages(Application& app) {
+        for (int i = 0; i < 6; ++i) {
+            GameObject& row = app.GetScene().Create("row" + std::to_string(i));
+            row.SetAnchors({0, 0}, {1, 0});
+            row.SetPivot({0, 0});
+            row.SetAnchoredPosition({0, 40.0F + 200.0F * static_cast<float>(i)});
+            row.SetSizeDelta({0, 190});
+            Text& label = row.Add<Text>();
+            label.SetFontSize(i == 0 ? 20.0F : 44.0F + 4.0F * static_cast<float>(i));
+            label.SetText(i == 0 ? kLine.substr(0, 3 * 12) : kLine);
+            labels.push_back(&label);
+        }
+        mover = &app.GetScene().Create("mover");
+        mover->SetSizeDelta({10, 10});
+        mover->Add<SpriteImage>().SetColor({1, 0, 0, 1});
+    }
+    std::vector<Text*> labels;
+    GameObject* mover = nullptr;
+};
+
+/// The glyphs that a whole redraw draws from glyph pages.
+std::size_t GlyphsDrawn(Application& app, test::RecordingRenderer& renderer) {
+    renderer.draws.clear();
+    app.GetPainter().Draw(renderer, true);
+    std::size_t glyphs = 0;
+    for (const auto& draw : renderer.draws) {
+        if (draw.texture != kNoTexture) glyphs += draw.indices.size() / 6;
+    }
+    return glyphs;
+}
+
 TEST(GlyphPagesTest, ResizingTheWindowContinuouslyKeepsTheGlyphPagesBounded) {
     const auto text = FreeTypeTextEngine::Open();
     CheckingRenderer renderer;
     base::Clock clock;
     Application app({nullptr, &renderer, text.get(), nullptr, &clock});
-    const std::string line = "云阶之上灵气氤氲弟子闭关修炼突破筑基金丹元婴化神渡劫飞升仙门宗派长老护法";
     int characters = 0;
     for (int i = 0; i < 6; ++i) {
         GameObject& row = app.GetScene().Create("row" + std::to_string(i));
@@ -37,7 +72,7 @@ TEST(GlyphPagesTest, ResizingTheWindowContinuouslyKeepsTheGlyphPagesBounded) {
         row.SetSizeDelta({0, 140});
         Text& label = row.Add<Text>();
         label.SetFontSize(20.0F + 4.0F * static_cast<float>(i));
-        label.SetText(line);
+        label.SetText(kLine);
         characters += 36;
     }
 
@@ -64,52 +99,26 @@ TEST(GlyphPagesTest, PagesThatNoLongerShowAreGivenUpAndWhatShowsComesToLieOnOne)
     renderer.SetViewport(720, 1280);
     base::Clock clock;
     Application app({nullptr, &renderer, text.get(), nullptr, &clock});
-    // Big glyphs of many characters fill more than one page; the first row alone fits on one.
-    const std::string line = "云阶之上灵气氤氲弟子闭关修炼突破筑基金丹元婴化神渡劫飞升仙门宗派长老护法";
-    std::vector<GameObject*> rows;
-    for (int i = 0; i < 6; ++i) {
-        GameObject& row = app.GetScene().Create("row" + std::to_string(i));
-        row.SetAnchors({0, 0}, {1, 0});
-        row.SetPivot({0, 0});
-        row.SetAnchoredPosition({0, 40.0F + 200.0F * static_cast<float>(i)});
-        row.SetSizeDelta({0, 190});
-        Text& label = row.Add<Text>();
-        label.SetFontSize(i == 0 ? 20.0F : 44.0F + 4.0F * static_cast<float>(i));
-        label.SetText(i == 0 ? line.substr(0, 3 * 12) : line);
-        rows.push_back(&row);
-    }
-    // A block that moves in every frame, as a fight does, so that frames are drawn.
-    GameObject& mover = app.GetScene().Create("mover");
-    mover.SetSizeDelta({10, 10});
-    mover.Add<SpriteImage>().SetColor({1, 0, 0, 1});
+    const RowsOverSeveralPages rows(app);
     app.Step();
     ASSERT_GT(renderer.textures.size(), 1U);
     const unsigned long long generation = text->GlyphGeneration();
 
-    for (std::size_t i = 1; i < rows.size(); ++i) rows[i]->SetActive(false);
+    for (std::size_t i = 1; i < rows.labels.size(); ++i) rows.labels[i]->Owner().SetActive(false);
     for (int frame = 0; frame < FreeTypeTextEngine::kUnshownPageFrames + 5; ++frame) {
-        mover.SetAnchoredPosition({static_cast<float>(frame % 100), 0});
+        rows.mover->SetAnchoredPosition({static_cast<float>(frame % 100), 0});
         app.Step();
     }
     EXPECT_EQ(renderer.textures.size(), 1U) << "the row that shows lies on one page";
     EXPECT_GT(text->GlyphGeneration(), generation);
     EXPECT_EQ(renderer.missing, 0);
-    const auto glyphsDrawn = [&] {
-        renderer.draws.clear();
-        app.GetPainter().Draw(renderer, true);
-        std::size_t glyphs = 0;
-        for (const auto& draw : renderer.draws) {
-            if (draw.texture != kNoTexture) glyphs += draw.indices.size() / 6;
-        }
-        return glyphs;
-    };
-    EXPECT_EQ(glyphsDrawn(), 12U);
+    EXPECT_EQ(GlyphsDrawn(app, renderer), 12U);
     // Shown again, the other rows are laid out anew on pages of their own.
-    for (GameObject* row : rows) row->SetActive(true);
+    for (Text* label : rows.labels) label->Owner().SetActive(true);
     app.Step(2);
     EXPECT_GT(renderer.textures.size(), 1U);
     EXPECT_EQ(renderer.missing, 0);
-    EXPECT_EQ(glyphsDrawn(), 12U + 5 * 36U);
+    EXPECT_EQ(GlyphsDrawn(app, renderer), 12U + 5 * 36U);
 }
 
 TEST(GlyphPagesTest, GlyphsThatShowOnEveryOneOfSeveralPagesAreGatheredOntoAsFewAsTheScreenNeeds) {
@@ -118,26 +127,11 @@ TEST(GlyphPagesTest, GlyphsThatShowOnEveryOneOfSeveralPagesAreGatheredOntoAsFewA
     renderer.SetViewport(720, 1280);
     base::Clock clock;
     Application app({nullptr, &renderer, text.get(), nullptr, &clock});
-    const std::string line = "云阶之上灵气氤氲弟子闭关修炼突破筑基金丹元婴化神渡劫飞升仙门宗派长老护法";
-    std::vector<Text*> labels;
-    for (int i = 0; i < 6; ++i) {
-        GameObject& row = app.GetScene().Create("row" + std::to_string(i));
-        row.SetAnchors({0, 0}, {1, 0});
-        row.SetPivot({0, 0});
-        row.SetAnchoredPosition({0, 40.0F + 200.0F * static_cast<float>(i)});
-        row.SetSizeDelta({0, 190});
-        Text& label = row.Add<Text>();
-        label.SetFontSize(i == 0 ? 20.0F : 44.0F + 4.0F * static_cast<float>(i));
-        label.SetText(i == 0 ? line.substr(0, 3 * 12) : line);
-        labels.push_back(&label);
-    }
-    GameObject& mover = app.GetScene().Create("mover");
-    mover.SetSizeDelta({10, 10});
-    mover.Add<SpriteImage>().SetColor({1, 0, 0, 1});
+    const RowsOverSeveralPages rows(app);
     int frame = 0;
     const auto run = [&](int frames) {
         for (int i = 0; i < frames; ++i, ++frame) {
-            mover.SetAnchoredPosition({static_cast<float>(frame % 100), 0});
+            rows.mover->SetAnchoredPosition({static_cast<float>(frame % 100), 0});
             app.Step();
         }
     };
@@ -151,20 +145,14 @@ TEST(GlyphPagesTest, GlyphsThatShowOnEveryOneOfSeveralPagesAreGatheredOntoAsFewA
     EXPECT_EQ(renderer.textures.size(), 2U);
 
     // The small row's new characters go on the second page, so that each page keeps showing some glyphs.
-    for (std::size_t i = 1; i < labels.size(); ++i) labels[i]->Owner().SetActive(false);
-    labels[0]->SetText(line.substr(0, 3 * 12) + "长生久视");
+    for (std::size_t i = 1; i < rows.labels.size(); ++i) rows.labels[i]->Owner().SetActive(false);
+    rows.labels[0]->SetText(kLine.substr(0, 3 * 12) + "长生久视");
     run(FreeTypeTextEngine::kUnshownPageFrames + 10);
     ASSERT_EQ(renderer.textures.size(), 2U);
     run(8 * FreeTypeTextEngine::kGatherFrames);
     EXPECT_EQ(renderer.textures.size(), 1U) << "what shows fits on one page";
     EXPECT_EQ(renderer.missing, 0);
-    renderer.draws.clear();
-    app.GetPainter().Draw(renderer, true);
-    std::size_t glyphs = 0;
-    for (const auto& draw : renderer.draws) {
-        if (draw.texture != kNoTexture) glyphs += draw.indices.size() / 6;
-    }
-    EXPECT_EQ(glyphs, 16U);
+    EXPECT_EQ(GlyphsDrawn(app, renderer), 16U);
 }
 
 }  // namespace
