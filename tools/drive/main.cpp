@@ -65,7 +65,8 @@ constexpr const char* kCommands = R"(A script has one command a line; a target i
   answer PROMPT with BUTTON                   tap BUTTON whenever PROMPT shows before a touch or in an until
   restart                                     start the current client again on its profile
   clock +S                                    move the calendar of client and server S seconds on
-  clock at HH:MM                              move it on to the next local time of day HH:MM
+  clock at HH:MM [even|odd]                   move it on to the next local time of day HH:MM, on a day whose
+                                              number in the year is even or odd when one is given
   net down|up                                 cut the current client's network, or mend it
   net lose-reply                              lose the reply to the first request that the next tap, drag,
                                               typing, key or action sends (not one the game sent unasked before)

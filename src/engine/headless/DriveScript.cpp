@@ -404,7 +404,7 @@ void DriveScript::Execute(std::string_view command, std::string_view argument, c
             } else if (argument.starts_with("+")) {
                 client_->MoveCalendar(seconds(argument.substr(1)));
             } else {
-                throw Failure{"clock takes +SECONDS or at HH:MM"};
+                throw Failure{"clock takes +SECONDS or at HH:MM [even|odd]"};
             }
         } else if (argument == "down") {
             client_->SetNet(ClientControl::NetFault::Down);
@@ -422,7 +422,15 @@ void DriveScript::Execute(std::string_view command, std::string_view argument, c
     }
 }
 
-double DriveScript::SecondsUntil(std::string_view timeOfDay) const {
+double DriveScript::SecondsUntil(std::string_view when) const {
+    // "HH:MM", or "HH:MM even" / "HH:MM odd" for a day whose number in the year is so: schedules that alternate by
+    // day (the sect boss's) then meet a script on the same turn whatever day it runs on.
+    const std::size_t space = when.find(' ');
+    const std::string_view timeOfDay = when.substr(0, space);
+    const std::string_view parity = space == std::string_view::npos ? "" : base::Trim(when.substr(space + 1));
+    if (!parity.empty() && parity != "even" && parity != "odd") {
+        throw Failure{"\"" + std::string(parity) + "\" is not even or odd"};
+    }
     const std::size_t colon = timeOfDay.find(':');
     const auto hour = base::TryParse<int>(timeOfDay.substr(0, colon));
     const auto minute =
@@ -434,6 +442,8 @@ double DriveScript::SecondsUntil(std::string_view timeOfDay) const {
     const base::DateTime now = app_->Clock().LocalNow();
     base::DateTime next = now.Date() + std::chrono::hours(*hour) + std::chrono::minutes(*minute);
     if (next <= now) next = next + std::chrono::hours(24);
+    // Two days in a row can share a parity (the last day of a year and the first of the next), so step day by day.
+    while (!parity.empty() && next.DayOfYear() % 2 != (parity == "odd" ? 1 : 0)) next = next + std::chrono::hours(24);
     return base::TotalSeconds(next.ToUtc() - now.ToUtc());
 }
 

@@ -65,10 +65,10 @@ struct DriveResult {
 /// in window pixels from the upper-left corner), `include FILE`, `allow-error TEXT` (an error line containing TEXT is
 /// expected), `answer PROMPT with BUTTON` (when the text PROMPT shows before a tap, a drag, typing or a key, or while
 /// `until` waits, BUTTON is tapped first, for a prompt that may or may not come), and, with a client, `restart`, `clock
-/// +S`, `clock at HH:MM` (on to the next such local time of day), `net down|up|lose-reply` (lose-reply: the reply to
-/// the first request that the next touch, key, text or jump sends is lost) and the client's own commands. A failed
-/// command, an exception or an error line that the script did not allow ends the run with its file and line, and a
-/// picture when one is asked for.
+/// +S`, `clock at HH:MM [even|odd]` (on to the next such local time of day, on a day whose number in the year is even
+/// or odd when one is given), `net down|up|lose-reply` (lose-reply: the reply to the first request that the next touch,
+/// key, text or jump sends is lost) and the client's own commands. A failed command, an exception or an error line that
+/// the script did not allow ends the run with its file and line, and a picture when one is asked for.
 class DriveScript {
 public:
     DriveScript(Application& app, ClientControl* client, std::ostream& out);
@@ -83,8 +83,9 @@ public:
 
     /// A visible object that shows `target` or lies at `/target`, for tests.
     GameObject* FindVisible(std::string_view target) const;
-    /// Seconds from now on to the next local time of day `HH:MM`; a text that is no such time fails the script's line.
-    double SecondsUntil(std::string_view timeOfDay) const;
+    /// Seconds from now on to the next local time of day `HH:MM`, with ` even` or ` odd` on a day whose number in the
+    /// year is so; a text that is no such time fails the script's line.
+    double SecondsUntil(std::string_view when) const;
 
 private:
     struct Failure {

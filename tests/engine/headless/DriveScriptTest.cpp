@@ -207,10 +207,30 @@ TEST_F(DriveScriptTest, TheClockMovesOnToTheNextTimeOfDayAndTheClientMayRefuseAC
     EXPECT_EQ(local(), "2024-03-01 12:00:00");
     ASSERT_TRUE(driver.Run("clock at 00:05", "journey.drive").ok);
     EXPECT_EQ(local(), "2024-03-02 00:05:00");
-    for (const char* bad : {"clock at 24:00", "clock at 12:5", "clock at noon", "clock at 12:00:00", "clock 12:00"}) {
+    for (const char* bad : {"clock at 24:00", "clock at 12:5", "clock at noon", "clock at 12:00:00", "clock 12:00",
+                            "clock at 12:00 weekday", "clock at 12:00even"}) {
         const auto result = driver.Run(bad, "journey.drive");
         EXPECT_FALSE(result.ok) << bad;
         EXPECT_EQ(local(), "2024-03-02 00:05:00") << bad;
+    }
+
+    // On a day of the year of the parity asked: 2 March is the 62nd; the last day of a leap year is the 366th and
+    // the first of the next the 1st, so "even" from there skips a day more.
+    const struct {
+        base::DateTime from;
+        const char* command;
+        const char* reached;
+    } parities[] = {
+        {base::DateTime(2024, 3, 2, 9, 30), "clock at 12:00 even", "2024-03-02 12:00:00"},
+        {base::DateTime(2024, 3, 2, 9, 30), "clock at 12:00 odd", "2024-03-03 12:00:00"},
+        {base::DateTime(2024, 3, 2, 13, 0), "clock at 12:00 even", "2024-03-04 12:00:00"},
+        {base::DateTime(2024, 12, 31, 13, 0), "clock at 12:00 odd", "2025-01-01 12:00:00"},
+        {base::DateTime(2024, 12, 31, 13, 0), "clock at 12:00 even", "2025-01-02 12:00:00"},
+    };
+    for (const auto& parity : parities) {
+        clock.SetUtcNow(parity.from.ToUtc());
+        ASSERT_TRUE(driver.Run(parity.command, "journey.drive").ok) << parity.command;
+        EXPECT_EQ(local(), parity.reached) << parity.command;
     }
 
     client.refuseTaps = true;
