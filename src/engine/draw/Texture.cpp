@@ -168,7 +168,9 @@ TextureId TextureCache::Upload(Renderer& renderer, Texture& texture, std::option
     }
     const TextureId id = renderer.CreateTexture(pixels->width, pixels->height, pixels->pixels, texture.Smooth());
     const bool shrunk = pixels->width != texture.Width();
-    uploaded_[&texture] = {texture.weak_from_this(), id, pixels->width, pixels->height, texture.Reloadable(), shrunk};
+    const bool heldUndrawn = shown && static_cast<long long>(pixels->width) * pixels->height < kBackdropPixels;
+    uploaded_[&texture] = {texture.weak_from_this(), id,     pixels->width, pixels->height,
+                           texture.Reloadable(),     shrunk, heldUndrawn};
     drawnAt_[id] = frame_;
     return id;
 }
@@ -288,24 +290,45 @@ void TextureCache::EndFrame(Renderer& renderer) {
 void TextureCache::Collect(Renderer& renderer) {
     std::erase_if(made_, [](const auto& entry) { return entry.second.expired(); });
     ShrinkKeptWhole();
+    undrawn_.clear();
+    std::size_t undrawnBytes = 0;
     for (auto it = uploaded_.begin(); it != uploaded_.end();) {
         const Uploaded& uploaded = it->second;
-        const bool gone = uploaded.texture.expired();
-        const unsigned long long idleAfter = static_cast<long long>(uploaded.width) * uploaded.height >= kBackdropPixels
-                                                 ? kIdleBackdropFrames
-                                                 : kIdleFrames;
-        const bool idle = !gone && uploaded.reloadable && frame_ - drawnAt_[uploaded.id] > idleAfter;
-        if (!gone && !idle) {
-            ++it;
+        if (uploaded.texture.expired()) {
+            Free(renderer, uploaded);
+            it = uploaded_.erase(it);
             continue;
         }
-        if (idle) {
-            freed_.insert(uploaded.id);
-            ++freeings_;
+        const long long pixels = static_cast<long long>(uploaded.width) * uploaded.height;
+        const unsigned long long undrawnFor = frame_ - drawnAt_[uploaded.id];
+        const bool idle =
+            uploaded.reloadable && undrawnFor > (pixels >= kBackdropPixels ? kIdleBackdropFrames : kIdleFrames);
+        if (idle && uploaded.heldUndrawn && undrawnFor <= kLongestUndrawnFrames) {
+            undrawn_.push_back({undrawnFor, it->first});
+            undrawnBytes += static_cast<std::size_t>(pixels) * 4;
+        } else if (idle) {
+            FreeUndrawn(renderer, uploaded);
+            it = uploaded_.erase(it);
+            continue;
         }
-        Free(renderer, uploaded);
-        it = uploaded_.erase(it);
+        ++it;
     }
+    if (undrawnBytes <= kUndrawnBytes) return;
+    std::sort(undrawn_.begin(), undrawn_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [undrawnFor, texture] : undrawn_) {
+        if (undrawnBytes <= kUndrawnBytes) break;
+        const auto found = uploaded_.find(texture);
+        undrawnBytes -=
+            static_cast<std::size_t>(found->second.width) * static_cast<std::size_t>(found->second.height) * 4;
+        FreeUndrawn(renderer, found->second);
+        uploaded_.erase(found);
+    }
+}
+
+void TextureCache::FreeUndrawn(Renderer& renderer, const Uploaded& uploaded) {
+    freed_.insert(uploaded.id);
+    ++freeings_;
+    Free(renderer, uploaded);
 }
 
 void TextureCache::Release(Renderer& renderer) {

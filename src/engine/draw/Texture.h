@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <future>
 #include <memory>
@@ -107,21 +108,29 @@ public:
     /// must be built again; updates `seen`.
     bool UsesFreed(const Mesh& mesh, unsigned long long& seen) const;
     /// Frees the renderer's copies of textures that nobody holds any more, and of image assets that were not drawn
-    /// for a while, which are decoded and uploaded again when they are next drawn.
+    /// for a while (see kIdleFrames and kUndrawnBytes), which are decoded and uploaded again when they are next drawn.
     void Collect(Renderer& renderer);
     /// Ends a drawn frame, which counts towards a copy's time without drawing, and collects.
     void EndFrame(Renderer& renderer);
     /// Frees every copy that this cache made on `renderer`, as its scene goes while the renderer stays.
     void Release(Renderer& renderer);
 
-    /// Drawn frames (about forty seconds of a fight) after which the copy of an image asset that none of them drew is
-    /// freed. A hidden tab and the login's pictures would otherwise stay on the renderer for good, next to what is
+    /// Drawn frames (about thirty seconds of a fight) after which the copy of an image asset that none of them drew
+    /// is freed. A hidden tab and the login's pictures would otherwise stay on the renderer for good, next to what is
     /// shown; the effects of the heroes who fight, drawn in every fight, stay, and are not decoded again in the middle
     /// of one, while those of the enemies of earlier waves go.
     static constexpr unsigned long long kIdleFrames = 900;
     /// A picture as big as a backdrop (a whole small screen) goes after ten seconds of a fight undrawn: the landscape
     /// of a tab left costs as much as a dozen effects, and is decoded again in the frame that shows its tab.
     static constexpr unsigned long long kIdleBackdropFrames = 300;
+    /// A picture smaller than a backdrop that an image shows whole, such as a portrait, is held undrawn beyond
+    /// kIdleFrames while such pictures take no more than this together, the longest undrawn freed first beyond it: a
+    /// page opened again a minute later, as by a player who looks around the game, then shows at once instead of
+    /// decoding its pictures again. Atlases, the effects' too, and backdrops go as before.
+    static constexpr std::size_t kUndrawnBytes = 16U << 20U;
+    /// Drawn frames (two minutes of a fight) after which such a picture is freed however little the undrawn ones
+    /// hold: a player who stays on one screen gets the memory of the others back.
+    static constexpr unsigned long long kLongestUndrawnFrames = 3600;
     static constexpr long long kBackdropPixels = 640LL * 1136;
     /// Drawn frames after which a backdrop held whole because it was shown larger is held at the size it is shown at
     /// again: the page that showed it so has mostly closed by then, and the whole picture with the resized copy drawn
@@ -138,9 +147,13 @@ private:
         bool reloadable;
         /// Held at the size it is shown at, smaller than the picture.
         bool shrunk = false;
+        /// Shown whole by an image and smaller than a backdrop: held undrawn within kUndrawnBytes.
+        bool heldUndrawn = false;
     };
 
     void Free(Renderer& renderer, const Uploaded& uploaded);
+    /// Frees the copy of a picture that lives on, which the meshes that name it must be built again without.
+    void FreeUndrawn(Renderer& renderer, const Uploaded& uploaded);
     /// Holds `texture` whole from now on, as it was shown larger than its copy.
     void KeepWhole(const Texture& texture, const std::weak_ptr<Texture>& holder);
     /// Lets the backdrops held whole for long enough go back to the size they are shown at.
@@ -173,6 +186,8 @@ private:
     std::unordered_map<std::string, std::weak_ptr<Texture>> made_;
     std::unordered_map<std::string, std::vector<std::shared_ptr<const Sprite>>> atlases_;
     std::unordered_map<const Texture*, Uploaded> uploaded_;
+    /// The undrawn copies found by the last collection, each with the drawn frames since it was drawn.
+    std::vector<std::pair<unsigned long long, const Texture*>> undrawn_;
     /// Pictures shown larger than the copy first made of them, which are held whole.
     struct KeptWhole {
         std::weak_ptr<Texture> texture;

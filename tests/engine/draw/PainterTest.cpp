@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -151,10 +152,10 @@ TEST_F(PainterTest, APictureLongUndrawnLeavesTheRendererAndIsDecodedAgainWhenItS
 
     scene.SetAnchoredPosition({GameObject::kParkedX, 0});
     made.SetAnchoredPosition({GameObject::kParkedX, 0});
-    // A short absence, as in a flick between tabs, keeps the copy.
-    drawnFrames(engine::TextureCache::kIdleFrames / 2);
+    // An absence of a minute, as of a page looked at again, keeps the copy.
+    drawnFrames(engine::TextureCache::kLongestUndrawnFrames / 2);
     EXPECT_EQ(uploadedOfSize(64), 1);
-    drawnFrames(engine::TextureCache::kIdleFrames / 2 + 1);
+    drawnFrames(engine::TextureCache::kLongestUndrawnFrames / 2 + 1);
     EXPECT_EQ(uploadedOfSize(64), 0);
     EXPECT_EQ(uploadedOfSize(8), 1);
     // The picture drawn all along stays as it was.
@@ -166,6 +167,70 @@ TEST_F(PainterTest, APictureLongUndrawnLeavesTheRendererAndIsDecodedAgainWhenItS
     EXPECT_EQ(uploadedOfSize(64), 1);
     EXPECT_EQ(assets.decodes, decodesAtStart + 1);
     ASSERT_EQ(renderer.draws.size(), 2U);
+    for (const auto& draw : renderer.draws) EXPECT_TRUE(renderer.textures.contains(draw.texture)) << draw.texture;
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(PainterTest, UndrawnPicturesAreHeldWithinTheirLimitTheLongestUndrawnGoingFirst) {
+    // Portraits of pages left one after another, more than the limit on undrawn pictures holds, beside an atlas.
+    assets.sizesKnown = true;
+    constexpr int kWidth = 720;
+    constexpr int kHeight = 1000;
+    static_assert(static_cast<long long>(kWidth) * kHeight < engine::TextureCache::kBackdropPixels);
+    const std::size_t bytes = std::size_t{kWidth} * kHeight * 4;
+    const int pictures = static_cast<int>(engine::TextureCache::kUndrawnBytes / bytes) + 2;
+    assets.AddAtlas("atlas/ui", 32, 32, {{"a", "", {0, 0, 16, 16}}});
+    GameObject& page = CanvasRoot("page", "Default", 0);
+    GameObject& icon = page.AddChild("icon");
+    icon.SetSizeDelta({16, 16});
+    icon.Add<SpriteImage>().SetSprite(App().Textures().FindSprite("ui/a"));
+    std::vector<GameObject*> portraits;
+    for (int i = 0; i < pictures; ++i) {
+        const std::string path = "textures/portrait-" + std::to_string(i);
+        assets.AddImage(path, kWidth, kHeight - i);
+        GameObject& portrait = page.AddChild("portrait" + std::to_string(i));
+        portrait.SetSizeDelta({72, 100});
+        portrait.Add<engine::TextureImage>().SetTexture(App().Textures().Load(path));
+        portraits.push_back(&portrait);
+    }
+    const auto drawnFrames = [&](unsigned long long frames) {
+        for (unsigned long long i = 0; i < frames; ++i) {
+            App().Redraw();
+            Step();
+        }
+    };
+    const auto held = [&](int i) {
+        return std::count_if(renderer.textures.begin(), renderer.textures.end(), [&](const auto& texture) {
+            return texture.second == std::pair{kWidth, kHeight - i};
+        });
+    };
+    drawnFrames(1);
+    ASSERT_EQ(renderer.textures.size(), static_cast<std::size_t>(pictures) + 1);
+    // Each page left a frame after the one before it.
+    for (GameObject* portrait : portraits) {
+        portrait->SetActive(false);
+        drawnFrames(1);
+    }
+    drawnFrames(engine::TextureCache::kIdleFrames + 1);
+    // The two left first go, so that what stays fits the limit; the others stay on, and so does the atlas drawn.
+    EXPECT_EQ(held(0), 0);
+    EXPECT_EQ(held(1), 0);
+    for (int i = 2; i < pictures; ++i) EXPECT_EQ(held(i), 1) << i;
+    EXPECT_EQ(renderer.textures.size(), static_cast<std::size_t>(pictures) - 1);
+    const int decodes = assets.decodes;
+    portraits.back()->SetActive(true);
+    drawnFrames(1);
+    EXPECT_EQ(assets.decodes, decodes) << "a page shown again within the time shows its picture at once";
+    portraits.back()->SetActive(false);
+
+    // Undrawn for long enough, every one goes, however little they hold.
+    drawnFrames(engine::TextureCache::kLongestUndrawnFrames + 1);
+    for (int i = 0; i < pictures; ++i) EXPECT_EQ(held(i), 0) << i;
+    EXPECT_EQ(renderer.textures.size(), 1U);
+    portraits.front()->SetActive(true);
+    drawnFrames(1);
+    EXPECT_EQ(held(0), 1);
+    EXPECT_EQ(assets.decodes, decodes + 1);
     for (const auto& draw : renderer.draws) EXPECT_TRUE(renderer.textures.contains(draw.texture)) << draw.texture;
     EXPECT_TRUE(log.Errors().empty());
 }
