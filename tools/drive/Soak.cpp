@@ -609,7 +609,8 @@ void Soak::Frames(int count) {
             const engine::GameObject* netMask = boxes.NetMask();
             const PELQ::UIMaskPanel* fade = boxes.MaskPanel();
             if (netMask && netMask->Drawn()) mask = "the wait mask";
-            if (fade && fade->Owner().Drawn()) mask = "the fade mask";
+            // The fade's panel stays once made; its black sheet is what covers the screen.
+            if (fade && fade->m_mask && fade->m_mask->Owner().Drawn()) mask = "the fade mask";
         }
         maskFrames_ = mask.empty() ? 0 : maskFrames_ + 1;
         if (maskFrames_ > kMaskLimitSeconds * app_->TargetFrameRate()) {
