@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <set>
@@ -62,8 +63,14 @@ constexpr std::array<std::string_view, 2> kDeveloperSwitches = {"upAppVersion", 
 constexpr double kOpeningTapWeight = 0.25;
 /// A page is new to the run, and a tap that opens it counts for less, until it has opened this many times.
 constexpr int kPageNewFor = 20;
-/// How much more a control weighs when it was not there at the tap before.
+/// How much more a control weighs when it was not there at the tap before, or not as it is; the pull halves at each
+/// tap while it stays, so that a player who opens the bag looks at it for a few taps before going elsewhere, and
+/// looks first at what the last tap brought (the buttons of the good just chosen).
 constexpr double kRevealedWeight = 8;
+/// How much more again a control weighs when the last tap changed what its panel shows beside the control tapped (the
+/// bag's "使用" once a good is chosen, the advance tab's "升级" once another hero is): a player looks first at what the
+/// thing just chosen offers.
+constexpr double kChangedPanelWeight = 4;
 /// A list weighs as one control more for each thing that its cells show and that has never been tapped, up to this
 /// many controls in all: a list of thirty goods is more to try than a tab beside it, until they have been tried.
 constexpr std::size_t kUntriedListMost = 8;
@@ -256,8 +263,12 @@ Soak::Result Soak::Run() {
             Act();
             Check();
             if (step_ % 1000 == 0) Progress();
+            if (options_.untilEveryPage && pages_.Unopened().empty()) {
+                out_ << "step " << step_ << ": every page has opened\n";
+                break;
+            }
         }
-        step_ = options_.steps;
+        step_ = std::min(step_, options_.steps);
         CompareWithNewLogin();
     } catch (const Failure& failure) {
         result = {false, step_, failure.message};
@@ -291,25 +302,30 @@ void Soak::Progress() {
 }
 
 void Soak::Act() {
-    if (outageSteps_ > 0 && --outageSteps_ == 0) client_.SetNet(engine::ClientControl::NetFault::Up);
+    if (outageSteps_ > 0 && --outageSteps_ == 0) {
+        client_.SetNet(engine::ClientControl::NetFault::Up);
+        if (options_.trace) out_ << "step " << step_ << ": the network is back\n";
+    }
     if (LoggingIn() && Roll(2) == 0) return LoginStep();
+    // Restarts and returns to login come once in about fifty steps: after each login the notice, the sign page and
+    // the time-away reward come up, and a player who met them every twenty steps would never get past the home screen.
     const int roll = Roll(100);
-    if (roll < 55) return Tap();
-    if (roll < 67) return Drag();
-    if (roll < 75) return Type();
-    if (roll < 85) {
+    if (roll < 58) return Tap();
+    if (roll < 70) return Drag();
+    if (roll < 78) return Type();
+    if (roll < 88) {
         ++counts_["wait"];
         return Seconds(0.5 * (1 + Roll(6)));
     }
-    if (roll < 88) {
+    if (roll < 91) {
         if (!options_.loseReplies) return Tap();
         ++counts_["lost reply"];
         lostReply_ = true;
         return client_.SetNet(engine::ClientControl::NetFault::LoseReply);
     }
-    if (roll < 91) return Outage();
-    if (roll < 95) return ClockJump();
-    if (roll < 97) return Restart();
+    if (roll < 94) return Outage();
+    if (roll < 98) return ClockJump();
+    if (roll < 99) return Restart();
     return ReturnToLogin();
 }
 
@@ -348,24 +364,58 @@ void Soak::Tap() {
         shown.emplace(controls.back(), view);
         if (!cells.back().empty() && cellTaps_[cells.back()] == 0) untried[controls.back()].insert(cells.back());
     }
-    // A control that the last tap revealed (a tab's contents, the buttons of the item just chosen), or whose panel it
-    // changed (the advance tab's buttons once another hero is chosen), weighs more than those that stood there before
-    // as they were, as the frame of the home screen does beside whatever tab it shows.
+    // A control that one of the last taps revealed (a tab's contents, the buttons of the item just chosen), or whose
+    // panel it changed (the advance tab's buttons once another hero is chosen), weighs more than those that stood
+    // there before as they were, as the frame of the home screen does beside whatever tab it shows.
+    std::map<std::string, std::size_t> panelViews;
+    std::set<const engine::GameObject*> changed;
+    for (const auto& [panel, view] : views) {
+        const std::string path = panel->Path();
+        panelViews.emplace(path, view);
+        const auto before = panelViewsBefore_.find(path);
+        if (lastTapStep_ == step_ - 1 && before != panelViewsBefore_.end() && before->second != view &&
+            path.starts_with(lastTapHost_)) {
+            changed.insert(panel);
+        }
+    }
     std::vector<double> weights;
+    std::map<std::string, std::pair<std::size_t, int>> ages;
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const std::string& control = controls[i];
         const auto before = shownBefore_.find(control);
-        const bool isNew = before == shownBefore_.end() || before->second != shown[control];
-        const double revealed = isNew ? kRevealedWeight : 1.0;
+        const bool same = before != shownBefore_.end() && before->second.first == shown[control];
+        const int age = same ? before->second.second + 1 : 0;
+        ages[control] = {shown[control], age};
+        const double revealed = std::max(1.0, std::ldexp(kRevealedWeight, -age));
         const double share = (cells[i].empty() ? 1.0 : 1.0 / (1 + cellTaps_[cells[i]])) / cellShares[control];
         const auto list = untried.find(control);
         const double pull =
             list == untried.end() ? 1.0 : static_cast<double>(std::min(1 + list->second.size(), kUntriedListMost));
-        weights.push_back(revealed * pull * share / (1 + taps_[control]));
+        const engine::GameObject* panel = PanelOf(*targets[i].first);
+        const double follows = age == 0 && cells[i].empty() && changed.contains(panel) ? kChangedPanelWeight : 1.0;
+        weights.push_back(revealed * follows * pull * share / (1 + taps_[control]));
     }
-    shownBefore_ = std::move(shown);
+    shownBefore_ = std::move(ages);
+    panelViewsBefore_ = std::move(panelViews);
+    // A tap that made a panel show something never shown before in the run (the bag's panel with a good never chosen,
+    // the advance tab with another hero) found something, as a tap that opens a page does, and counts for less: the
+    // list beside such a panel keeps its pull until its things have been looked at.
+    bool newView = false;
+    for (const auto& [panel, view] : views) {
+        newView = seenViews_.insert(panel->Path() + "|" + std::to_string(view)).second || newView;
+    }
+    if (newView && lastTapStep_ == step_ - 1 && lastTapFull_) taps_[lastTapControl_] -= 1.0 - kOpeningTapWeight;
     std::discrete_distribution<std::size_t> choice(weights.begin(), weights.end());
     const std::size_t chosen = choice(random_);
+    // The page or sub-page that holds the control tapped: a panel in it that shows something else after the tap shows
+    // what the tap chose.
+    std::string host;
+    for (const engine::GameObject* at = targets[chosen].first; at; at = at->Parent()) {
+        if (at->First<PELQ::UIBase>()) {
+            host = at->Path() + "/";
+            break;
+        }
+    }
     const int openings = pages_.Openings();
     const std::set<const PELQ::UISubPage*> inBefore = SubPagesIn();
     Press(targets[chosen].second);
@@ -379,6 +429,19 @@ void Soak::Tap() {
                             [&](const std::string& page) { return pages_.TimesOpened(page) <= kPageNewFor; }) ||
         std::ranges::any_of(SubPagesIn(), [&](const auto* page) { return !inBefore.contains(page); });
     taps_[controls[chosen]] += opened ? kOpeningTapWeight : 1.0;
+    lastTapStep_ = step_;
+    lastTapControl_ = controls[chosen];
+    lastTapFull_ = !opened;
+    lastTapHost_ = host;
+    if (options_.trace) {
+        double sum = 0;
+        for (double w : weights) sum += w;
+        const std::size_t top = static_cast<std::size_t>(std::ranges::max_element(weights) - weights.begin());
+        out_ << "step " << step_ << ": tap, " << targets.size() << " controls, chance " << weights[chosen] / sum
+             << " (likeliest " << weights[top] / sum << " " << controls[top] << "): " << controls[chosen]
+             << (cells[chosen].empty() ? "" : " CELL " + cells[chosen].substr(controls[chosen].size()))
+             << (opened ? " opened" : "") << (newView ? ", showed something new" : "") << "\n";
+    }
     if (!cells[chosen].empty()) ++cellTaps_[cells[chosen]];
 }
 
@@ -438,10 +501,12 @@ void Soak::Outage() {
     ++counts_["outage"];
     client_.SetNet(engine::ClientControl::NetFault::Down);
     outageSteps_ = 3 + Roll(20);
+    if (options_.trace) out_ << "step " << step_ << ": an outage of " << outageSteps_ << " steps\n";
 }
 
 void Soak::ClockJump() {
     ++counts_["clock jump"];
+    if (options_.trace) out_ << "step " << step_ << ": the clock jumps\n";
     if (Roll(3) == 0) {
         // To just before midnight, so that the day changes while the player plays on, or just past it.
         ++counts_["clock at"];
@@ -454,6 +519,7 @@ void Soak::ClockJump() {
 
 void Soak::Restart() {
     ++counts_["restart"];
+    if (options_.trace) out_ << "step " << step_ << ": a restart\n";
     maskFrames_ = 0;
     app_ = &client_.Restart();
     pages_.Note(step_, out_);
@@ -462,6 +528,7 @@ void Soak::Restart() {
 void Soak::ReturnToLogin() {
     if (PELQ::StageMgr::Inst().GetCurStageType() != PELQ::EStageType::eStageMain) return Tap();
     ++counts_["return to login"];
+    if (options_.trace) out_ << "step " << step_ << ": a return to login\n";
     PELQ::StageMgr::Inst().ReturnLogin();
     Frames(10);
 }
@@ -536,16 +603,19 @@ void Soak::Frames(int count) {
         pages_.Note(step_, out_);
         if (capture_ && !captured_) captured_ = SoakHoldings::Take();
         if (!exceptions_.empty()) throw Failure{"an exception reached the log: " + exceptions_.front()};
-        bool masked = false;
+        std::string_view mask;
         if (PELQ::UIBoxManager::Exists()) {
             const PELQ::UIBoxManager& boxes = PELQ::UIBoxManager::Instance();
             const engine::GameObject* netMask = boxes.NetMask();
             const PELQ::UIMaskPanel* fade = boxes.MaskPanel();
-            masked = (netMask && netMask->Drawn()) || (fade && fade->Owner().Drawn());
+            if (netMask && netMask->Drawn()) mask = "the wait mask";
+            // The fade's panel stays once made; its black sheet is what covers the screen.
+            if (fade && fade->m_mask && fade->m_mask->Owner().Drawn()) mask = "the fade mask";
         }
-        maskFrames_ = masked ? maskFrames_ + 1 : 0;
+        maskFrames_ = mask.empty() ? 0 : maskFrames_ + 1;
         if (maskFrames_ > kMaskLimitSeconds * app_->TargetFrameRate()) {
-            throw Failure{fmt::format("a mask has covered the screen for {} s", kMaskLimitSeconds)};
+            throw Failure{fmt::format("{} has covered the screen for {} s{}", mask, kMaskLimitSeconds,
+                                      outageSteps_ > 0 ? ", in an outage" : "")};
         }
     }
 }

@@ -39,6 +39,10 @@ public:
         int steps = 1000;
         std::uint64_t seed = 1;
         bool loseReplies = true;
+        /// Stops stepping once every page that a tap can open has opened, and goes on to the comparison.
+        bool untilEveryPage = false;
+        /// Writes a line for each tap (the control chosen, its chance, what the tap did) and each disturbance.
+        bool trace = false;
     };
 
     struct Result {
@@ -103,8 +107,19 @@ private:
     std::map<std::string, double> taps_;
     /// How often the cells of a list have been tapped, by the list's control and what the cell shows.
     std::map<std::string, int> cellTaps_;
-    /// The controls that could be tapped at the last tap, with what their panels showed.
-    std::map<std::string, std::size_t> shownBefore_;
+    /// The controls that could be tapped at the last tap, with what their panels showed and at how many taps in a row
+    /// before that they had stood as they were.
+    std::map<std::string, std::pair<std::size_t, int>> shownBefore_;
+    /// What each panel has shown so far in the run, by its path and what it showed.
+    std::set<std::string> seenViews_;
+    /// The last tap, its control and whether it counted whole, so that the next tap can count it for less when it
+    /// turns out to have shown something new.
+    int lastTapStep_ = -1;
+    std::string lastTapControl_;
+    bool lastTapFull_ = false;
+    /// The page or sub-page of the last tap, and what each panel showed then, by its path.
+    std::string lastTapHost_;
+    std::map<std::string, std::size_t> panelViewsBefore_;
     SoakPages pages_;
     std::map<std::string, int> errors_;
     std::vector<std::string> exceptions_;

@@ -43,23 +43,35 @@ int SoakPages::TimesOpened(const std::string& page) const {
     return found == openings_.end() ? 0 : found->second;
 }
 
+std::vector<std::string> SoakPages::Unopened() const {
+    if (templates_.empty()) {
+        std::error_code error;
+        for (std::filesystem::directory_iterator entry(base::AssetFolder() / "ui" / "pages", error), end;
+             !error && entry != end; entry.increment(error)) {
+            if (entry->path().extension() == ".xml") templates_.push_back(entry->path().stem().string());
+        }
+        std::ranges::sort(templates_);
+    }
+    std::vector<std::string> unopened;
+    for (const std::string& page : templates_) {
+        if (!openings_.contains(page) && std::ranges::find(kPagesWithoutOpener, page) == kPagesWithoutOpener.end()) {
+            unopened.push_back(page);
+        }
+    }
+    return unopened;
+}
+
 void SoakPages::Report(std::ostream& out) const {
     out << "pages opened (" << openings_.size() << "):";
     for (const auto& [page, count] : openings_) out << " " << page << " " << count << ",";
-    std::vector<std::string> never;
-    std::vector<std::string> unopened;
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(base::AssetFolder() / "ui" / "pages", error), end;
-         !error && entry != end; entry.increment(error)) {
-        const std::string page = entry->path().stem().string();
-        if (entry->path().extension() != ".xml" || openings_.contains(page)) continue;
-        (std::ranges::find(kPagesWithoutOpener, page) != kPagesWithoutOpener.end() ? unopened : never).push_back(page);
-    }
-    std::ranges::sort(never);
-    std::ranges::sort(unopened);
+    const std::vector<std::string> never = Unopened();
     out << "\npages never opened (" << never.size() << "):";
     for (const std::string& page : never) out << " " << page;
-    out << "\npages that nothing opens, not opened (" << unopened.size() << "):";
-    for (const std::string& page : unopened) out << " " << page;
+    out << "\npages that nothing opens, not opened ("
+        << std::ranges::count_if(kPagesWithoutOpener, [&](auto page) { return !openings_.contains(std::string(page)); })
+        << "):";
+    for (const std::string_view page : kPagesWithoutOpener) {
+        if (!openings_.contains(std::string(page))) out << " " << page;
+    }
     out << "\n";
 }

@@ -20,9 +20,13 @@ public:
     std::vector<std::string> OpenedSince(int mark) const;
     /// How many times `page` has opened so far.
     int TimesOpened(const std::string& page) const;
+    /// The pages that a tap can open and that have not opened yet, by their template's name.
+    std::vector<std::string> Unopened() const;
 
 private:
     std::map<std::string, int> openings_;
     std::set<std::string> open_;
     std::vector<std::string> history_;
+    /// Every page template's name, read once.
+    mutable std::vector<std::string> templates_;
 };

@@ -41,6 +41,8 @@ struct Options {
     int soakSteps = 0;
     std::uint64_t seed = 1;
     bool keepReplies = false;
+    bool untilEveryPage = false;
+    bool traceSoak = false;
     int width = 640;
     int height = 1136;
     /// The socket to the driver, for a script's second client.
@@ -161,7 +163,12 @@ int RunClient(const Options& options) {
 int RunSoak(const Options& options) {
     DriveClient client(
         {.profile = options.profile, .server = options.server, .width = options.width, .height = options.height});
-    Soak soak(client, {.steps = options.soakSteps, .seed = options.seed, .loseReplies = !options.keepReplies},
+    Soak soak(client,
+              {.steps = options.soakSteps,
+               .seed = options.seed,
+               .loseReplies = !options.keepReplies,
+               .untilEveryPage = options.untilEveryPage,
+               .trace = options.traceSoak},
               std::cout);
     const Soak::Result result = soak.Run();
     if (result.ok) return 0;
@@ -190,6 +197,10 @@ int main(int argc, char** argv) {
     cli.add_flag("--keep-replies", options.keepReplies,
                  "The soak loses no reply, so that the client must end with what a new login gives")
         ->needs(soak);
+    cli.add_flag("--until-every-page", options.untilEveryPage,
+                 "The soak stops stepping once every page that a tap can open has opened")
+        ->needs(soak);
+    cli.add_flag("--trace", options.traceSoak, "The soak writes a line for each tap and each disturbance")->needs(soak);
     cli.add_option("--profile", options.profile, "The client's profile folder; a fresh one when omitted");
     cli.add_option("--server", options.server, "The game server's address instead of a fresh local one");
     cli.add_option("--template", options.templateFile, "Runs one template file instead of the client");
