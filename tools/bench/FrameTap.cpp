@@ -15,6 +15,13 @@ engine::TextureId FrameTap::CreateTexture(int width, int height, std::span<const
     return id;
 }
 
+engine::TextureId FrameTap::CreateTextureWritten(
+    int width, int height, bool smooth, const std::function<void(std::uint32_t* rows, std::size_t pitch)>& write) {
+    // A listener is given the pixels, which are then written out apart first.
+    if (listener_) return Renderer::CreateTextureWritten(width, height, smooth, write);
+    return real_.CreateTextureWritten(width, height, smooth, write);
+}
+
 void FrameTap::UpdateTexture(engine::TextureId texture, engine::PixelRect area, std::span<const std::uint32_t> rgba) {
     real_.UpdateTexture(texture, area, rgba);
     if (listener_) listener_->Updated(texture, area, rgba);
