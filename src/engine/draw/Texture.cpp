@@ -202,7 +202,12 @@ bool TextureCache::DecodeAhead(const std::shared_ptr<Texture>& texture) {
     auto job = std::make_shared<DecodingJob>();
     job->decode = std::move(decoder);
     std::future<void> done = std::async(std::launch::async, [job] {
-        if (!job->claimed.exchange(true)) job->pixels = job->decode();
+        if (job->claimed.exchange(true)) return;
+        // Written out as RGBA here, off the main thread, whose upload then only copies the rows into the renderer's
+        // texture; an upload that decodes the picture itself writes it straight there.
+        auto picture = job->decode();
+        if (picture) picture = DecodedPicture::Of(picture->ToImage());
+        job->pixels = std::move(picture);
     });
     decoding_[texture.get()] = {texture, std::move(job), std::move(done)};
     return true;
