@@ -30,17 +30,21 @@ struct DecodedPicture {
     int height = 0;
     /// Writes the pixels, as an image holds them, into `height` rows `pitch` pixels apart. Safe on any thread.
     std::function<void(std::uint32_t* rows, std::size_t pitch)> write;
+    /// The pixels when they are held as an image already, which is then not written out again to be read whole.
+    std::shared_ptr<const Image> image;
 
     static DecodedPicture Of(Image image) {
         const int width = image.width;
         const int height = image.height;
         auto held = std::make_shared<const Image>(std::move(image));
-        return {width, height, [held](std::uint32_t* rows, std::size_t pitch) {
+        return {width, height,
+                [held](std::uint32_t* rows, std::size_t pitch) {
                     const auto columns = static_cast<std::size_t>(held->width);
                     for (std::size_t row = 0; row < static_cast<std::size_t>(held->height); ++row) {
                         std::memcpy(rows + row * pitch, held->pixels.data() + row * columns, columns * 4);
                     }
-                }};
+                },
+                held};
     }
     Image ToImage() const {
         Image image{width, height, {}};

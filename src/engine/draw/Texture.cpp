@@ -175,7 +175,9 @@ TextureId TextureCache::Upload(Renderer& renderer, Texture& texture, std::option
                         static_cast<long long>(pixels->width) * pixels->height >= kBackdropPixels && shown->first > 0 &&
                         shown->second > 0 && shown->first < pixels->width && shown->second < pixels->height;
     if (shrink) {
-        if (auto smaller = ResizeImage(pixels->ToImage(), shown->first, shown->second)) {
+        auto smaller = pixels->image ? ResizeImage(*pixels->image, shown->first, shown->second)
+                                     : ResizeImage(pixels->ToImage(), shown->first, shown->second);
+        if (smaller) {
             pixels = DecodedPicture::Of(std::move(*smaller));
         }
     }
