@@ -15,6 +15,28 @@ engine::TextureId FrameTap::CreateTexture(int width, int height, std::span<const
     return id;
 }
 
+engine::TextureId FrameTap::CreateTextureWritten(
+    int width, int height, bool smooth, const std::function<void(std::uint32_t* rows, std::size_t pitch)>& write) {
+    if (!listener_) return real_.CreateTextureWritten(width, height, smooth, write);
+    // The listener is given the rows where the real renderer keeps them, when they lie one after another, so that the
+    // pixels are not written out twice; otherwise they are written out apart first.
+    std::span<const std::uint32_t> written;
+    const engine::TextureId id =
+        real_.CreateTextureWritten(width, height, smooth, [&](std::uint32_t* rows, std::size_t pitch) {
+            write(rows, pitch);
+            if (pitch == static_cast<std::size_t>(width)) {
+                written = {rows, static_cast<std::size_t>(width) * static_cast<std::size_t>(height)};
+            }
+        });
+    if (id == engine::kNoTexture) return id;
+    if (written.empty()) {
+        real_.DestroyTexture(id);
+        return Renderer::CreateTextureWritten(width, height, smooth, write);
+    }
+    listener_->Created(id, width, height, written, smooth);
+    return id;
+}
+
 void FrameTap::UpdateTexture(engine::TextureId texture, engine::PixelRect area, std::span<const std::uint32_t> rgba) {
     real_.UpdateTexture(texture, area, rgba);
     if (listener_) listener_->Updated(texture, area, rgba);

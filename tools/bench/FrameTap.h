@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <variant>
@@ -58,6 +60,9 @@ public:
     engine::Color32 RecordedClear() const { return clear_; }
 
     engine::TextureId CreateTexture(int width, int height, std::span<const std::uint32_t> rgba, bool smooth) override;
+    engine::TextureId CreateTextureWritten(
+        int width, int height, bool smooth,
+        const std::function<void(std::uint32_t* rows, std::size_t pitch)>& write) override;
     void UpdateTexture(engine::TextureId texture, engine::PixelRect area, std::span<const std::uint32_t> rgba) override;
     void DestroyTexture(engine::TextureId texture) override;
     engine::PixelRect Viewport() const override { return real_.Viewport(); }

@@ -44,54 +44,62 @@ void WidenRow(const unsigned char* source, unsigned char* out, std::size_t width
     }
 }
 
-/// The decoded surface as RGBA rows. The image library gives RGBA and RGB pictures in byte order already, and these
-/// are copied or widened straight into the image: its general conversion, several times slower, would make a third
-/// copy of each.
-std::optional<Image> ToImage(SDL_Surface* loaded, const std::string& what) {
-    if (!loaded) {
-        base::LogError("cannot read the picture " + what + ": " + IMG_GetError());
-        return std::nullopt;
-    }
-    const SurfacePointer original(loaded, SDL_FreeSurface);
-    const Uint32 format = loaded->format->format;
-    SurfacePointer converted(nullptr, SDL_FreeSurface);
-    const SDL_Surface* rgba = loaded;
-    // A colour key (a transparent colour in an RGB file) is turned into alpha by the conversion.
-    if ((format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_RGB24) || SDL_HasColorKey(loaded)) {
-        converted.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
-        if (!converted) {
-            base::LogError("cannot convert the picture " + what + ": " + SDL_GetError());
-            return std::nullopt;
-        }
-        rgba = converted.get();
-    }
-    if (SDL_MUSTLOCK(rgba) && SDL_LockSurface(const_cast<SDL_Surface*>(rgba)) != 0) {
-        base::LogError("cannot read the picture " + what + ": " + SDL_GetError());
-        return std::nullopt;
-    }
-    const auto width = static_cast<std::size_t>(rgba->w);
-    Image image{rgba->w, rgba->h, {}};
-    image.pixels.resize(width * static_cast<std::size_t>(rgba->h));
-    auto* target = reinterpret_cast<unsigned char*>(image.pixels.data());
-    const bool widen = rgba->format->format == SDL_PIXELFORMAT_RGB24;
-    for (int row = 0; row < rgba->h; ++row) {
+/// Writes the rows of `surface`, RGBA or RGB in byte order, as RGBA rows `pitch` pixels apart.
+void WriteRows(const SDL_Surface& surface, std::uint32_t* rows, std::size_t pitch) {
+    const auto width = static_cast<std::size_t>(surface.w);
+    const bool widen = surface.format->format == SDL_PIXELFORMAT_RGB24;
+    for (int row = 0; row < surface.h; ++row) {
         const auto* source =
-            static_cast<const unsigned char*>(rgba->pixels) + static_cast<std::ptrdiff_t>(row) * rgba->pitch;
-        unsigned char* out = target + static_cast<std::size_t>(row) * width * 4;
+            static_cast<const unsigned char*>(surface.pixels) + static_cast<std::ptrdiff_t>(row) * surface.pitch;
+        auto* out = reinterpret_cast<unsigned char*>(rows + static_cast<std::size_t>(row) * pitch);
         if (!widen) {
             std::memcpy(out, source, width * 4);
             continue;
         }
         WidenRow(source, out, width);
     }
-    if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(const_cast<SDL_Surface*>(rgba));
-    return image;
+}
+
+/// The decoded surface, written out as RGBA rows where its holder keeps them. The image library gives RGBA and RGB
+/// pictures in byte order already, and these are copied or widened straight there: its general conversion, several
+/// times slower, would make another copy of each.
+std::optional<DecodedPicture> ToPicture(SDL_Surface* loaded, const std::string& what) {
+    if (!loaded) {
+        base::LogError("cannot read the picture " + what + ": " + IMG_GetError());
+        return std::nullopt;
+    }
+    std::shared_ptr<SDL_Surface> surface(loaded, SDL_FreeSurface);
+    const Uint32 format = loaded->format->format;
+    // A colour key (a transparent colour in an RGB file) is turned into alpha by the conversion.
+    if ((format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_RGB24) || SDL_HasColorKey(loaded)) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        if (!converted) {
+            base::LogError("cannot convert the picture " + what + ": " + SDL_GetError());
+            return std::nullopt;
+        }
+        surface.reset(converted, SDL_FreeSurface);
+    }
+    DecodedPicture picture{surface->w, surface->h, nullptr};
+    if (!SDL_MUSTLOCK(surface.get())) {
+        picture.write = [surface](std::uint32_t* rows, std::size_t pitch) { WriteRows(*surface, rows, pitch); };
+        return picture;
+    }
+    // A surface that must be locked to be read is written out now, while this thread has it.
+    if (SDL_LockSurface(surface.get()) != 0) {
+        base::LogError("cannot read the picture " + what + ": " + SDL_GetError());
+        return std::nullopt;
+    }
+    Image image{surface->w, surface->h, {}};
+    image.pixels.resize(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
+    WriteRows(*surface, image.pixels.data(), static_cast<std::size_t>(surface->w));
+    SDL_UnlockSurface(surface.get());
+    return DecodedPicture::Of(std::move(image));
 }
 
 /// Only the two formats that pictures come in: the image library reads many more, and its readers of the others
 /// (its vector one above all) leak and misread on damaged files, which a download can bring.
 /// Decodes the picture that `stream` reads, and closes it. Safe on any thread.
-std::optional<Image> Decode(SDL_RWops* stream, const std::string& what) {
+std::optional<DecodedPicture> Decode(SDL_RWops* stream, const std::string& what) {
     // The image library readies its readers at their first use, which two threads must not do at once.
     static std::once_flag readied;
     std::call_once(readied, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
@@ -106,12 +114,18 @@ std::optional<Image> Decode(SDL_RWops* stream, const std::string& what) {
         return std::nullopt;
     }
     SDL_RWclose(stream);
-    return ToImage(loaded, what);
+    return ToPicture(loaded, what);
 }
 
 }  // namespace
 
 std::optional<Image> DecodeImage(std::span<const std::byte> encoded) {
+    auto picture = DecodePicture(encoded);
+    if (!picture) return std::nullopt;
+    return picture->ToImage();
+}
+
+std::optional<DecodedPicture> DecodePicture(std::span<const std::byte> encoded) {
     const std::string what = "in memory";
     if (encoded.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         base::LogError("cannot read the picture " + what + ": it is too large");
@@ -126,6 +140,12 @@ std::optional<Image> DecodeImage(std::span<const std::byte> encoded) {
 }
 
 std::optional<Image> ReadImageFile(const std::filesystem::path& file) {
+    auto picture = ReadPictureFile(file);
+    if (!picture) return std::nullopt;
+    return picture->ToImage();
+}
+
+std::optional<DecodedPicture> ReadPictureFile(const std::filesystem::path& file) {
     // Read as the decoder goes, a little at a time: a whole landscape's file read first is megabytes of fresh memory,
     // whose pages cost as much as the decoding.
     SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb");

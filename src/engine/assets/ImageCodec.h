@@ -13,6 +13,9 @@ namespace engine {
 /// PNG or JPEG bytes to pixels; nothing, with a log line, when they are not a picture.
 std::optional<Image> DecodeImage(std::span<const std::byte> encoded);
 std::optional<Image> ReadImageFile(const std::filesystem::path& file);
+/// As `DecodeImage` and `ReadImageFile`, the pixels not yet written out.
+std::optional<DecodedPicture> DecodePicture(std::span<const std::byte> encoded);
+std::optional<DecodedPicture> ReadPictureFile(const std::filesystem::path& file);
 /// The width and height in a PNG file's header; nothing when the file is not a PNG or its header is unsound.
 std::optional<std::pair<int, int>> ReadPngSize(const std::filesystem::path& file);
 /// The picture scaled to `width` x `height` with the same filter that the renderer uses for a resized copy; nothing,

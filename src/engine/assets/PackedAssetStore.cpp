@@ -89,6 +89,12 @@ std::optional<Image> PackedAssetStore::LoadImage(std::string_view path) const {
     return ReadImageFile(entry->file);
 }
 
+std::optional<DecodedPicture> PackedAssetStore::LoadPicture(std::string_view path) const {
+    const Entry* entry = Find(images_, path);
+    if (!entry) return std::nullopt;
+    return ReadPictureFile(entry->file);
+}
+
 std::optional<std::pair<int, int>> PackedAssetStore::ImageSize(std::string_view path) const {
     const Entry* entry = Find(images_, path);
     if (!entry) return std::nullopt;

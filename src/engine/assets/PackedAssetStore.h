@@ -20,6 +20,7 @@ public:
 
     std::optional<std::string> Text(std::string_view path) const override;
     std::optional<Image> LoadImage(std::string_view path) const override;
+    std::optional<DecodedPicture> LoadPicture(std::string_view path) const override;
     /// Read from a PNG file's header.
     std::optional<std::pair<int, int>> ImageSize(std::string_view path) const override;
     std::optional<std::vector<SpriteInfo>> Atlas(std::string_view path) const override;

@@ -36,14 +36,25 @@ std::shared_ptr<Texture> Texture::FromImage(std::string name, Image image) {
 
 std::optional<Image> Texture::TakePixels() {
     if (pixels_ || !assets_) return std::exchange(pixels_, std::nullopt);
+    auto picture = Decoder()();
+    if (!picture) return std::nullopt;
+    return picture->ToImage();
+}
+
+std::optional<DecodedPicture> Texture::TakePicture() {
+    if (pixels_ || !assets_) {
+        auto pixels = std::exchange(pixels_, std::nullopt);
+        if (!pixels) return std::nullopt;
+        return DecodedPicture::Of(std::move(*pixels));
+    }
     return Decoder()();
 }
 
-std::function<std::optional<Image>()> Texture::Decoder() const {
+std::function<std::optional<DecodedPicture>()> Texture::Decoder() const {
     if (pixels_ || !assets_) return nullptr;
     // By value: the texture may go while a thread decodes.
-    return [assets = assets_, name = name_, width = width_, height = height_]() -> std::optional<Image> {
-        auto image = assets->LoadImage(name);
+    return [assets = assets_, name = name_, width = width_, height = height_]() -> std::optional<DecodedPicture> {
+        auto image = assets->LoadPicture(name);
         if (image && (image->width != width || image->height != height)) {
             base::LogError("the picture " + name + " is no longer the size that its header gave");
             return std::nullopt;
@@ -164,9 +175,14 @@ TextureId TextureCache::Upload(Renderer& renderer, Texture& texture, std::option
                         static_cast<long long>(pixels->width) * pixels->height >= kBackdropPixels && shown->first > 0 &&
                         shown->second > 0 && shown->first < pixels->width && shown->second < pixels->height;
     if (shrink) {
-        if (auto smaller = ResizeImage(*pixels, shown->first, shown->second)) pixels = std::move(smaller);
+        auto smaller = pixels->image ? ResizeImage(*pixels->image, shown->first, shown->second)
+                                     : ResizeImage(pixels->ToImage(), shown->first, shown->second);
+        if (smaller) {
+            pixels = DecodedPicture::Of(std::move(*smaller));
+        }
     }
-    const TextureId id = renderer.CreateTexture(pixels->width, pixels->height, pixels->pixels, texture.Smooth());
+    // Written straight into the renderer's copy: a landscape brought back is one fresh copy of its pixels, not three.
+    const TextureId id = renderer.CreateTextureWritten(pixels->width, pixels->height, texture.Smooth(), pixels->write);
     const bool shrunk = pixels->width != texture.Width();
     const bool heldUndrawn = shown && static_cast<long long>(pixels->width) * pixels->height < kBackdropPixels;
     uploaded_[&texture] = {texture.weak_from_this(), id,     pixels->width, pixels->height,
@@ -188,20 +204,25 @@ bool TextureCache::DecodeAhead(const std::shared_ptr<Texture>& texture) {
     auto job = std::make_shared<DecodingJob>();
     job->decode = std::move(decoder);
     std::future<void> done = std::async(std::launch::async, [job] {
-        if (!job->claimed.exchange(true)) job->pixels = job->decode();
+        if (job->claimed.exchange(true)) return;
+        // Written out as RGBA here, off the main thread, whose upload then only copies the rows into the renderer's
+        // texture; an upload that decodes the picture itself writes it straight there.
+        auto picture = job->decode();
+        if (picture) picture = DecodedPicture::Of(picture->ToImage());
+        job->pixels = std::move(picture);
     });
     decoding_[texture.get()] = {texture, std::move(job), std::move(done)};
     return true;
 }
 
-std::optional<Image> TextureCache::PixelsOf(Texture& texture) {
+std::optional<DecodedPicture> TextureCache::PixelsOf(Texture& texture) {
     const auto found = decoding_.find(&texture);
-    if (found == decoding_.end()) return texture.TakePixels();
+    if (found == decoding_.end()) return texture.TakePicture();
     Decoding decoding = std::move(found->second);
     decoding_.erase(found);
     ending_.push_back(std::move(decoding.done));
     // A texture made at the address of one that went is not the one that was decoded.
-    if (decoding.texture.lock().get() != &texture) return texture.TakePixels();
+    if (decoding.texture.lock().get() != &texture) return texture.TakePicture();
     if (!decoding.job->claimed.exchange(true)) return decoding.job->decode();
     ending_.back().wait();
     return std::move(decoding.job->pixels);

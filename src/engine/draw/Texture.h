@@ -36,9 +36,12 @@ public:
     /// The pixels, for the upload; released after it. A picture from the asset store is decoded here, so a second
     /// upload, after the renderer's copy was freed, decodes it again.
     std::optional<Image> TakePixels();
-    /// The pixels decoded from the asset store, on any thread: what `TakePixels` gives for a texture that holds none.
-    /// None for a texture made from pixels.
-    std::function<std::optional<Image>()> Decoder() const;
+    /// As `TakePixels`, the pixels not yet written out, so that the upload writes them straight into the renderer's
+    /// copy.
+    std::optional<DecodedPicture> TakePicture();
+    /// The picture decoded from the asset store, on any thread: what `TakePicture` gives for a texture that holds no
+    /// pixels. None for a texture made from pixels.
+    std::function<std::optional<DecodedPicture>()> Decoder() const;
     /// Whether the pixels can be had again after the upload, by decoding the asset anew.
     bool Reloadable() const { return assets_ != nullptr; }
 
@@ -158,15 +161,15 @@ private:
     void KeepWhole(const Texture& texture, const std::weak_ptr<Texture>& holder);
     /// Lets the backdrops held whole for long enough go back to the size they are shown at.
     void ShrinkKeptWhole();
-    /// The pixels of `texture` decoded ahead, or decoded now.
-    std::optional<Image> PixelsOf(Texture& texture);
+    /// The picture of `texture` decoded ahead, or decoded now.
+    std::optional<DecodedPicture> PixelsOf(Texture& texture);
 
     /// A picture's decoding, done by whichever comes to it first: its thread, or the upload, which then does not wait
     /// for a thread that has not had its turn yet.
     struct DecodingJob {
-        std::function<std::optional<Image>()> decode;
+        std::function<std::optional<DecodedPicture>()> decode;
         std::atomic<bool> claimed = false;
-        std::optional<Image> pixels;
+        std::optional<DecodedPicture> pixels;
     };
     struct Decoding {
         std::weak_ptr<Texture> texture;

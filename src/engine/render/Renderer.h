@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -31,6 +33,15 @@ public:
 
     /// `rgba` is width * height pixels, rows from the top, each pixel 0xAABBGGRR in memory order R, G, B, A.
     virtual TextureId CreateTexture(int width, int height, std::span<const std::uint32_t> rgba, bool smooth) = 0;
+    /// A texture whose pixels, as `CreateTexture` takes them, `write` puts into `height` rows `pitch` pixels apart:
+    /// where the renderer keeps its texels, so that a decoded picture is written out once, straight into them.
+    virtual TextureId CreateTextureWritten(int width, int height, bool smooth,
+                                           const std::function<void(std::uint32_t* rows, std::size_t pitch)>& write) {
+        if (width <= 0 || height <= 0) return kNoTexture;
+        std::vector<std::uint32_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        write(rgba.data(), static_cast<std::size_t>(width));
+        return CreateTexture(width, height, rgba, smooth);
+    }
     virtual void UpdateTexture(TextureId texture, PixelRect area, std::span<const std::uint32_t> rgba) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -98,7 +100,18 @@ TextureId SdlRenderer::CreateTexture(int width, int height, std::span<const std:
                        " needs more pixels than were given");
         return kNoTexture;
     }
-    // Streaming, so that a resized copy can read the texels where the software renderer keeps them.
+    return CreateTextureWritten(width, height, smooth, [&](std::uint32_t* rows, std::size_t pitch) {
+        const auto columns = static_cast<std::size_t>(width);
+        for (std::size_t row = 0; row < static_cast<std::size_t>(height); ++row) {
+            std::memcpy(rows + row * pitch, rgba.data() + row * columns, columns * 4);
+        }
+    });
+}
+
+TextureId SdlRenderer::CreateTextureWritten(int width, int height, bool smooth,
+                                            const std::function<void(std::uint32_t* rows, std::size_t pitch)>& write) {
+    // Streaming, so that a resized copy can read the texels where the software renderer keeps them, and so that the
+    // pixels are written straight there.
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!texture) {
@@ -107,7 +120,15 @@ TextureId SdlRenderer::CreateTexture(int width, int height, std::span<const std:
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    SDL_UpdateTexture(texture, nullptr, rgba.data(), width * 4);
+    void* texels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &texels, &pitch) != 0 || pitch % 4 != 0) {
+        LogSdlError("CreateTexture " + std::to_string(width) + "x" + std::to_string(height));
+        SDL_DestroyTexture(texture);
+        return kNoTexture;
+    }
+    write(static_cast<std::uint32_t*>(texels), static_cast<std::size_t>(pitch) / 4);
+    SDL_UnlockTexture(texture);
     const TextureId id = nextTexture_++;
     textures_.emplace(id, texture);
     return id;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -23,6 +25,8 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     TextureId CreateTexture(int width, int height, std::span<const std::uint32_t> rgba, bool smooth) override;
+    TextureId CreateTextureWritten(int width, int height, bool smooth,
+                                   const std::function<void(std::uint32_t* rows, std::size_t pitch)>& write) override;
     void UpdateTexture(TextureId texture, PixelRect area, std::span<const std::uint32_t> rgba) override;
     void DestroyTexture(TextureId texture) override;
 

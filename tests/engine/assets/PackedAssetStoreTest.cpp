@@ -182,6 +182,13 @@ TEST(ImageCodecTest, EveryKindOfPngDecodesToRgba) {
             EXPECT_EQ(decoded->pixels[0], one.first) << one.kind;
         }
         EXPECT_EQ(decoded->pixels[1], one.second) << one.kind;
+        // Written where its holder keeps it, rows wider than the picture: the same pixels, the rest left alone.
+        const auto picture = DecodePicture(std::as_bytes(std::span(one.bytes.data(), one.bytes.size())));
+        ASSERT_TRUE(picture) << one.kind;
+        std::vector<std::uint32_t> rows(3, 0x12345678U);
+        picture->write(rows.data(), 3);
+        EXPECT_EQ(rows[1], decoded->pixels[1]) << one.kind;
+        EXPECT_EQ(rows[2], 0x12345678U) << one.kind;
     }
 }
 
