@@ -184,7 +184,9 @@ TextureId TextureCache::Upload(Renderer& renderer, Texture& texture, std::option
     // Written straight into the renderer's copy: a landscape brought back is one fresh copy of its pixels, not three.
     const TextureId id = renderer.CreateTextureWritten(pixels->width, pixels->height, texture.Smooth(), pixels->write);
     const bool shrunk = pixels->width != texture.Width();
-    const bool heldUndrawn = shown && static_cast<long long>(pixels->width) * pixels->height < kBackdropPixels;
+    // The picture's own size decides: a landscape held at a smaller shown size is still a landscape.
+    const bool heldUndrawn =
+        shown && !shrunk && static_cast<long long>(pixels->width) * pixels->height < kBackdropPixels;
     uploaded_[&texture] = {texture.weak_from_this(), id,     pixels->width, pixels->height,
                            texture.Reloadable(),     shrunk, heldUndrawn};
     drawnAt_[id] = frame_;

@@ -235,6 +235,28 @@ TEST_F(PainterTest, UndrawnPicturesAreHeldWithinTheirLimitTheLongestUndrawnGoing
     EXPECT_TRUE(log.Errors().empty());
 }
 
+TEST_F(PainterTest, ALandscapeHeldAtASmallerShownSizeGoesUndrawnAsBeforeAndIsNotHeldAsAPortraitIs) {
+    // Shown smaller than its pixels, a landscape is held at that size, which is less than a backdrop's pixels; it is
+    // still a landscape, and goes undrawn as one would, not after the portraits' longer time.
+    assets.sizesKnown = true;
+    assets.AddImage("textures/scene", 720, 1280);
+    GameObject& page = CanvasRoot("page", "Default", 0);
+    GameObject& scene = page.AddChild("scene");
+    scene.SetSizeDelta({600, 1000});
+    static_assert(600LL * 1000 < engine::TextureCache::kBackdropPixels);
+    scene.Add<engine::TextureImage>().SetTexture(App().Textures().Load("textures/scene"));
+    Step();
+    ASSERT_EQ(renderer.textures.size(), 1U);
+    EXPECT_EQ(renderer.textures.begin()->second, (std::pair{600, 1000}));
+    scene.SetActive(false);
+    for (unsigned long long frame = 0; frame < engine::TextureCache::kIdleFrames + 2; ++frame) {
+        App().Redraw();
+        Step();
+    }
+    EXPECT_TRUE(renderer.textures.empty());
+    EXPECT_TRUE(log.Errors().empty());
+}
+
 TEST_F(PainterTest, APictureThatStaysOnScreenKeepsItsCopyWhileOnlyWhatChangesIsRedrawn) {
     assets.sizesKnown = true;
     assets.AddImage("textures/scene", 64, 64);
