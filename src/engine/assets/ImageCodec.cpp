@@ -6,14 +6,19 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <limits>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/Log.h"
 #include "engine/render/Resize.h"
@@ -117,7 +122,226 @@ std::optional<DecodedPicture> Decode(SDL_RWops* stream, const std::string& what)
     return ToPicture(loaded, what);
 }
 
+/// A file read at any offset, closed when the last holder lets go.
+class ReadOnlyFile {
+public:
+    static std::shared_ptr<const ReadOnlyFile> Open(const std::filesystem::path& file) {
+        const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) return nullptr;
+        struct stat status {};
+        if (::fstat(descriptor, &status) != 0 || status.st_size <= 0) {
+            ::close(descriptor);
+            return nullptr;
+        }
+        return std::shared_ptr<const ReadOnlyFile>(
+            new ReadOnlyFile(descriptor, static_cast<std::uint64_t>(status.st_size)));
+    }
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+    ~ReadOnlyFile() { ::close(descriptor_); }
+
+    std::uint64_t Size() const { return size_; }
+    /// Reads `size` bytes at `offset`; false when the file has fewer there now.
+    bool Read(std::uint64_t offset, void* into, std::size_t size) const {
+        auto* out = static_cast<unsigned char*>(into);
+        while (size > 0) {
+            const ssize_t got = ::pread(descriptor_, out, size, static_cast<off_t>(offset));
+            if (got <= 0) return false;
+            out += got;
+            offset += static_cast<std::uint64_t>(got);
+            size -= static_cast<std::size_t>(got);
+        }
+        return true;
+    }
+
+private:
+    ReadOnlyFile(int descriptor, std::uint64_t size) : descriptor_(descriptor), size_(size) {}
+
+    int descriptor_;
+    std::uint64_t size_;
+};
+
+std::uint32_t BigEndian(const unsigned char* bytes) {
+    return (std::uint32_t{bytes[0]} << 24U) | (std::uint32_t{bytes[1]} << 16U) | (std::uint32_t{bytes[2]} << 8U) |
+           std::uint32_t{bytes[3]};
+}
+
+/// Where a stored PNG keeps its rows: the stored blocks of its pixel data, in order.
+struct StoredRows {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    /// The offset in the file and the length of each block's bytes.
+    std::vector<std::pair<std::uint64_t, std::size_t>> blocks;
+};
+
+/// The stored blocks of `file` when it is an 8-bit RGB or RGBA PNG without interlacing, a transparent colour or a
+/// palette, whose pixel data, in one chunk, is stored blocks that hold exactly its rows. The rows' filters are found
+/// as they are read.
+std::optional<StoredRows> FindStoredRows(const ReadOnlyFile& file) {
+    constexpr std::array<unsigned char, 16> kStart{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                                   0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    std::array<unsigned char, 29> header{};
+    if (!file.Read(0, header.data(), header.size()) || !std::equal(kStart.begin(), kStart.end(), header.begin())) {
+        return std::nullopt;
+    }
+    StoredRows rows;
+    const std::uint32_t width = BigEndian(&header[16]);
+    const std::uint32_t height = BigEndian(&header[20]);
+    rows.channels = header[25] == 2 ? 3 : header[25] == 6 ? 4 : 0;
+    constexpr std::uint32_t kLargest = 1U << 15U;
+    if (width == 0 || height == 0 || width > kLargest || height > kLargest || header[24] != 8 || rows.channels == 0 ||
+        header[26] != 0 || header[27] != 0 || header[28] != 0) {
+        return std::nullopt;
+    }
+    rows.width = static_cast<int>(width);
+    rows.height = static_cast<int>(height);
+
+    // The chunks after the header: one of pixel data, then the end; a transparent colour or any other chunk that a
+    // reader must understand leaves the picture to the decoder.
+    std::uint64_t at = 8 + 12 + 13;
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> data;
+    for (bool ended = false; !ended;) {
+        std::array<unsigned char, 8> chunk{};
+        if (!file.Read(at, chunk.data(), chunk.size())) return std::nullopt;
+        const std::uint64_t length = BigEndian(chunk.data());
+        const std::string_view kind(reinterpret_cast<const char*>(&chunk[4]), 4);
+        if (kind == "IDAT") {
+            if (data) return std::nullopt;
+            data = {at + 8, length};
+        } else if (kind == "IEND") {
+            ended = true;
+        } else if (kind == "tRNS" || (chunk[4] & 0x20U) == 0) {
+            return std::nullopt;
+        }
+        at += 12 + length;
+        if (at > file.Size()) return std::nullopt;
+    }
+    if (!data || data->second < 2 + 4) return std::nullopt;
+
+    // The zlib stream: its header, with no preset dictionary, then stored blocks, each starting on a byte, up to the
+    // last; its checksum follows.
+    std::array<unsigned char, 5> bytes{};
+    if (!file.Read(data->first, bytes.data(), 2) || (bytes[0] & 0x0FU) != 8 || (bytes[1] & 0x20U) != 0 ||
+        ((bytes[0] << 8U) | bytes[1]) % 31 != 0) {
+        return std::nullopt;
+    }
+    const std::uint64_t end = data->first + data->second - 4;
+    const std::uint64_t stride = 1 + std::uint64_t{width} * static_cast<std::uint64_t>(rows.channels);
+    std::uint64_t held = 0;
+    for (std::uint64_t block = data->first + 2;;) {
+        if (block + 5 > end || !file.Read(block, bytes.data(), bytes.size()) || ((bytes[0] >> 1U) & 3U) != 0) {
+            return std::nullopt;
+        }
+        const std::size_t length = bytes[1] | (bytes[2] << 8U);
+        if ((length ^ (bytes[3] | (bytes[4] << 8U))) != 0xFFFFU || block + 5 + length > end) return std::nullopt;
+        if (length > 0) rows.blocks.emplace_back(block + 5, length);
+        held += length;
+        block += 5 + length;
+        if ((bytes[0] & 1U) != 0) break;
+    }
+    if (held != stride * height) return std::nullopt;
+    return rows;
+}
+
+/// Writes rows `first` to `last` (not included) of a stored PNG into `rows`, `pitch` pixels apart, reading only the
+/// bytes of the blocks that hold them; false, having written some of them, when a row is filtered or the file has
+/// changed since it was looked at.
+bool WriteStoredRows(const ReadOnlyFile& file, const StoredRows& stored, std::size_t first, std::size_t last,
+                     std::uint32_t* rows, std::size_t pitch) {
+    const auto width = static_cast<std::size_t>(stored.width);
+    const std::size_t stride = 1 + width * static_cast<std::size_t>(stored.channels);
+    const std::size_t begin = first * stride;
+    const std::size_t end = last * stride;
+    std::vector<unsigned char> block(0xFFFF);
+    std::vector<unsigned char> straddling(stride);
+    std::size_t filled = 0;
+    std::size_t row = first;
+    std::size_t blockStart = 0;
+    for (const auto& [offset, length] : stored.blocks) {
+        // The part of this block's bytes within the band.
+        const std::size_t start = blockStart;
+        blockStart += length;
+        const std::size_t from = std::max(begin, start);
+        const std::size_t to = std::min(end, blockStart);
+        if (from >= to) continue;
+        const std::size_t size = to - from;
+        if (!file.Read(offset + (from - start), block.data(), size)) return false;
+        for (std::size_t at = 0; at < size;) {
+            const unsigned char* source = nullptr;
+            if (filled == 0 && size - at >= stride) {
+                source = block.data() + at;
+                at += stride;
+            } else {
+                // A row that goes on into the next block.
+                const std::size_t taken = std::min(stride - filled, size - at);
+                std::memcpy(straddling.data() + filled, block.data() + at, taken);
+                filled += taken;
+                at += taken;
+                if (filled < stride) continue;
+                filled = 0;
+                source = straddling.data();
+            }
+            if (source[0] != 0) return false;
+            auto* out = reinterpret_cast<unsigned char*>(rows + row * pitch);
+            if (stored.channels == 3) {
+                WidenRow(source + 1, out, width);
+            } else {
+                std::memcpy(out, source + 1, width * 4);
+            }
+            ++row;
+        }
+        if (to == end) break;
+    }
+    return row == last;
+}
+
+/// Writes every row of a stored PNG, a big picture's bands side by side on other threads as well as this one, as a
+/// landscape brought back must be ready within the frame that shows it.
+bool WriteStoredPicture(const ReadOnlyFile& file, const StoredRows& stored, std::uint32_t* rows, std::size_t pitch) {
+    constexpr std::size_t kBandPixels = 192 * 1024;
+    constexpr std::size_t kMostBands = 4;
+    const auto height = static_cast<std::size_t>(stored.height);
+    const std::size_t pixels = height * static_cast<std::size_t>(stored.width);
+    const std::size_t bands = std::clamp<std::size_t>(pixels / kBandPixels, 1, std::min(kMostBands, height));
+    std::vector<std::future<bool>> others;
+    for (std::size_t band = 1; band < bands; ++band) {
+        others.push_back(std::async(std::launch::async, [&, band] {
+            return WriteStoredRows(file, stored, height * band / bands, height * (band + 1) / bands, rows, pitch);
+        }));
+    }
+    bool written = WriteStoredRows(file, stored, 0, height / bands, rows, pitch);
+    for (std::future<bool>& other : others) written = other.get() && written;
+    return written;
+}
+
 }  // namespace
+
+std::optional<DecodedPicture> ReadStoredPng(const std::filesystem::path& file) {
+    auto opened = ReadOnlyFile::Open(file);
+    if (!opened) return std::nullopt;
+    auto stored = FindStoredRows(*opened);
+    if (!stored) return std::nullopt;
+    const int width = stored->width;
+    const int height = stored->height;
+    auto rows = std::make_shared<const StoredRows>(std::move(*stored));
+    return DecodedPicture{width, height,
+                          [opened = std::move(opened), rows, file](std::uint32_t* out, std::size_t pitch) {
+                              if (WriteStoredPicture(*opened, *rows, out, pitch)) return;
+                              // Not as it looked: the decoder has it, or the picture is left clear rather than half
+                              // written.
+                              SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb");
+                              auto decoded = stream ? Decode(stream, file.string()) : std::nullopt;
+                              if (decoded && decoded->width == rows->width && decoded->height == rows->height) {
+                                  decoded->write(out, pitch);
+                                  return;
+                              }
+                              base::LogError("the picture " + file.string() + " changed as it was read");
+                              for (int row = 0; row < rows->height; ++row) {
+                                  std::fill_n(out + static_cast<std::size_t>(row) * pitch, rows->width, 0U);
+                              }
+                          }};
+}
 
 std::optional<Image> DecodeImage(std::span<const std::byte> encoded) {
     auto picture = DecodePicture(encoded);
@@ -146,6 +370,7 @@ std::optional<Image> ReadImageFile(const std::filesystem::path& file) {
 }
 
 std::optional<DecodedPicture> ReadPictureFile(const std::filesystem::path& file) {
+    if (auto stored = ReadStoredPng(file)) return stored;
     // Read as the decoder goes, a little at a time: a whole landscape's file read first is megabytes of fresh memory,
     // whose pages cost as much as the decoding.
     SDL_RWops* stream = SDL_RWFromFile(file.string().c_str(), "rb");

@@ -19,8 +19,10 @@ class CoverTexture : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
     /// The part of a `textureSize` picture that covers an `area` of that shape, in texture coordinates; `focusY` says
-    /// which band of a picture taller than needed is kept, from 0 (its top) to 1 (its foot).
-    static engine::Rect CoverUv(engine::Vec2 textureSize, engine::Vec2 area, float focusY = 0.5F);
+    /// which band of a picture taller than needed is kept, from 0 (its top) to 1 (its foot). `pixelsPerUnit` is the
+    /// screen's, which tells whether the picture shows at its own size.
+    static engine::Rect CoverUv(engine::Vec2 textureSize, engine::Vec2 area, float focusY = 0.5F,
+                                float pixelsPerUnit = 1);
 
     float focusY = 0.5F;
 
@@ -32,6 +34,7 @@ private:
     /// picture lives.
     std::weak_ptr<engine::Texture> fitted_;
     engine::Vec2 fittedSize_;
+    float fittedPixelsPerUnit_ = 0;
 };
 
 }  // namespace PELQ

@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -190,6 +193,147 @@ TEST(ImageCodecTest, EveryKindOfPngDecodesToRgba) {
         EXPECT_EQ(rows[1], decoded->pixels[1]) << one.kind;
         EXPECT_EQ(rows[2], 0x12345678U) << one.kind;
     }
+}
+
+/// A PNG of `image`'s pixels as the packer stores a big texture: its rows unfiltered, in stored blocks of at most
+/// `blockSize` bytes; RGB when `alpha` is false. `secondRowFilter` is the filter byte of its second row.
+std::string StoredPng(const Image& image, bool alpha, std::size_t blockSize, char secondRowFilter = 0) {
+    std::string rows;
+    for (int y = 0; y < image.height; ++y) {
+        rows += y == 1 ? secondRowFilter : '\0';
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint32_t pixel = image.pixels[static_cast<std::size_t>(y * image.width + x)];
+            for (int channel = 0; channel < (alpha ? 4 : 3); ++channel) {
+                rows += static_cast<char>((pixel >> (8U * static_cast<unsigned>(channel))) & 0xFFU);
+            }
+        }
+    }
+    const auto bigEndian = [](std::uint32_t value) {
+        return std::string{static_cast<char>(value >> 24U), static_cast<char>(value >> 16U),
+                           static_cast<char>(value >> 8U), static_cast<char>(value)};
+    };
+    const auto crc = [](std::string_view bytes) {
+        std::uint32_t value = ~0U;
+        for (const char byte : bytes) {
+            value ^= static_cast<unsigned char>(byte);
+            for (int bit = 0; bit < 8; ++bit) value = (value >> 1U) ^ (0xEDB88320U & (0U - (value & 1U)));
+        }
+        return ~value;
+    };
+    const auto chunk = [&](std::string_view kind, const std::string& data) {
+        const std::string body = std::string(kind) + data;
+        return bigEndian(static_cast<std::uint32_t>(data.size())) + body + bigEndian(crc(body));
+    };
+    std::string stream = "\x78\x01";
+    for (std::size_t at = 0; at < rows.size(); at += blockSize) {
+        const std::size_t length = std::min(blockSize, rows.size() - at);
+        stream += at + length == rows.size() ? '\1' : '\0';
+        stream += {static_cast<char>(length & 0xFFU), static_cast<char>(length >> 8U),
+                   static_cast<char>(~length & 0xFFU), static_cast<char>((~length >> 8U) & 0xFFU)};
+        stream += rows.substr(at, length);
+    }
+    std::uint32_t a = 1;
+    std::uint32_t b = 0;
+    for (const char byte : rows) {
+        a = (a + static_cast<unsigned char>(byte)) % 65521;
+        b = (b + a) % 65521;
+    }
+    stream += bigEndian((b << 16U) | a);
+    const std::string header = bigEndian(static_cast<std::uint32_t>(image.width)) +
+                               bigEndian(static_cast<std::uint32_t>(image.height)) + '\x08' +
+                               (alpha ? '\x06' : '\x02') + std::string(3, '\0');
+    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", stream) + chunk("IEND", "");
+}
+
+Image Gradient(int width, int height, bool alpha) {
+    Image image{width, height, {}};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto alphaByte = alpha ? static_cast<std::uint32_t>((x * 37 + y) % 256) : 0xFFU;
+            image.pixels.push_back((alphaByte << 24U) | (static_cast<std::uint32_t>(y * 11 % 256) << 16U) |
+                                   (static_cast<std::uint32_t>((x + y) % 256) << 8U) |
+                                   static_cast<std::uint32_t>(x * 5 % 256));
+        }
+    }
+    return image;
+}
+
+// The big textures are stored, and read straight from their files, a big one in bands side by side: the pixels that
+// the decoder gives, written into rows wider than the picture, the rest left alone; a row filtered after all is left
+// to the decoder as it is met.
+TEST_F(PackedAssetStoreTest, AStoredPngIsReadStraightFromItsFileWithTheDecodersPixels) {
+    struct Case {
+        const char* kind;
+        int width;
+        int height;
+        bool alpha;
+        std::size_t blockSize;
+        char secondRowFilter;
+    };
+    const Case cases[] = {
+        {"RGB in bands, rows across blocks", 640, 700, false, 1000, 0},
+        {"RGBA, one block", 100, 7, true, 0xFFFF, 0},
+        {"RGB, a row filtered", 100, 7, false, 1000, 2},
+    };
+    for (const Case& one : cases) {
+        const Image image = Gradient(one.width, one.height, one.alpha);
+        const std::string png = StoredPng(image, one.alpha, one.blockSize, one.secondRowFilter);
+        Write("stored.png", png);
+        const auto decoded = DecodeImage(std::as_bytes(std::span(png.data(), png.size())));
+        ASSERT_TRUE(decoded) << one.kind;
+        if (one.secondRowFilter == 0) {
+            EXPECT_EQ(decoded->pixels, image.pixels) << one.kind;
+        }
+        const auto stored = ReadStoredPng(folder.Path() / "stored.png");
+        ASSERT_TRUE(stored) << one.kind;
+        EXPECT_EQ(stored->width, one.width) << one.kind;
+        EXPECT_EQ(stored->height, one.height) << one.kind;
+        if (one.secondRowFilter == 0) {
+            // Its pixel data's checksum spoilt, which the decoder would refuse: only a straight read gives the pixels.
+            std::fstream file(folder.Path() / "stored.png", std::ios::in | std::ios::out | std::ios::binary);
+            file.seekp(static_cast<std::streamoff>(png.size() - 12 - 1));
+            file.put(static_cast<char>(png[png.size() - 12 - 1] ^ 1));
+        }
+        const test::LogCapture log;
+        const auto pitch = static_cast<std::size_t>(one.width) + 3;
+        std::vector<std::uint32_t> rows(pitch * static_cast<std::size_t>(one.height), 0x12345678U);
+        stored->write(rows.data(), pitch);
+        for (int y = 0; y < one.height; ++y) {
+            for (int x = 0; x < static_cast<int>(pitch); ++x) {
+                const std::uint32_t expected =
+                    x < one.width ? decoded->pixels[static_cast<std::size_t>(y * one.width + x)] : 0x12345678U;
+                ASSERT_EQ(rows[static_cast<std::size_t>(y) * pitch + static_cast<std::size_t>(x)], expected)
+                    << one.kind << " at " << x << "," << y;
+            }
+        }
+        EXPECT_TRUE(log.Errors().empty()) << one.kind;
+    }
+}
+
+TEST_F(PackedAssetStoreTest, APngNotStoredAsThePackerStoresItIsLeftToTheDecoder) {
+    const Image image = Gradient(40, 3, false);
+    WriteImage("compressed.png", 4, 4);
+    EXPECT_FALSE(ReadStoredPng(folder.Path() / "compressed.png"));
+    EXPECT_TRUE(ReadPictureFile(folder.Path() / "compressed.png"));
+
+    // A block whose length and its complement disagree.
+    std::string damaged = StoredPng(image, false, 100);
+    damaged[8 + 25 + 8 + 2 + 1] ^= 1;
+    Write("damaged.png", damaged);
+    EXPECT_FALSE(ReadStoredPng(folder.Path() / "damaged.png"));
+
+    // Cut short in place after it was looked at: nothing half written, and a clear error. (A file replaced whole, as
+    // downloads replace them, is still read as it was.)
+    const std::string whole = StoredPng(image, false, 100);
+    Write("cut.png", whole);
+    const auto stored = ReadStoredPng(folder.Path() / "cut.png");
+    ASSERT_TRUE(stored);
+    fs::resize_file(folder.Path() / "cut.png", whole.size() / 2);
+    const test::LogCapture log;
+    std::vector<std::uint32_t> rows(40 * 3, 0x12345678U);
+    stored->write(rows.data(), 40);
+    EXPECT_THAT(rows, ::testing::Each(0U));
+    EXPECT_THAT(log.Errors(), ::testing::Contains(HasSubstr("changed as it was read")));
 }
 
 TEST_F(PackedAssetStoreTest, APngIsMeasuredFromItsHeaderAndDecodedOnlyForEachUpload) {

@@ -49,6 +49,20 @@ protected:
         for (std::size_t i = 0; i < vertices.size(); i += 4) reds.push_back(vertices[i].color.r);
         return reds;
     }
+    /// A child of `page` that shows the whole picture at `path` at `size`.
+    GameObject& ShownPicture(GameObject& page, const std::string& name, const std::string& path, Vec2 size) {
+        GameObject& object = page.AddChild(name);
+        object.SetSizeDelta(size);
+        object.Add<engine::TextureImage>().SetTexture(App().Textures().Load(path));
+        return object;
+    }
+    /// Draws `frames` whole frames, each counting towards the time a picture has gone undrawn.
+    void DrawnFrames(unsigned long long frames) {
+        for (unsigned long long frame = 0; frame < frames; ++frame) {
+            App().Redraw();
+            Step();
+        }
+    }
 };
 
 TEST_F(PainterTest, CanvasesDrawByLayerThenOrderThenTreeOrderAndEffectsInterleave) {
@@ -125,9 +139,7 @@ TEST_F(PainterTest, APictureLongUndrawnLeavesTheRendererAndIsDecodedAgainWhenItS
     assets.AddImage("textures/scene", 64, 64);
     assets.AddAtlas("atlas/ui", 32, 32, {{"a", "", {0, 0, 16, 16}}});
     GameObject& page = CanvasRoot("page", "Default", 0);
-    GameObject& scene = page.AddChild("scene");
-    scene.SetSizeDelta({64, 64});
-    scene.Add<engine::TextureImage>().SetTexture(App().Textures().Load("textures/scene"));
+    GameObject& scene = ShownPicture(page, "scene", "textures/scene", {64, 64});
     // Pixels made at run time cannot be had again, so their copy stays however long they are hidden.
     GameObject& made = page.AddChild("made");
     made.SetSizeDelta({8, 8});
@@ -136,26 +148,20 @@ TEST_F(PainterTest, APictureLongUndrawnLeavesTheRendererAndIsDecodedAgainWhenItS
     GameObject& icon = page.AddChild("icon");
     icon.SetSizeDelta({16, 16});
     icon.Add<SpriteImage>().SetSprite(App().Textures().FindSprite("ui/a"));
-    const auto drawnFrames = [&](unsigned long long frames) {
-        for (unsigned long long i = 0; i < frames; ++i) {
-            App().Redraw();
-            Step();
-        }
-    };
     const auto uploadedOfSize = [&](int side) {
         return std::count_if(renderer.textures.begin(), renderer.textures.end(),
                              [&](const auto& texture) { return texture.second.first == side; });
     };
-    drawnFrames(1);
+    DrawnFrames(1);
     ASSERT_EQ(renderer.textures.size(), 3U);
     const int decodesAtStart = assets.decodes;
 
     scene.SetAnchoredPosition({GameObject::kParkedX, 0});
     made.SetAnchoredPosition({GameObject::kParkedX, 0});
     // An absence of a minute, as of a page looked at again, keeps the copy.
-    drawnFrames(engine::TextureCache::kLongestUndrawnFrames / 2);
+    DrawnFrames(engine::TextureCache::kLongestUndrawnFrames / 2);
     EXPECT_EQ(uploadedOfSize(64), 1);
-    drawnFrames(engine::TextureCache::kLongestUndrawnFrames / 2 + 1);
+    DrawnFrames(engine::TextureCache::kLongestUndrawnFrames / 2 + 1);
     EXPECT_EQ(uploadedOfSize(64), 0);
     EXPECT_EQ(uploadedOfSize(8), 1);
     // The picture drawn all along stays as it was.
@@ -163,7 +169,7 @@ TEST_F(PainterTest, APictureLongUndrawnLeavesTheRendererAndIsDecodedAgainWhenItS
     EXPECT_EQ(renderer.draws.size(), 1U);
 
     scene.SetAnchoredPosition({0, 0});
-    drawnFrames(1);
+    DrawnFrames(1);
     EXPECT_EQ(uploadedOfSize(64), 1);
     EXPECT_EQ(assets.decodes, decodesAtStart + 1);
     ASSERT_EQ(renderer.draws.size(), 2U);
@@ -188,30 +194,21 @@ TEST_F(PainterTest, UndrawnPicturesAreHeldWithinTheirLimitTheLongestUndrawnGoing
     for (int i = 0; i < pictures; ++i) {
         const std::string path = "textures/portrait-" + std::to_string(i);
         assets.AddImage(path, kWidth, kHeight - i);
-        GameObject& portrait = page.AddChild("portrait" + std::to_string(i));
-        portrait.SetSizeDelta({72, 100});
-        portrait.Add<engine::TextureImage>().SetTexture(App().Textures().Load(path));
-        portraits.push_back(&portrait);
+        portraits.push_back(&ShownPicture(page, "portrait" + std::to_string(i), path, {72, 100}));
     }
-    const auto drawnFrames = [&](unsigned long long frames) {
-        for (unsigned long long i = 0; i < frames; ++i) {
-            App().Redraw();
-            Step();
-        }
-    };
     const auto held = [&](int i) {
         return std::count_if(renderer.textures.begin(), renderer.textures.end(), [&](const auto& texture) {
             return texture.second == std::pair{kWidth, kHeight - i};
         });
     };
-    drawnFrames(1);
+    DrawnFrames(1);
     ASSERT_EQ(renderer.textures.size(), static_cast<std::size_t>(pictures) + 1);
     // Each page left a frame after the one before it.
     for (GameObject* portrait : portraits) {
         portrait->SetActive(false);
-        drawnFrames(1);
+        DrawnFrames(1);
     }
-    drawnFrames(engine::TextureCache::kIdleFrames + 1);
+    DrawnFrames(engine::TextureCache::kIdleFrames + 1);
     // The two left first go, so that what stays fits the limit; the others stay on, and so does the atlas drawn.
     EXPECT_EQ(held(0), 0);
     EXPECT_EQ(held(1), 0);
@@ -219,16 +216,16 @@ TEST_F(PainterTest, UndrawnPicturesAreHeldWithinTheirLimitTheLongestUndrawnGoing
     EXPECT_EQ(renderer.textures.size(), static_cast<std::size_t>(pictures) - 1);
     const int decodes = assets.decodes;
     portraits.back()->SetActive(true);
-    drawnFrames(1);
+    DrawnFrames(1);
     EXPECT_EQ(assets.decodes, decodes) << "a page shown again within the time shows its picture at once";
     portraits.back()->SetActive(false);
 
     // Undrawn for long enough, every one goes, however little they hold.
-    drawnFrames(engine::TextureCache::kLongestUndrawnFrames + 1);
+    DrawnFrames(engine::TextureCache::kLongestUndrawnFrames + 1);
     for (int i = 0; i < pictures; ++i) EXPECT_EQ(held(i), 0) << i;
     EXPECT_EQ(renderer.textures.size(), 1U);
     portraits.front()->SetActive(true);
-    drawnFrames(1);
+    DrawnFrames(1);
     EXPECT_EQ(held(0), 1);
     EXPECT_EQ(assets.decodes, decodes + 1);
     for (const auto& draw : renderer.draws) EXPECT_TRUE(renderer.textures.contains(draw.texture)) << draw.texture;
@@ -241,18 +238,13 @@ TEST_F(PainterTest, ALandscapeHeldAtASmallerShownSizeGoesUndrawnAsBeforeAndIsNot
     assets.sizesKnown = true;
     assets.AddImage("textures/scene", 720, 1280);
     GameObject& page = CanvasRoot("page", "Default", 0);
-    GameObject& scene = page.AddChild("scene");
-    scene.SetSizeDelta({600, 1000});
     static_assert(600LL * 1000 < engine::TextureCache::kBackdropPixels);
-    scene.Add<engine::TextureImage>().SetTexture(App().Textures().Load("textures/scene"));
+    GameObject& scene = ShownPicture(page, "scene", "textures/scene", {600, 1000});
     Step();
     ASSERT_EQ(renderer.textures.size(), 1U);
     EXPECT_EQ(renderer.textures.begin()->second, (std::pair{600, 1000}));
     scene.SetActive(false);
-    for (unsigned long long frame = 0; frame < engine::TextureCache::kIdleFrames + 2; ++frame) {
-        App().Redraw();
-        Step();
-    }
+    DrawnFrames(engine::TextureCache::kIdleFrames + 2);
     EXPECT_TRUE(renderer.textures.empty());
     EXPECT_TRUE(log.Errors().empty());
 }
@@ -261,9 +253,7 @@ TEST_F(PainterTest, APictureThatStaysOnScreenKeepsItsCopyWhileOnlyWhatChangesIsR
     assets.sizesKnown = true;
     assets.AddImage("textures/scene", 64, 64);
     GameObject& page = CanvasRoot("page", "Default", 0);
-    GameObject& scene = page.AddChild("scene");
-    scene.SetSizeDelta({64, 64});
-    scene.Add<engine::TextureImage>().SetTexture(App().Textures().Load("textures/scene"));
+    ShownPicture(page, "scene", "textures/scene", {64, 64});
     GameObject& mover = Block(&page, "mover", 1, {200, 200});
     Step();
     const int decodes = assets.decodes;
@@ -287,10 +277,8 @@ TEST_F(PainterTest, PicturesThatOneFrameShowsFirstDecodeTogether) {
     for (int i = 0; i < 8; ++i) {
         const std::string path = "textures/portrait-" + std::to_string(i);
         assets.AddImage(path, 40 + i, 56);
-        GameObject& portrait = page.AddChild("portrait" + std::to_string(i));
-        portrait.SetSizeDelta({40.0F + static_cast<float>(i), 56});
-        portrait.SetAnchoredPosition({50.0F * static_cast<float>(i), 0});
-        portrait.Add<engine::TextureImage>().SetTexture(App().Textures().Load(path));
+        ShownPicture(page, "portrait" + std::to_string(i), path, {40.0F + static_cast<float>(i), 56})
+            .SetAnchoredPosition({50.0F * static_cast<float>(i), 0});
     }
     Step();
     EXPECT_EQ(assets.decodes, 8);
@@ -306,8 +294,7 @@ TEST_F(PainterTest, PicturesThatOneFrameShowsFirstDecodeTogether) {
             << i;
     }
     // Shown again, nothing is decoded again.
-    App().Redraw();
-    Step();
+    DrawnFrames(1);
     EXPECT_EQ(assets.decodes, 8);
     EXPECT_TRUE(log.Errors().empty());
 }
@@ -336,17 +323,13 @@ TEST_F(PainterTest, ABackdropDrawnSmallerIsHeldAtItsShownSizeAndWholeOnlyWhileIt
     EXPECT_EQ(assets.decodes, 1);
 
     // A second graphic that shows it smaller draws from the same copy.
-    GameObject& small = page.AddChild("small");
-    small.SetSizeDelta({320, 568});
-    small.Add<engine::TextureImage>().SetTexture(App().Textures().Load("textures/scene"));
+    GameObject& small = ShownPicture(page, "small", "textures/scene", {320, 568});
     drawnFrames(3);
     EXPECT_TRUE(heldAs({640, 1136}));
     EXPECT_EQ(assets.decodes, 1);
 
     // Shown larger than that copy, it is held whole, and both draw from the whole one...
-    GameObject& large = page.AddChild("large");
-    large.SetSizeDelta({700, 1250});
-    large.Add<engine::TextureImage>().SetTexture(App().Textures().Load("textures/scene"));
+    GameObject& large = ShownPicture(page, "large", "textures/scene", {700, 1250});
     drawnFrames(3);
     EXPECT_TRUE(heldAs({720, 1280}));
     EXPECT_EQ(assets.decodes, 2);
@@ -364,8 +347,7 @@ TEST_F(PainterTest, ABackdropDrawnSmallerIsHeldAtItsShownSizeAndWholeOnlyWhileIt
     // A picture smaller than a backdrop is held as it is.
     assets.AddImage("textures/icon", 200, 200);
     small.Get<engine::TextureImage>()->SetTexture(App().Textures().Load("textures/icon"));
-    App().Redraw();
-    Step();
+    DrawnFrames(1);
     EXPECT_EQ(std::count_if(renderer.textures.begin(), renderer.textures.end(),
                             [](const auto& texture) {
                                 return texture.second == std::pair{200, 200};

@@ -154,6 +154,13 @@ TEST_F(ScreenRulesTest, ALandscapeCoversItsRectangleWithoutStretching) {
     const engine::Rect exact = CoverTexture::CoverUv({720, 1280}, {640, 1137.7F});
     EXPECT_GT(exact.x, 0) << "a texel stays inside the picture";
     EXPECT_LT(exact.x + exact.width, 1);
+    // Shown at its own size, 1.125 pixels a unit, the picture's whole width shows, copied texel for texel: no margin
+    // resizes it by two texels.
+    const engine::Rect own = CoverTexture::CoverUv({720, 1280}, {640, 945.8F}, 0.5F, 1.125F);
+    EXPECT_EQ(own.x, 0);
+    EXPECT_EQ(own.width, 1);
+    EXPECT_NEAR(own.height * 1280, 1064, 1e-3);
+    EXPECT_NEAR(own.y * 1280, 108, 1e-3);
     // The renderer copies a band of whole texels instead of filling its triangles.
     for (const engine::Rect& uv : {wide, exact, CoverTexture::CoverUv({720, 1280}, {524, 168}, 0.22F)}) {
         for (const float texels : {uv.x * 720, uv.width * 720, uv.y * 1280, uv.height * 1280}) {
