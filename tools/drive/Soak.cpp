@@ -71,9 +71,9 @@ constexpr double kRevealedWeight = 8;
 /// bag's "使用" once a good is chosen, the advance tab's "升级" once another hero is): a player looks first at what the
 /// thing just chosen offers.
 constexpr double kChangedPanelWeight = 4;
-/// How much more a control weighs when a tap on it once brought a page, a sub-page or a panel's view that offers a
-/// control never tapped, there or up to `kLeadDepth` taps further down: a player goes back to where something is left
-/// to try (the "使用" of the chest whose cell was chosen, the ranking of the sect boss behind its page).
+/// How much more a control weighs when its last tap brought a page, a sub-page or a panel's view that offers a control
+/// never tapped, there or up to `kLeadDepth` taps further down: a player goes back to where something is left to try
+/// (the "使用" of the chest whose cell was chosen, the ranking of the sect boss behind its page).
 constexpr double kLeadWeight = 4;
 constexpr int kLeadDepth = 4;
 /// A list weighs as one control more for each thing that its cells show and that has never been tapped, up to this
@@ -205,9 +205,19 @@ const engine::GameObject* PanelOf(const engine::GameObject& object) {
     return nullptr;
 }
 
+/// Whether a panel shows the thing chosen beside it: a part of a page or sub-page (the bag's chosen good), or a
+/// sub-page inside another (a tab of the chosen hero).
+bool ShowsChosen(const engine::GameObject& panel) {
+    if (!panel.First<PELQ::UIBase>()) return true;
+    for (const engine::GameObject* at = panel.Parent(); at; at = at->Parent()) {
+        if (at->First<PELQ::UISubPage>()) return true;
+    }
+    return false;
+}
+
 void AddView(const engine::GameObject& object, const engine::GameObject& panel, std::string& view) {
     if (!object.ActiveSelf() || object.ParkedOrZero()) return;
-    if (&object != &panel && object.First<PELQ::UIBase>()) return;
+    if (&object != &panel && object.First<PELQ::UIPart>()) return;
     if (object.First<engine::ScrollView>() || object.First<engine::FrameAnimation>() ||
         object.First<engine::Particles>() || object.First<engine::FighterPoses>()) {
         return;
@@ -225,8 +235,9 @@ void AddView(const engine::GameObject& object, const engine::GameObject& panel, 
 }
 
 /// What a panel shows, as a short key: its texts, digits left out as on a control, and its pictures, leaving out the
-/// pages and sub-pages inside it, which are panels of their own, its lists, whose cells are told apart by what they
-/// show and change as they scroll, and what moves by itself (animations, particles, fighters).
+/// panels inside it (pages, sub-pages and parts such as the bag's chosen good), which show their own things and whose
+/// change leaves the controls beside them as they were, its lists, whose cells are told apart by what they show and
+/// change as they scroll, and what moves by itself (animations, particles, fighters).
 std::size_t ViewOf(const engine::GameObject& panel) {
     std::string view;
     AddView(panel, panel, view);
@@ -376,8 +387,9 @@ void Soak::Tap() {
         }
         std::string control = ControlOf(*target.first) + (label.empty() ? "" : "|" + label);
         // On a panel that shows the item chosen beside it, such as the bag's, a control does what that item does: the
-        // "使用" of a chest and that of a pill are two actions, each tapped less often the more it has been tapped.
-        if (shows.empty() && panel && !panel->First<PELQ::UIBase>()) control += fmt::format("|{:x}", view);
+        // "使用" of a chest and that of a pill are two actions, each tapped less often the more it has been tapped, and
+        // so are the "升级" of a hero above the player's level and that of one below.
+        if (shows.empty() && panel && ShowsChosen(*panel)) control += fmt::format("|{:x}", view);
         controls.push_back(std::move(control));
         cells.push_back(shows.empty() ? std::string() : controls.back() + "|" + shows);
         shown.emplace(controls.back(), view);
@@ -402,6 +414,7 @@ void Soak::Tap() {
     const auto keyOf = [&](std::size_t i) { return cells[i].empty() ? controls[i] : cells[i]; };
     if (afterTap_) {
         std::set<std::string>& led = leadsTo_[lastTapKey_];
+        led.clear();
         for (const std::string& host : hosts) {
             if (lastTapBroughtIn_ && !hostsBefore_.contains(host)) led.insert(host);
         }

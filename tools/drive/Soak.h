@@ -122,8 +122,8 @@ private:
         std::set<std::string> cells;
     };
     std::map<std::string, Offer> offers_;
-    /// The places that each control or cell brought when tapped: the pages and sub-pages that it opened, the panels
-    /// that it changed.
+    /// The places that each control or cell brought when last tapped: the pages and sub-pages that it opened, the
+    /// panels that it changed.
     std::map<std::string, std::set<std::string>> leadsTo_;
     /// Whether a tap has come since the last restart or return to login: what it did is weighed at the next tap,
     /// whatever waits, drags or typing came between.
