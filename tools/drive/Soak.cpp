@@ -409,8 +409,8 @@ void Soak::Tap() {
             changed.insert(panel);
         }
     }
-    // What the last tap led to, and what each page, sub-page and panel offers now: a control that once led to a place
-    // offering something never tapped weighs more, and so do the cells of its list, the leading ones most.
+    // What the last tap led to, and what each page, sub-page and panel offers now: a control whose last tap led to a
+    // place offering something never tapped weighs more, and so does a list with such cells, those cells most.
     const auto keyOf = [&](std::size_t i) { return cells[i].empty() ? controls[i] : cells[i]; };
     if (afterTap_) {
         std::set<std::string>& led = leadsTo_[lastTapKey_];
@@ -457,13 +457,15 @@ void Soak::Tap() {
     shownBefore_ = std::move(ages);
     panelViewsBefore_ = std::move(panelViews);
     // A tap that made a panel show something never shown before in the run (the bag's panel with a good never chosen,
-    // the advance tab with another hero) found something, as a tap that opens a page does, and counts for less: the
-    // list beside such a panel keeps its pull until its things have been looked at.
+    // the advance tab with another hero), or that led to a place offering a control never tapped (the chest's panel
+    // while its "使用" is untried), found something, as a tap that opens a page does, and counts for less: the list
+    // beside such a panel keeps its pull until its things have been looked at and tried.
     bool newView = false;
     for (const auto& [panel, view] : views) {
         newView = seenViews_.insert(panel->Path() + "|" + std::to_string(view)).second || newView;
     }
-    if (newView && afterTap_ && lastTapFull_) taps_[lastTapControl_] -= 1.0 - kOpeningTapWeight;
+    const bool found = newView || (afterTap_ && LeadsToUntried(lastTapKey_, 0, known));
+    if (found && afterTap_ && lastTapFull_) taps_[lastTapControl_] -= 1.0 - kOpeningTapWeight;
     std::discrete_distribution<std::size_t> choice(weights.begin(), weights.end());
     const std::size_t chosen = choice(random_);
     const int openings = pages_.Openings();
