@@ -129,7 +129,8 @@ private:
     /// whatever waits, drags or typing came between.
     bool afterTap_ = false;
     /// The last tap: its control or cell, whether it counted whole (so that the next tap can count it for less when
-    /// it turns out to have shown something new) and whether it opened a page or brought in a sub-page.
+    /// it turns out to have shown something new or led to something untried) and whether it opened a page or brought
+    /// in a sub-page.
     std::string lastTapKey_;
     std::string lastTapControl_;
     bool lastTapFull_ = false;
