@@ -71,6 +71,11 @@ constexpr double kRevealedWeight = 8;
 /// bag's "使用" once a good is chosen, the advance tab's "升级" once another hero is): a player looks first at what the
 /// thing just chosen offers.
 constexpr double kChangedPanelWeight = 4;
+/// How much more a control weighs when its last tap brought a page, a sub-page or a panel's view that offers a control
+/// never tapped, there or up to `kLeadDepth` taps further down: a player goes back to where something is left to try
+/// (the "使用" of the chest whose cell was chosen, the ranking of the sect boss behind its page).
+constexpr double kLeadWeight = 4;
+constexpr int kLeadDepth = 4;
 /// A list weighs as one control more for each thing that its cells show and that has never been tapped, up to this
 /// many controls in all: a list of thirty goods is more to try than a tab beside it, until they have been tried.
 constexpr std::size_t kUntriedListMost = 8;
@@ -200,9 +205,19 @@ const engine::GameObject* PanelOf(const engine::GameObject& object) {
     return nullptr;
 }
 
+/// Whether a panel shows the thing chosen beside it: a part of a page or sub-page (the bag's chosen good), or a
+/// sub-page inside another (a tab of the chosen hero).
+bool ShowsChosen(const engine::GameObject& panel) {
+    if (!panel.First<PELQ::UIBase>()) return true;
+    for (const engine::GameObject* at = panel.Parent(); at; at = at->Parent()) {
+        if (at->First<PELQ::UISubPage>()) return true;
+    }
+    return false;
+}
+
 void AddView(const engine::GameObject& object, const engine::GameObject& panel, std::string& view) {
     if (!object.ActiveSelf() || object.ParkedOrZero()) return;
-    if (&object != &panel && object.First<PELQ::UIBase>()) return;
+    if (&object != &panel && object.First<PELQ::UIPart>()) return;
     if (object.First<engine::ScrollView>() || object.First<engine::FrameAnimation>() ||
         object.First<engine::Particles>() || object.First<engine::FighterPoses>()) {
         return;
@@ -220,12 +235,26 @@ void AddView(const engine::GameObject& object, const engine::GameObject& panel, 
 }
 
 /// What a panel shows, as a short key: its texts, digits left out as on a control, and its pictures, leaving out the
-/// pages and sub-pages inside it, which are panels of their own, its lists, whose cells are told apart by what they
-/// show and change as they scroll, and what moves by itself (animations, particles, fighters).
+/// panels inside it (pages, sub-pages and parts such as the bag's chosen good), which show their own things and whose
+/// change leaves the controls beside them as they were, its lists, whose cells are told apart by what they show and
+/// change as they scroll, and what moves by itself (animations, particles, fighters).
 std::size_t ViewOf(const engine::GameObject& panel) {
     std::string view;
     AddView(panel, panel, view);
     return std::hash<std::string>{}(view);
+}
+
+/// The page or sub-page that holds a control, by its path.
+std::string HostOf(const engine::GameObject& object) {
+    for (const engine::GameObject* at = &object; at; at = at->Parent()) {
+        if (at->First<PELQ::UIBase>()) return at->Path() + "/";
+    }
+    return {};
+}
+
+/// A panel as it shows one thing, such as the bag's panel with one good chosen.
+std::string PlaceOf(const engine::GameObject& panel, std::size_t view) {
+    return fmt::format("{}|{:x}", panel.Path(), view);
 }
 
 engine::Vec2 Centre(const engine::GameObject& object) {
@@ -341,14 +370,16 @@ void Soak::Tap() {
     // never tapped, it weighs as some controls more.
     std::vector<std::string> controls;
     std::vector<std::string> cells;
+    std::vector<const engine::GameObject*> panels;
+    std::vector<std::string> hosts;
     std::map<std::string, std::size_t> shown;
-    std::map<std::string, double> cellShares;
     std::map<const engine::GameObject*, std::size_t> views;
     std::map<std::string, std::set<std::string>> untried;
     for (const auto& target : targets) {
         const std::string shows = CellShows(*target.first);
         const std::string label = shows.empty() ? LabelOf(*target.first) : std::string();
-        const engine::GameObject* panel = PanelOf(*target.first);
+        const engine::GameObject* panel = panels.emplace_back(PanelOf(*target.first));
+        hosts.push_back(HostOf(*target.first));
         std::size_t view = 0;
         if (panel) {
             const auto known = views.find(panel);
@@ -356,11 +387,11 @@ void Soak::Tap() {
         }
         std::string control = ControlOf(*target.first) + (label.empty() ? "" : "|" + label);
         // On a panel that shows the item chosen beside it, such as the bag's, a control does what that item does: the
-        // "使用" of a chest and that of a pill are two actions, each tapped less often the more it has been tapped.
-        if (shows.empty() && panel && !panel->First<PELQ::UIBase>()) control += fmt::format("|{:x}", view);
+        // "使用" of a chest and that of a pill are two actions, each tapped less often the more it has been tapped, and
+        // so are the "升级" of a hero above the player's level and that of one below.
+        if (shows.empty() && panel && ShowsChosen(*panel)) control += fmt::format("|{:x}", view);
         controls.push_back(std::move(control));
         cells.push_back(shows.empty() ? std::string() : controls.back() + "|" + shows);
-        cellShares[controls.back()] += cells.back().empty() ? 1.0 : 1.0 / (1 + cellTaps_[cells.back()]);
         shown.emplace(controls.back(), view);
         if (!cells.back().empty() && cellTaps_[cells.back()] == 0) untried[controls.back()].insert(cells.back());
     }
@@ -373,10 +404,38 @@ void Soak::Tap() {
         const std::string path = panel->Path();
         panelViews.emplace(path, view);
         const auto before = panelViewsBefore_.find(path);
-        if (lastTapStep_ == step_ - 1 && before != panelViewsBefore_.end() && before->second != view &&
+        if (afterTap_ && before != panelViewsBefore_.end() && before->second != view &&
             path.starts_with(lastTapHost_)) {
             changed.insert(panel);
         }
+    }
+    // What the last tap led to, and what each page, sub-page and panel offers now: a control whose last tap led to a
+    // place offering something never tapped weighs more, and so does a list with such cells, those cells most.
+    const auto keyOf = [&](std::size_t i) { return cells[i].empty() ? controls[i] : cells[i]; };
+    if (afterTap_) {
+        std::set<std::string>& led = leadsTo_[lastTapKey_];
+        led.clear();
+        for (const std::string& host : hosts) {
+            if (lastTapBroughtIn_ && !hostsBefore_.contains(host)) led.insert(host);
+        }
+        for (const engine::GameObject* panel : changed) led.insert(PlaceOf(*panel, views[panel]));
+    }
+    std::map<std::string, Offer> offers;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        for (const std::string& place : {hosts[i], panels[i] ? PlaceOf(*panels[i], views[panels[i]]) : std::string()}) {
+            if (!place.empty()) (cells[i].empty() ? offers[place].controls : offers[place].cells).insert(keyOf(i));
+        }
+    }
+    for (auto& [place, offer] : offers) offers_[place] = std::move(offer);
+    std::map<std::pair<std::string, int>, bool> known;
+    std::vector<double> shares;
+    std::map<std::string, double> cellShares;
+    std::set<std::string> leading;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const bool leads = LeadsToUntried(keyOf(i), kLeadDepth, known);
+        if (leads) leading.insert(controls[i]);
+        shares.push_back((cells[i].empty() ? 1.0 : 1.0 / (1 + cellTaps_[cells[i]])) * (leads ? kLeadWeight : 1.0));
+        cellShares[controls[i]] += shares.back();
     }
     std::vector<double> weights;
     std::map<std::string, std::pair<std::size_t, int>> ages;
@@ -387,35 +446,28 @@ void Soak::Tap() {
         const int age = same ? before->second.second + 1 : 0;
         ages[control] = {shown[control], age};
         const double revealed = std::max(1.0, std::ldexp(kRevealedWeight, -age));
-        const double share = (cells[i].empty() ? 1.0 : 1.0 / (1 + cellTaps_[cells[i]])) / cellShares[control];
+        const double share = shares[i] / cellShares[control];
         const auto list = untried.find(control);
         const double pull =
             list == untried.end() ? 1.0 : static_cast<double>(std::min(1 + list->second.size(), kUntriedListMost));
-        const engine::GameObject* panel = PanelOf(*targets[i].first);
-        const double follows = age == 0 && cells[i].empty() && changed.contains(panel) ? kChangedPanelWeight : 1.0;
-        weights.push_back(revealed * follows * pull * share / (1 + taps_[control]));
+        const double follows = age == 0 && cells[i].empty() && changed.contains(panels[i]) ? kChangedPanelWeight : 1.0;
+        const double lead = leading.contains(control) ? kLeadWeight : 1.0;
+        weights.push_back(revealed * follows * lead * pull * share / (1 + taps_[control]));
     }
     shownBefore_ = std::move(ages);
     panelViewsBefore_ = std::move(panelViews);
     // A tap that made a panel show something never shown before in the run (the bag's panel with a good never chosen,
-    // the advance tab with another hero) found something, as a tap that opens a page does, and counts for less: the
-    // list beside such a panel keeps its pull until its things have been looked at.
+    // the advance tab with another hero), or that led to a place offering a control never tapped (the chest's panel
+    // while its "使用" is untried), found something, as a tap that opens a page does, and counts for less: the list
+    // beside such a panel keeps its pull until its things have been looked at and tried.
     bool newView = false;
     for (const auto& [panel, view] : views) {
         newView = seenViews_.insert(panel->Path() + "|" + std::to_string(view)).second || newView;
     }
-    if (newView && lastTapStep_ == step_ - 1 && lastTapFull_) taps_[lastTapControl_] -= 1.0 - kOpeningTapWeight;
+    const bool found = newView || (afterTap_ && LeadsToUntried(lastTapKey_, 0, known));
+    if (found && afterTap_ && lastTapFull_) taps_[lastTapControl_] -= 1.0 - kOpeningTapWeight;
     std::discrete_distribution<std::size_t> choice(weights.begin(), weights.end());
     const std::size_t chosen = choice(random_);
-    // The page or sub-page that holds the control tapped: a panel in it that shows something else after the tap shows
-    // what the tap chose.
-    std::string host;
-    for (const engine::GameObject* at = targets[chosen].first; at; at = at->Parent()) {
-        if (at->First<PELQ::UIBase>()) {
-            host = at->Path() + "/";
-            break;
-        }
-    }
     const int openings = pages_.Openings();
     const std::set<const PELQ::UISubPage*> inBefore = SubPagesIn();
     Press(targets[chosen].second);
@@ -429,10 +481,16 @@ void Soak::Tap() {
                             [&](const std::string& page) { return pages_.TimesOpened(page) <= kPageNewFor; }) ||
         std::ranges::any_of(SubPagesIn(), [&](const auto* page) { return !inBefore.contains(page); });
     taps_[controls[chosen]] += opened ? kOpeningTapWeight : 1.0;
-    lastTapStep_ = step_;
+    afterTap_ = true;
+    lastTapKey_ = keyOf(chosen);
     lastTapControl_ = controls[chosen];
     lastTapFull_ = !opened;
-    lastTapHost_ = host;
+    // A panel in the page or sub-page of the control tapped that shows something else after the tap shows what the
+    // tap chose.
+    lastTapHost_ = hosts[chosen];
+    lastTapBroughtIn_ = pages_.Openings() > openings ||
+                        std::ranges::any_of(SubPagesIn(), [&](const auto* page) { return !inBefore.contains(page); });
+    hostsBefore_ = {hosts.begin(), hosts.end()};
     if (options_.trace) {
         double sum = 0;
         for (double w : weights) sum += w;
@@ -440,9 +498,30 @@ void Soak::Tap() {
         out_ << "step " << step_ << ": tap, " << targets.size() << " controls, chance " << weights[chosen] / sum
              << " (likeliest " << weights[top] / sum << " " << controls[top] << "): " << controls[chosen]
              << (cells[chosen].empty() ? "" : " CELL " + cells[chosen].substr(controls[chosen].size()))
-             << (opened ? " opened" : "") << (newView ? ", showed something new" : "") << "\n";
+             << (opened ? " opened" : "") << (newView ? ", showed something new" : "")
+             << (leading.contains(controls[chosen]) ? ", leads to something untried" : "") << "\n";
     }
     if (!cells[chosen].empty()) ++cellTaps_[cells[chosen]];
+}
+
+bool Soak::LeadsToUntried(const std::string& key, int depth, std::map<std::pair<std::string, int>, bool>& known) const {
+    const auto led = leadsTo_.find(key);
+    if (led == leadsTo_.end()) return false;
+    return std::ranges::any_of(led->second, [&](const std::string& place) {
+        const auto offer = offers_.find(place);
+        if (offer == offers_.end()) return false;
+        const auto [at, fresh] = known.try_emplace({place, depth}, false);
+        if (!fresh) return at->second;
+        const auto untried = [&](const std::string& control) {
+            const auto taps = taps_.find(control);
+            return taps == taps_.end() || taps->second == 0;
+        };
+        const auto leads = [&](const std::string& next) { return LeadsToUntried(next, depth - 1, known); };
+        at->second = std::ranges::any_of(offer->second.controls, untried) ||
+                     (depth > 0 && (std::ranges::any_of(offer->second.controls, leads) ||
+                                    std::ranges::any_of(offer->second.cells, leads)));
+        return at->second;
+    });
 }
 
 std::set<const PELQ::UISubPage*> Soak::SubPagesIn() const {
@@ -519,6 +598,7 @@ void Soak::ClockJump() {
 
 void Soak::Restart() {
     ++counts_["restart"];
+    afterTap_ = false;
     if (options_.trace) out_ << "step " << step_ << ": a restart\n";
     maskFrames_ = 0;
     app_ = &client_.Restart();
@@ -528,6 +608,7 @@ void Soak::Restart() {
 void Soak::ReturnToLogin() {
     if (PELQ::StageMgr::Inst().GetCurStageType() != PELQ::EStageType::eStageMain) return Tap();
     ++counts_["return to login"];
+    afterTap_ = false;
     if (options_.trace) out_ << "step " << step_ << ": a return to login\n";
     PELQ::StageMgr::Inst().ReturnLogin();
     Frames(10);
