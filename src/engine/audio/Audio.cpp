@@ -7,7 +7,6 @@
 #include <SDL_mixer.h>
 
 #include "base/Log.h"
-#include "engine/device/SdlMemory.h"
 
 namespace engine {
 namespace {
@@ -31,7 +30,6 @@ struct Audio::Chunk {
 };
 
 Audio::Audio(const std::string& driver) {
-    MapSdlBigBlocks();
     if (!driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
     const int failed = SDL_InitSubSystem(SDL_INIT_AUDIO);
     if (!driver.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
