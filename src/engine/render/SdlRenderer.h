@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -55,6 +56,8 @@ public:
     unsigned long long ResizedOnto() const { return resizedOnto_; }
 
 private:
+    /// Logs `what` failing with SDL's own error.
+    static void LogSdlError(const std::string& what);
     /// Null, with a log line, for a texture that this renderer does not hold.
     SDL_Texture* Find(TextureId texture, const char* operation) const;
     void RenderGeometry(SDL_Texture* source, std::span<const Vertex> vertices, std::span<const int> indices);
