@@ -35,7 +35,7 @@ const Mesh& Graphic::BuiltMesh(const DrawContext& context, Vec2 size) {
         for (MeshEffect* effect : Owner().GetAll<MeshEffect>()) {
             if (effect->Enabled()) effect->ModifyMesh(mesh_);
         }
-        shape_ = MeshShape::Of(mesh_);
+        shape_.Measure(mesh_);
         // Main thread only, as all drawing is.
         static unsigned long long builds = 0;
         serial_ = ++builds;
