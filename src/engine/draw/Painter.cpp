@@ -376,8 +376,8 @@ void Painter::FindHidden(Renderer& renderer, float pixelsPerUnit, float screenHe
             continue;
         // Placed as drawing places them.
         const CornerPlacement placement{shown->toWorld, shown->alpha, pixelsPerUnit, screenHeight, true};
-        coverCorners_.clear();
-        for (const MeshVertex& vertex : mesh.vertices) coverCorners_.push_back(PlaceCorner(vertex, placement));
+        coverCorners_.resize(mesh.vertices.size());
+        PlaceCorners(mesh.vertices.data(), mesh.vertices.size(), placement, coverCorners_.data());
         opaque_.clear();
         renderer.OpaqueAreas(mesh.vertices[static_cast<std::size_t>(mesh.indices[0])].texture, coverCorners_,
                              std::span<const int>(mesh.indices).first(shape.corners), opaque_);
