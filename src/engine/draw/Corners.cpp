@@ -74,37 +74,48 @@ Color32 ToColor32(Color color, float alpha) {
     return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a * alpha)};
 }
 
+namespace {
+
+constexpr float kFar = std::numeric_limits<float>::max();
+
+void Take(CornerBounds& bounds, Vec2 at) {
+    bounds.minX = std::min(bounds.minX, at.x);
+    bounds.maxX = std::max(bounds.maxX, at.x);
+    bounds.minY = std::min(bounds.minY, at.y);
+    bounds.maxY = std::max(bounds.maxY, at.y);
+}
+
+/// Without rotation or shear each pixel axis follows one axis of the mesh alone, and placing and rounding keep (or
+/// turn round) the order along it: the mesh's own least and greatest coordinates land on the extremes. Only two
+/// opposite corners of its own box need placing, however many corners it has.
+void TakeBox(CornerBounds& bounds, const MeshBox& box, const CornerPlacement& placement) {
+    if (box.Empty()) return;
+    Take(bounds, ToPixel(box.low, placement));
+    Take(bounds, ToPixel(box.high, placement));
+}
+
+}  // namespace
+
 CornerBounds BoundCorners(const MeshVertex* from, std::size_t count, const CornerPlacement& placement) {
-    constexpr float kFar = std::numeric_limits<float>::max();
+    return BoundCorners(from, count, MeshBox::Of(from, count), placement);
+}
+
+CornerBounds BoundCorners(const MeshVertex* from, std::size_t count, const MeshBox& box,
+                          const CornerPlacement& placement) {
     CornerBounds bounds{kFar, kFar, -kFar, -kFar};
-    const auto take = [&bounds](Vec2 at) {
-        bounds.minX = std::min(bounds.minX, at.x);
-        bounds.maxX = std::max(bounds.maxX, at.x);
-        bounds.minY = std::min(bounds.minY, at.y);
-        bounds.maxY = std::max(bounds.maxY, at.y);
-    };
     if (!placement.toWorld.AxisAligned()) {
-        for (std::size_t i = 0; i < count; ++i) take(ToPixel(from[i].position, placement));
+        for (std::size_t i = 0; i < count; ++i) Take(bounds, ToPixel(from[i].position, placement));
         return bounds;
     }
-    // Without rotation or shear each pixel axis follows one axis of the mesh alone, and placing and rounding keep
-    // (or turn round) the order along it: the mesh's own least and greatest coordinates land on the extremes. Only two
-    // opposite corners of its own box need placing, however many corners it has. A corner that is not a number or is
-    // infinite is placed by itself: through the zero of the other axis it spoils both of its coordinates, or one.
-    Vec2 low{kFar, kFar};
-    Vec2 high{-kFar, -kFar};
-    for (std::size_t i = 0; i < count; ++i) {
-        const Vec2 at = from[i].position;
-        if (!std::isfinite(at.x) || !std::isfinite(at.y)) {
-            take(ToPixel(at, placement));
-            continue;
+    // A corner that is not a number or is infinite is placed by itself: through the zero of the other axis it spoils
+    // both of its coordinates, or one.
+    if (!box.finite) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vec2 at = from[i].position;
+            if (!std::isfinite(at.x) || !std::isfinite(at.y)) Take(bounds, ToPixel(at, placement));
         }
-        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
-        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
     }
-    if (low.x > high.x || low.y > high.y) return bounds;
-    take(ToPixel(low, placement));
-    take(ToPixel(high, placement));
+    TakeBox(bounds, box, placement);
     return bounds;
 }
 

@@ -37,6 +37,10 @@ struct CornerBounds {
 
 /// The bounds of `count` corners as `PlaceCorner` places them, without their colours and texture coordinates.
 CornerBounds BoundCorners(const MeshVertex* from, std::size_t count, const CornerPlacement& placement);
+/// The same for corners whose box is `box`, worked out from the box alone where it can be (all corners finite, no
+/// rotation or shear): a graphic that moves keeps its box, however many corners it has.
+CornerBounds BoundCorners(const MeshVertex* from, std::size_t count, const MeshBox& box,
+                          const CornerPlacement& placement);
 
 /// Places `count` corners in their order into `to`, each exactly as `PlaceCorner` would, several at a time where the
 /// processor can.

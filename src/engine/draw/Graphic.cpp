@@ -25,7 +25,8 @@ void Graphic::MarkDirty() {
 }
 
 const Mesh& Graphic::BuiltMesh(const DrawContext& context, Vec2 size) {
-    const bool freed = context.textures && context.textures->UsesFreed(mesh_, seenFreeings_);
+    // Against the textures that the mesh names, each once, not its every corner.
+    const bool freed = context.textures && context.textures->UsesFreed(shape_.textures, seenFreeings_);
     if (dirty_ || size != builtSize_ || context.pixelsPerUnit != builtPixelsPerUnit_ || freed || Outdated(context)) {
         dirty_ = false;
         builtSize_ = size;
@@ -35,7 +36,7 @@ const Mesh& Graphic::BuiltMesh(const DrawContext& context, Vec2 size) {
         for (MeshEffect* effect : Owner().GetAll<MeshEffect>()) {
             if (effect->Enabled()) effect->ModifyMesh(mesh_);
         }
-        shape_ = MeshShape::Of(mesh_);
+        shape_.Measure(mesh_);
         // Main thread only, as all drawing is.
         static unsigned long long builds = 0;
         serial_ = ++builds;

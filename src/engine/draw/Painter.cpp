@@ -271,22 +271,14 @@ void Painter::Gather(DrawContext& context, float screenHeight) {
             // Where its corners land, as drawing places them, and the textures that they name.
             const CornerPlacement placement{item.toWorld, item.alpha, pixelsPerUnit, screenHeight,
                                             item.toWorld.AxisAligned()};
-            const CornerBounds placed = BoundCorners(mesh.vertices.data(), mesh.vertices.size(), placement);
+            const MeshShape& shape = graphic->BuiltShape();
+            const CornerBounds placed = BoundCorners(mesh.vertices.data(), mesh.vertices.size(), shape.box, placement);
             const float minX = placed.minX;
             const float minY = placed.minY;
             const float maxX = placed.maxX;
             const float maxY = placed.maxY;
-            // Neighbouring corners mostly share their texture: only a new one is looked for among those named.
-            std::optional<TextureId> previous;
-            for (const MeshVertex& vertex : mesh.vertices) {
-                if (vertex.texture == previous) continue;
-                previous = vertex.texture;
-                const auto named = shownTextures_.begin() + now.firstTexture;
-                if (std::find(named, shownTextures_.end(), vertex.texture) == shownTextures_.end()) {
-                    shownTextures_.push_back(vertex.texture);
-                }
-            }
-            now.textures = static_cast<std::uint32_t>(shownTextures_.size() - now.firstTexture);
+            shownTextures_.insert(shownTextures_.end(), shape.textures.begin(), shape.textures.end());
+            now.textures = static_cast<std::uint32_t>(shape.textures.size());
             // Far-off corners (and not-a-number) are held to the screen before they become whole pixels.
             const auto pixel = [](float value, bool up) {
                 const float clamped = std::clamp(value, -1e6F, 1e6F);
@@ -384,8 +376,8 @@ void Painter::FindHidden(Renderer& renderer, float pixelsPerUnit, float screenHe
             continue;
         // Placed as drawing places them.
         const CornerPlacement placement{shown->toWorld, shown->alpha, pixelsPerUnit, screenHeight, true};
-        coverCorners_.clear();
-        for (const MeshVertex& vertex : mesh.vertices) coverCorners_.push_back(PlaceCorner(vertex, placement));
+        coverCorners_.resize(mesh.vertices.size());
+        PlaceCorners(mesh.vertices.data(), mesh.vertices.size(), placement, coverCorners_.data());
         opaque_.clear();
         renderer.OpaqueAreas(mesh.vertices[static_cast<std::size_t>(mesh.indices[0])].texture, coverCorners_,
                              std::span<const int>(mesh.indices).first(shape.corners), opaque_);

@@ -241,11 +241,10 @@ void TextureCache::MarkDrawn(TextureId id) {
     if (const auto found = drawnAt_.find(id); found != drawnAt_.end()) found->second = frame_;
 }
 
-bool TextureCache::UsesFreed(const Mesh& mesh, unsigned long long& seen) const {
+bool TextureCache::UsesFreed(std::span<const TextureId> textures, unsigned long long& seen) const {
     if (seen == freeings_) return false;
     seen = freeings_;
-    return std::any_of(mesh.vertices.begin(), mesh.vertices.end(),
-                       [&](const MeshVertex& vertex) { return freed_.contains(vertex.texture); });
+    return std::any_of(textures.begin(), textures.end(), [&](TextureId texture) { return freed_.contains(texture); });
 }
 
 void TextureCache::KeepWhole(const Texture& texture, const std::weak_ptr<Texture>& holder) {

@@ -6,6 +6,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -107,9 +108,9 @@ public:
     std::optional<std::pair<int, int>> SizeOf(TextureId id) const;
     /// Notes that the renderer's copy `id` was drawn in this frame.
     void MarkDrawn(TextureId id);
-    /// Whether `mesh` uses a renderer's copy that was freed since the last time that `seen` was passed, so that it
-    /// must be built again; updates `seen`.
-    bool UsesFreed(const Mesh& mesh, unsigned long long& seen) const;
+    /// Whether one of `textures` (those that a mesh names) is a renderer's copy that was freed since the last time
+    /// that `seen` was passed, so that the mesh must be built again; updates `seen`.
+    bool UsesFreed(std::span<const TextureId> textures, unsigned long long& seen) const;
     /// Frees the renderer's copies of textures that nobody holds any more, and of image assets that were not drawn
     /// for a while (see kIdleFrames and kUndrawnBytes), which are decoded and uploaded again when they are next drawn.
     void Collect(Renderer& renderer);
