@@ -240,11 +240,14 @@ void Soak::Tap() {
         double sum = 0;
         for (double w : weights) sum += w;
         const std::size_t top = static_cast<std::size_t>(std::ranges::max_element(weights) - weights.begin());
+        const auto leads = weighed.leading.find(controls[chosen]);
         out_ << "step " << step_ << ": tap, " << targets.size() << " controls, chance " << weights[chosen] / sum
              << " (likeliest " << weights[top] / sum << " " << controls[top] << "): " << controls[chosen]
              << (cells[chosen].empty() ? "" : " CELL " + cells[chosen].substr(controls[chosen].size()))
              << (opened ? " opened" : "") << (weighed.newView ? ", showed something new" : "")
-             << (weighed.leading.contains(controls[chosen]) ? ", leads to something untried" : "") << "\n";
+             << (leads == weighed.leading.end() ? std::string()
+                                                : fmt::format(", leads to something untried {} taps on", leads->second))
+             << "\n";
     }
 }
 

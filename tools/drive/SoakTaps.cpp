@@ -32,23 +32,50 @@ constexpr double kRevealedWeight = 8;
 /// thing just chosen offers.
 constexpr double kChangedPanelWeight = 4;
 /// How much more a control weighs when its last tap brought a page, a sub-page or a panel's view that offers a control
-/// never tapped, there or up to `kLeadDepth` taps further down: a player goes back to where something is left to try
-/// (the "使用" of the chest whose cell was chosen, the ranking of the sect boss behind its page).
-constexpr double kLeadWeight = 4;
+/// never tapped: a player goes back to where something is left to try (the "使用" of the chest whose cell was chosen,
+/// the ranking of the sect boss behind its page). The pull halves with each tap further down that the untried control
+/// lies, up to `kLeadDepth` taps, so that what is one tap from something new draws more than the menus that lead
+/// everywhere.
+constexpr double kLeadWeight = 16;
 constexpr int kLeadDepth = 4;
+/// The distance of a control that leads to nothing untried within `kLeadDepth` taps.
+constexpr int kNoLead = kLeadDepth + 1;
+
+/// How much more a control weighs whose nearest untried control lies `distance` taps past the place that it brings.
+double LeadPull(int distance) {
+    return distance > kLeadDepth ? 1.0 : 1.0 + std::ldexp(kLeadWeight - 1.0, -distance);
+}
 /// A list weighs as one control more for each thing that its cells show and that has never been tapped, up to this
 /// many controls in all: a list of thirty goods is more to try than a tab beside it, until they have been tried.
 constexpr std::size_t kUntriedListMost = 8;
 
+bool AllDigits(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// An object's path with the numbers of the boxes in it left out: each question box is made under a name of its own
+/// ("YesAndNoBox@@12"), yet one box is the same to a player as the last, and its buttons, tapped once, are tried. Told
+/// apart by their numbers, the buttons of every new box would stay untried, and what opens a box (leaving the sect,
+/// dismantling heroes) would always lead to something untried.
+std::string PathOf(const engine::GameObject& object) {
+    std::string path = object.Path();
+    for (std::size_t at = path.find("@@"); at != std::string::npos; at = path.find("@@", at + 2)) {
+        std::size_t end = at + 2;
+        while (end < path.size() && path[end] >= '0' && path[end] <= '9') ++end;
+        if (end > at + 2) path.replace(at + 2, end - at - 2, "#");
+    }
+    return path;
+}
+
 /// The control that an object is, by its path with the cell numbers of lists left out.
 std::string ControlOf(const engine::GameObject& object) {
-    const std::string path = object.Path();
+    const std::string path = PathOf(object);
     std::string control;
     std::string_view rest = path;
     while (!rest.empty()) {
         const std::size_t slash = rest.find('/');
         const std::string_view name = rest.substr(0, slash);
-        control += std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; }) && !name.empty() ? "#" : name;
+        control += AllDigits(name) ? "#" : name;
         if (slash == std::string_view::npos) break;
         control += '/';
         rest.remove_prefix(slash + 1);
@@ -62,8 +89,7 @@ std::string ControlOf(const engine::GameObject& object) {
 std::string CellShows(const engine::GameObject& object) {
     const engine::GameObject* cell = nullptr;
     for (const engine::GameObject* at = &object; at; at = at->Parent()) {
-        const std::string& name = at->Name();
-        if (!name.empty() && std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; })) cell = at;
+        if (AllDigits(at->Name())) cell = at;
     }
     if (!cell) return {};
     std::string shows;
@@ -152,14 +178,14 @@ std::size_t ViewOf(const engine::GameObject& panel) {
 /// The page or sub-page that holds a control, by its path.
 std::string HostOf(const engine::GameObject& object) {
     for (const engine::GameObject* at = &object; at; at = at->Parent()) {
-        if (at->First<PELQ::UIBase>()) return at->Path() + "/";
+        if (at->First<PELQ::UIBase>()) return PathOf(*at) + "/";
     }
     return {};
 }
 
 /// A panel as it shows one thing, such as the bag's panel with one good chosen.
 std::string PlaceOf(const engine::GameObject& panel, std::size_t view) {
-    return fmt::format("{}|{:x}", panel.Path(), view);
+    return fmt::format("{}|{:x}", PathOf(panel), view);
 }
 
 }  // namespace
@@ -199,7 +225,7 @@ SoakTaps::Weighed SoakTaps::Weigh(const Targets& targets) {
     std::map<std::string, std::size_t> panelViews;
     std::set<const engine::GameObject*> changed;
     for (const auto& [panel, view] : views) {
-        const std::string path = panel->Path();
+        const std::string path = PathOf(*panel);
         panelViews.emplace(path, view);
         const auto before = panelViewsBefore_.find(path);
         if (afterTap_ && before != panelViewsBefore_.end() && before->second != view &&
@@ -225,14 +251,17 @@ SoakTaps::Weighed SoakTaps::Weigh(const Targets& targets) {
         }
     }
     for (auto& [place, offer] : offers) offers_[place] = std::move(offer);
-    std::map<std::pair<std::string, int>, bool> known;
+    std::map<std::pair<std::string, int>, int> known;
     std::vector<double> shares;
     std::map<std::string, double> cellShares;
-    std::set<std::string>& leading = weighed.leading;
+    std::map<std::string, int>& leading = weighed.leading;
     for (std::size_t i = 0; i < targets.size(); ++i) {
-        const bool leads = LeadsToUntried(keyOf(i), kLeadDepth, known);
-        if (leads) leading.insert(controls[i]);
-        shares.push_back((cells[i].empty() ? 1.0 : 1.0 / (1 + cellTaps_[cells[i]])) * (leads ? kLeadWeight : 1.0));
+        const int distance = UntriedDistance(keyOf(i), kLeadDepth, known);
+        if (distance <= kLeadDepth) {
+            const auto [at, fresh] = leading.try_emplace(controls[i], distance);
+            if (!fresh) at->second = std::min(at->second, distance);
+        }
+        shares.push_back((cells[i].empty() ? 1.0 : 1.0 / (1 + cellTaps_[cells[i]])) * LeadPull(distance));
         cellShares[controls[i]] += shares.back();
     }
     std::vector<double>& weights = weighed.weights;
@@ -249,8 +278,14 @@ SoakTaps::Weighed SoakTaps::Weigh(const Targets& targets) {
         const double pull =
             list == untried.end() ? 1.0 : static_cast<double>(std::min(1 + list->second.size(), kUntriedListMost));
         const double follows = age == 0 && cells[i].empty() && changed.contains(panels[i]) ? kChangedPanelWeight : 1.0;
-        const double lead = leading.contains(control) ? kLeadWeight : 1.0;
-        weights.push_back(revealed * follows * lead * pull * share / (1 + taps_[control]));
+        const auto leads = leading.find(control);
+        const double lead = leads == leading.end() ? 1.0 : LeadPull(leads->second);
+        // A list's taps are spread over the things that its cells have shown: it counts as tapped as often as the
+        // average of them, so that a list of twenty goods, each tried twice, weighs as a button tried twice.
+        const auto kinds = cellKinds_.find(control);
+        const double tapped =
+            cells[i].empty() || kinds == cellKinds_.end() ? taps_[control] : taps_[control] / kinds->second;
+        weights.push_back(revealed * follows * lead * pull * share / (1 + tapped));
     }
     shownBefore_ = std::move(ages);
     panelViewsBefore_ = std::move(panelViews);
@@ -260,9 +295,9 @@ SoakTaps::Weighed SoakTaps::Weigh(const Targets& targets) {
     // beside such a panel keeps its pull until its things have been looked at and tried.
     bool& newView = weighed.newView;
     for (const auto& [panel, view] : views) {
-        newView = seenViews_.insert(panel->Path() + "|" + std::to_string(view)).second || newView;
+        newView = seenViews_.insert(PathOf(*panel) + "|" + std::to_string(view)).second || newView;
     }
-    const bool found = newView || (afterTap_ && LeadsToUntried(lastTapKey_, 0, known));
+    const bool found = newView || (afterTap_ && UntriedDistance(lastTapKey_, 0, known) == 0);
     if (found && afterTap_ && lastTapFull_) taps_[lastTapControl_] -= 1.0 - kOpeningTapWeight;
     return weighed;
 }
@@ -279,26 +314,34 @@ void SoakTaps::Tapped(const Weighed& weighed, std::size_t chosen, bool opened, b
     lastTapHost_ = weighed.hosts[chosen];
     lastTapBroughtIn_ = broughtIn;
     hostsBefore_ = {weighed.hosts.begin(), weighed.hosts.end()};
-    if (!weighed.cells[chosen].empty()) ++cellTaps_[weighed.cells[chosen]];
+    if (!weighed.cells[chosen].empty() && ++cellTaps_[weighed.cells[chosen]] == 1) ++cellKinds_[control];
 }
 
-bool SoakTaps::LeadsToUntried(const std::string& key, int depth,
-                              std::map<std::pair<std::string, int>, bool>& known) const {
+int SoakTaps::UntriedDistance(const std::string& key, int depth,
+                              std::map<std::pair<std::string, int>, int>& known) const {
     const auto led = leadsTo_.find(key);
-    if (led == leadsTo_.end()) return false;
-    return std::ranges::any_of(led->second, [&](const std::string& place) {
+    if (led == leadsTo_.end()) return kNoLead;
+    int nearest = kNoLead;
+    for (const std::string& place : led->second) {
         const auto offer = offers_.find(place);
-        if (offer == offers_.end()) return false;
-        const auto [at, fresh] = known.try_emplace({place, depth}, false);
-        if (!fresh) return at->second;
-        const auto untried = [&](const std::string& control) {
-            const auto taps = taps_.find(control);
-            return taps == taps_.end() || taps->second == 0;
-        };
-        const auto leads = [&](const std::string& next) { return LeadsToUntried(next, depth - 1, known); };
-        at->second = std::ranges::any_of(offer->second.controls, untried) ||
-                     (depth > 0 && (std::ranges::any_of(offer->second.controls, leads) ||
-                                    std::ranges::any_of(offer->second.cells, leads)));
-        return at->second;
-    });
+        if (offer == offers_.end()) continue;
+        const auto [at, fresh] = known.try_emplace({place, depth}, kNoLead);
+        if (fresh) {
+            const auto untried = [&](const std::string& control) {
+                const auto taps = taps_.find(control);
+                return taps == taps_.end() || taps->second == 0;
+            };
+            int distance = std::ranges::any_of(offer->second.controls, untried) ? 0 : kNoLead;
+            if (distance > 0 && depth > 0) {
+                for (const auto* next : {&offer->second.controls, &offer->second.cells}) {
+                    for (const std::string& key : *next) {
+                        distance = std::min(distance, 1 + UntriedDistance(key, depth - 1, known));
+                    }
+                }
+            }
+            known[{place, depth}] = std::min(distance, kNoLead);
+        }
+        nearest = std::min(nearest, known[{place, depth}]);
+    }
+    return nearest;
 }

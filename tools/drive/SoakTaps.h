@@ -37,8 +37,9 @@ public:
         std::vector<std::string> hosts;
         /// Whether a panel shows something that it had never shown in the run.
         bool newView = false;
-        /// The controls whose last tap led to something never tapped.
-        std::set<std::string> leading;
+        /// The controls whose last tap led to something never tapped, with how many taps further it lies (0: on
+        /// the page, sub-page or panel that the tap brought).
+        std::map<std::string, int> leading;
 
         /// The key of target `i`: its cell, or its control outside a list.
         const std::string& KeyOf(std::size_t i) const { return cells[i].empty() ? controls[i] : cells[i]; }
@@ -55,14 +56,17 @@ public:
     void Forget() { afterTap_ = false; }
 
 private:
-    /// Whether a tap on `key` (a control, or a cell by what it shows) has led to a place that offers a control never
-    /// tapped, there or within `depth` taps further down; `known` holds the places already looked at.
-    bool LeadsToUntried(const std::string& key, int depth, std::map<std::pair<std::string, int>, bool>& known) const;
+    /// How many taps further down than a tap on `key` (a control, or a cell by what it shows) a control never tapped
+    /// lies, by what that tap led to: 0 when the place that it brought offers one, up to `depth`; more than `depth`
+    /// when none is that near. `known` holds the places already looked at.
+    int UntriedDistance(const std::string& key, int depth, std::map<std::pair<std::string, int>, int>& known) const;
 
     /// How often each control has been tapped, by its path; the cells of a list are one control.
     std::map<std::string, double> taps_;
     /// How often the cells of a list have been tapped, by the list's control and what the cell shows.
     std::map<std::string, int> cellTaps_;
+    /// How many things the cells of each list have shown when tapped, by the list's control.
+    std::map<std::string, int> cellKinds_;
     /// The controls that could be tapped at the last tap, with what their panels showed and at how many taps in a row
     /// before that they had stood as they were.
     std::map<std::string, std::pair<std::size_t, int>> shownBefore_;
