@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <random>
@@ -16,6 +17,7 @@
 #include "engine/frame/Application.h"
 #include "engine/headless/DriveScript.h"
 #include "engine/input/EventSystem.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
@@ -52,6 +54,8 @@ constexpr std::string_view kEnterButton = "/UIRoot/MainRoot/LoginPage/childLogin
 /// makes the server ask for a new client, which no player is offered. The driver's restarts keep the process, so one
 /// tap would lock every later login.
 constexpr std::array<std::string_view, 2> kDeveloperSwitches = {"upAppVersion", "downAppVersion"};
+/// How far a control may move between the press and the release of a tap and still stand where it was.
+constexpr float kStillUnits = 4;
 /// A page is new to the run, and a tap that opens it counts for less, until it has opened this many times.
 constexpr int kPageNewFor = 20;
 /// The fatal box's text begins so.
@@ -221,7 +225,7 @@ void Soak::Tap() {
     const std::size_t chosen = choice(random_);
     const int openings = pages_.Openings();
     const std::set<const PELQ::UISubPage*> inBefore = SubPagesIn();
-    Press(targets[chosen].second);
+    const bool landed = Press(targets[chosen].second, targets[chosen].first);
     Frames(3 + Roll(12));
     // A tap that opened a page still new to the run or brought in a sub-page counts for less: the buttons on the way
     // down to the deep pages (the sect's boss and its rewards, a good's own page behind the bag, the home screen's tabs
@@ -233,7 +237,10 @@ void Soak::Tap() {
         std::ranges::any_of(pages_.OpenedSince(openings),
                             [&](const std::string& page) { return pages_.TimesOpened(page) <= kPageNewFor; }) ||
         broughtIn;
-    taps_.Tapped(weighed, chosen, opened, pages_.Openings() > openings || broughtIn);
+    // A tap whose control slid away between its press and its release, as on a page that slides in, clicked
+    // nothing: it is not counted as a tap of the control chosen, whose tap would otherwise seem tried, and what the
+    // screen shows after it is still what the tap before brought.
+    if (landed) taps_.Tapped(weighed, chosen, opened, pages_.Openings() > openings || broughtIn);
     if (options_.trace) {
         const std::vector<std::string>& controls = weighed.controls;
         const std::vector<std::string>& cells = weighed.cells;
@@ -244,7 +251,8 @@ void Soak::Tap() {
         out_ << "step " << step_ << ": tap, " << targets.size() << " controls, chance " << weights[chosen] / sum
              << " (likeliest " << weights[top] / sum << " " << controls[top] << "): " << controls[chosen]
              << (cells[chosen].empty() ? "" : " CELL " + cells[chosen].substr(controls[chosen].size()))
-             << (opened ? " opened" : "") << (weighed.newView ? ", showed something new" : "")
+             << (landed ? "" : ", missed") << (opened ? " opened" : "")
+             << (weighed.newView ? ", showed something new" : "")
              << (leads == weighed.leading.end() ? std::string()
                                                 : fmt::format(", leads to something untried {} taps on", leads->second))
              << "\n";
@@ -391,12 +399,27 @@ void Soak::GrantStart() {
     Restart();
 }
 
-void Soak::Press(engine::Vec2 units) {
+bool Soak::Press(engine::Vec2 units, engine::GameObject* target) {
+    const auto clickedAt = [&] {
+        const auto hits = app_->GetPainter().HitStack(units);
+        return hits.empty() ? nullptr : engine::EventSystem::Climb(engine::PointerKind::Click, hits.front());
+    };
+    const engine::Ref<engine::GameObject> held(target);
+    const engine::Vec2 from = target ? Centre(*target) : units;
     const engine::Vec2 point = app_->GetScene().UnitsToPixels(units);
+    const engine::GameObject* pressed = clickedAt();
     app_->Inject({engine::InputKind::PointerDown, point});
     Frames(1);
+    // A control that acts on the press may open a page over itself or go; one that slid away with its page, so that
+    // the release falls on another control or none, clicked nothing.
+    const auto moved = [&] {
+        const engine::Vec2 to = Centre(*held);
+        return std::hypot(to.x - from.x, to.y - from.y) > kStillUnits;
+    };
+    const bool slid = held && moved() && clickedAt() != pressed;
     app_->Inject({engine::InputKind::PointerUp, point});
     Frames(1);
+    return !slid;
 }
 
 void Soak::Seconds(double seconds) {

@@ -73,7 +73,9 @@ private:
     void Frames(int count);
     void Seconds(double seconds);
     void Check();
-    void Press(engine::Vec2 units);
+    /// Presses and releases at a point; returns false when `target`, the control pressed, slid away between the two
+    /// so that the release fell on another control or none, and the tap clicked nothing.
+    bool Press(engine::Vec2 units, engine::GameObject* target = nullptr);
     void Restart();
     void ReturnToLogin();
     /// Taps through the login until the home screen shows; throws Failure after five minutes of game time.

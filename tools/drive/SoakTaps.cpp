@@ -298,7 +298,11 @@ SoakTaps::Weighed SoakTaps::Weigh(const Targets& targets) {
         newView = seenViews_.insert(PathOf(*panel) + "|" + std::to_string(view)).second || newView;
     }
     const bool found = newView || (afterTap_ && UntriedDistance(lastTapKey_, 0, known) == 0);
-    if (found && afterTap_ && lastTapFull_) taps_[lastTapControl_] -= 1.0 - kOpeningTapWeight;
+    if (found && afterTap_ && lastTapFull_) {
+        taps_[lastTapControl_] -= 1.0 - kOpeningTapWeight;
+        // Once only, should the next tap miss and leave this the last.
+        lastTapFull_ = false;
+    }
     return weighed;
 }
 
