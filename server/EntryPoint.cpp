@@ -161,6 +161,8 @@ void EntryPoint::FoldWhenQuiet() {
             running_ = true;
             FoldLog(lock);
             HandOver();
+            // The fold let go of the lock: a stop asked for meanwhile woke nobody.
+            if (stop_) break;
         }
         quiet_.wait(lock);
     }

@@ -16,6 +16,9 @@ constexpr int kBigBlock = 1024 * 1024;
 void ReturnBigBlocksPromptly() {
     mallopt(M_MMAP_THRESHOLD, kBigBlock);
     mallopt(M_TRIM_THRESHOLD, kBigBlock);
+    // The other threads' blocks are few: the pixels of a picture, a reply's buffers. Their small ones come from each
+    // thread's own cache of free blocks without taking the heap's lock.
+    mallopt(M_ARENA_MAX, 1);
 }
 
 void ReturnFreePages() {

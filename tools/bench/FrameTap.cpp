@@ -121,7 +121,9 @@ void StraightSdl::Updated(engine::TextureId id, engine::PixelRect area, std::spa
 void StraightSdl::Destroyed(engine::TextureId id) {
     const auto found = textures_.find(id);
     if (found == textures_.end()) return;
-    SDL_DestroyTexture(found->second);
+    // Freeing a copy of a megabyte or more gives its pages back to the system in the frame: the client's work no more
+    // than making it is.
+    copying_ += Time([&] { SDL_DestroyTexture(found->second); });
     textures_.erase(found);
 }
 

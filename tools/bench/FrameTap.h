@@ -110,7 +110,7 @@ public:
     /// Rectangles drawn as copies or fills in the last frame, and triangles drawn as such.
     int Rectangles() const { return rectangles_; }
     int Triangles() const { return triangles_; }
-    /// The time spent copying textures since it began.
+    /// The time spent making, updating and freeing its copies of textures since it began.
     Took Copying() const { return copying_; }
 
 private:

@@ -41,7 +41,9 @@ WIDTH_STEP = 16
 # Pictures are stored with unfiltered rows, which decode several times faster than the rows that rsvg-convert
 # filters for size, at about the same size once compressed; a big texture at least this big (a backdrop) is stored
 # without compression too, so that the frame that first shows it no longer waits tens of milliseconds on inflating it.
-# Atlases are always compressed: the tall ones are the frames of effects, shown a few at a time.
+# So is an atlas of the interface (one without trimmed frames): a page brought back after its icons were let go
+# waits on them in its first frame, and the interface's atlases are some 12 MiB together. The atlases of effects, which
+# hold most of the pixels and are shown a few at a time, are compressed.
 STORED_PIXELS = 640 * 1136
 
 
@@ -198,11 +200,11 @@ def read_png(data, source):
     return width, height, rows
 
 
-def fast_png(data, source, texture=False):
+def fast_png(data, source, stored_from=None):
     """The PNG re-encoded for decoding speed: the same pixels and chunks, its rows unfiltered, its pixel data
-    compressed at the fastest level, or not at all for a texture of STORED_PIXELS or more."""
+    compressed at the fastest level, or not at all for a picture of `stored_from` pixels or more."""
     width, height, _, rows = read_rows(data, source)
-    level = 0 if texture and width * height >= STORED_PIXELS else 1
+    level = 0 if stored_from is not None and width * height >= stored_from else 1
     pixels = zlib.compress(b"".join(b"\0" + row for row in rows), level)
     kept, placed = [data[:8]], False
     for at, size, kind in png_chunks(data):
@@ -221,7 +223,7 @@ def draw_texture(output, source, rsvg):
     with tempfile.TemporaryDirectory() as folder:
         drawn = Path(folder) / "drawn.png"
         subprocess.run([rsvg, "--format=png", "--output", str(drawn), str(source)], check=True)
-        output.write_bytes(fast_png(drawn.read_bytes(), source, texture=True))
+        output.write_bytes(fast_png(drawn.read_bytes(), source, stored_from=STORED_PIXELS))
 
 
 def opaque_bounds(alphas, sprite):
@@ -294,7 +296,8 @@ def pack_atlas(output, sources, rsvg):
         width, height = place(sprites)
     draw(sprites, width, height, output.with_suffix(".png"), rsvg)
     picture = output.with_suffix(".png")
-    picture.write_bytes(fast_png(picture.read_bytes(), picture))
+    interface = not any(s.trim for s in sprites)
+    picture.write_bytes(fast_png(picture.read_bytes(), picture, stored_from=0 if interface else None))
     # A trimmed sprite's line goes on with the columns and rows cut from its frame; its pivot is a fraction of the
     # whole frame.
     lines = ["# name\tx\ty\twidth\theight\tpivot x\tpivot y\tborder left\tbottom\tright\ttop"

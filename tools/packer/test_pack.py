@@ -128,6 +128,14 @@ class PackerTest(unittest.TestCase):
                 self.assertEqual([raw[y * (width * channels + 1)] for y in range(height)], [0] * height)
                 self.assertEqual(len(idat(data)) > len(raw), stored)
 
+    def test_an_interface_atlas_is_stored_uncompressed_and_an_effects_atlas_compressed(self):
+        for name, extra, stored in (("Icons", "", True), ("Effect", 'data-trim="true"', False)):
+            with self.subTest(atlas=name):
+                output = self.folder / "out" / name
+                pack.pack_atlas(output, [self.sprite(f"{name}-a", 40, 20, extra=extra)], self.rsvg)
+                data = output.with_suffix(".png").read_bytes()
+                self.assertEqual(len(idat(data)) > len(zlib.decompress(idat(data))), stored)
+
     def test_a_sliced_sprite_cannot_be_trimmed(self):
         path = self.sprite("both", 40, 20, extra='data-border="4 4 4 4" data-trim="true"')
         with self.assertRaisesRegex(pack.ContentError, "both.*cannot be trimmed"):

@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 
 #include "base/Log.h"
+#include "engine/device/SdlMemory.h"
 
 namespace engine {
 namespace {
@@ -30,6 +31,7 @@ struct Audio::Chunk {
 };
 
 Audio::Audio(const std::string& driver) {
+    MapSdlTexturePixels();
     if (!driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
     const int failed = SDL_InitSubSystem(SDL_INIT_AUDIO);
     if (!driver.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "base/Log.h"
+#include "engine/device/SdlMemory.h"
 #include "engine/device/Window.h"
 #include "engine/render/SdlRenderer.h"
 
@@ -115,6 +116,7 @@ bool Translate(const SDL_Event& from, InputEvent& event) {
 void StartVideo(bool headless) {
     static std::optional<bool> running;
     if (running == headless) return;
+    MapSdlTexturePixels();
     if (running) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     running.reset();
     // The dummy driver draws and saves pictures with no display; the offscreen driver is not clean under the

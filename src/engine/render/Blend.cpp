@@ -1,5 +1,6 @@
 #include "engine/render/Blend.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -221,6 +222,15 @@ void BlendPixels(ConstPixelRows source, PixelRows target, int width, int height,
 
 void BlendFill(PixelRows target, int width, int height, Color32 color) {
     if (width <= 0 || height <= 0 || color.a == 0) return;
+    if (color.a == 255) {
+        // An opaque colour replaces what is under it, as blending it gives.
+        const std::uint32_t pixel =
+            0xFF000000U | (std::uint32_t{color.r} << 16U) | (std::uint32_t{color.g} << 8U) | std::uint32_t{color.b};
+        for (int y = 0; y < height; ++y) {
+            std::fill_n(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch, width, pixel);
+        }
+        return;
+    }
     // The colour's share of every pixel is the same: only the target's is worked out pixel by pixel.
     const std::uint32_t alpha = color.a;
     const std::uint32_t over[4] = {color.b * alpha, color.g * alpha, color.r * alpha, 255 * alpha};

@@ -32,10 +32,57 @@ std::uint32_t SwapRedAndBlue(std::uint32_t pixel) {
     return (pixel & 0xFF00FF00U) | ((pixel >> 16U) & 0xFFU) | ((pixel & 0xFFU) << 16U);
 }
 
-/// One row of texels resized along it, to `columns.size()` pixels, red and blue swapped when `swap`. The rows that
-/// follow mix channel by channel, so the swap can come first.
+#if defined(__x86_64__)
+/// Texel pairs, byte beside byte in 16-bit lanes, each summed against its shares and rounded to a byte in a 32-bit
+/// lane.
+__attribute__((target("avx2"))) __m256i MixedPairs(__m256i pairs, __m256i shares) {
+    return _mm256_srli_epi32(_mm256_add_epi32(_mm256_madd_epi16(pairs, shares), _mm256_set1_epi32(128)), 8);
+}
+
+/// The texels at `at` (0 to 15) of the sixteen in `low` and `high`.
+__attribute__((target("avx2"))) __m256i Pick(__m256i low, __m256i high, __m256i at) {
+    return _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(low, at), _mm256_permutevar8x32_epi32(high, at),
+                              _mm256_cmpgt_epi32(at, _mm256_set1_epi32(7)));
+}
+
+/// The first columns of a row of texels resized along it, a block of eight pixels at a time, each from the sixteen
+/// texels that its block names; red and blue swapped when `swap`.
+template <class Block>
+__attribute__((target("avx2"))) void ResizeBlocks(const std::uint32_t* texels, const std::vector<Block>& blocks,
+                                                  bool swap, std::uint32_t* out) {
+    constexpr int kRedAndBlue = _MM_SHUFFLE(3, 0, 1, 2);
+    const __m256i zero = _mm256_setzero_si256();
+    for (const Block& block : blocks) {
+        const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + block.base));
+        const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + block.base + 8));
+        const __m256i a = Pick(low, high, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block.first)));
+        const __m256i b = Pick(low, high, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block.second)));
+        const __m256i shares = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block.shares));
+        // Each pixel's two texels with their bytes side by side in 16-bit lanes, pixels 0 to 3 of each half in turn,
+        // each summed against its own shares.
+        const __m256i front = _mm256_unpacklo_epi8(a, b);
+        const __m256i back = _mm256_unpackhi_epi8(a, b);
+        __m256i first =
+            _mm256_packs_epi32(MixedPairs(_mm256_unpacklo_epi8(front, zero), _mm256_shuffle_epi32(shares, 0x00)),
+                               MixedPairs(_mm256_unpackhi_epi8(front, zero), _mm256_shuffle_epi32(shares, 0x55)));
+        __m256i second =
+            _mm256_packs_epi32(MixedPairs(_mm256_unpacklo_epi8(back, zero), _mm256_shuffle_epi32(shares, 0xAA)),
+                               MixedPairs(_mm256_unpackhi_epi8(back, zero), _mm256_shuffle_epi32(shares, 0xFF)));
+        if (swap) {
+            first = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(first, kRedAndBlue), kRedAndBlue);
+            second = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(second, kRedAndBlue), kRedAndBlue);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_packus_epi16(first, second));
+        out += 8;
+    }
+}
+#endif
+
+/// One row of texels resized along it, to `columns.size()` pixels from column `from` on, red and blue swapped when
+/// `swap`. The rows that follow mix channel by channel, so the swap can come first.
 template <class Tap>
-void ResizeRow(const std::uint32_t* texels, const std::vector<Tap>& columns, bool swap, std::uint32_t* out) {
+void ResizeRow(const std::uint32_t* texels, const std::vector<Tap>& columns, bool swap, std::uint32_t* out,
+               std::size_t from = 0) {
     const std::size_t count = columns.size();
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
@@ -56,7 +103,7 @@ void ResizeRow(const std::uint32_t* texels, const std::vector<Tap>& columns, boo
         return _mm_packs_epi32(mixed(columns[x], _mm_unpacklo_epi8(both, zero)),
                                mixed(columns[x + 1], _mm_unpackhi_epi8(both, zero)));
     };
-    std::size_t x = 0;
+    std::size_t x = from;
     if (swap) {
         for (; x + 2 <= count; x += 2) {
             const __m128i sums = _mm_shufflehi_epi16(_mm_shufflelo_epi16(two(x), kRedAndBlue), kRedAndBlue);
@@ -73,7 +120,7 @@ void ResizeRow(const std::uint32_t* texels, const std::vector<Tap>& columns, boo
         out[x] = swap ? SwapRedAndBlue(pixel) : pixel;
     }
 #else
-    for (std::size_t x = 0; x < count; ++x) {
+    for (std::size_t x = from; x < count; ++x) {
         const Tap& column = columns[x];
         const std::uint32_t pixel = Mix(texels[column.first], texels[column.second], column.weight);
         out[x] = swap ? SwapRedAndBlue(pixel) : pixel;
@@ -169,6 +216,26 @@ RowResizer::RowResizer(ConstPixelRows source, PixelRect part, int width, int hei
     columns = std::clamp(columns, 0, width - first);
     const std::vector<Tap> all = Taps(part.width, width, options.smooth, options.mirroredX);
     columns_.assign(all.begin() + first, all.begin() + first + columns);
+#if defined(__x86_64__)
+    // Growing, or shrinking a little, eight pixels take their texels from at most sixteen side by side; only those
+    // within the part are read.
+    for (std::size_t x = 0; WideVectors() && x + 8 <= columns_.size(); x += 8) {
+        const auto [least, most] = std::minmax_element(columns_.begin() + static_cast<std::ptrdiff_t>(x),
+                                                       columns_.begin() + static_cast<std::ptrdiff_t>(x) + 8,
+                                                       [](const Tap& a, const Tap& b) { return a.first < b.first; });
+        const int base = least->first;
+        const int last = std::max(most->first, most->second);
+        if (last - base >= 16 || base + 16 > part.width) break;
+        Block block;
+        block.base = base;
+        for (std::size_t i = 0; i < 8; ++i) {
+            block.first[i] = columns_[x + i].first - base;
+            block.second[i] = columns_[x + i].second - base;
+            block.shares[i] = columns_[x + i].shares;
+        }
+        blocks_.push_back(block);
+    }
+#endif
     rows_ = Taps(part.height, height, options.smooth, options.mirroredY);
     resized_.resize(columns_.size() * 2);
 }
@@ -188,8 +255,12 @@ const std::uint32_t* RowResizer::TexelRow(int texelRow, int keep) {
             slot = held_[0] == -1 ? 0 : (held_[1] == -1 ? 1 : (held_[0] < held_[1]) != options_.mirroredY ? 0 : 1);
         }
         held_[slot] = texelRow;
-        ResizeRow(origin_ + static_cast<std::ptrdiff_t>(texelRow) * pitch_, columns_, options_.swapRedAndBlue,
-                  resized_.data() + count * static_cast<std::size_t>(slot));
+        const std::uint32_t* texels = origin_ + static_cast<std::ptrdiff_t>(texelRow) * pitch_;
+        std::uint32_t* out = resized_.data() + count * static_cast<std::size_t>(slot);
+#if defined(__x86_64__)
+        if (!blocks_.empty()) ResizeBlocks(texels, blocks_, options_.swapRedAndBlue, out);
+#endif
+        ResizeRow(texels, columns_, options_.swapRedAndBlue, out, blocks_.size() * 8);
     }
     lastSlot_ = slot;
     return resized_.data() + count * static_cast<std::size_t>(slot);

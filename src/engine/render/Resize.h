@@ -48,6 +48,14 @@ private:
         /// The shares of the first and second texel, 256 - `weight` and `weight`, in the low and high half.
         std::uint32_t shares = 256;
     };
+    /// Eight columns in turn whose texels lie within sixteen of the part's from `base`, so that their row is resized
+    /// from two loads of texels, eight pixels at a time.
+    struct Block {
+        int base = 0;
+        std::int32_t first[8] = {};
+        std::int32_t second[8] = {};
+        std::uint32_t shares[8] = {};
+    };
     static std::vector<Tap> Taps(int size, int count, bool smooth, bool mirrored);
     /// Texel row `texelRow` resized along it, from the two kept, or made in place of the other than `keep`.
     const std::uint32_t* TexelRow(int texelRow, int keep);
@@ -56,6 +64,8 @@ private:
     int pitch_;
     ResizeOptions options_;
     std::vector<Tap> columns_;
+    /// The blocks of the first columns, as far as each is such a block, where the processor has the vectors for them.
+    std::vector<Block> blocks_;
     std::vector<Tap> rows_;
     std::vector<std::uint32_t> resized_;
     int held_[2] = {-1, -1};

@@ -13,6 +13,7 @@
 
 #include "base/Log.h"
 #include "engine/assets/ImageCodec.h"
+#include "engine/device/SdlMemory.h"
 #include "engine/render/Blend.h"
 #include "engine/render/RectangleCopy.h"
 #include "engine/render/Resize.h"
@@ -112,8 +113,11 @@ TextureId SdlRenderer::CreateTextureWritten(int width, int height, bool smooth,
                                             const std::function<void(std::uint32_t* rows, std::size_t pitch)>& write) {
     // Streaming, so that a resized copy can read the texels where the software renderer keeps them, and so that the
     // pixels are written straight there.
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+    SDL_Texture* texture = nullptr;
+    {
+        const TexturePixels pixels;
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+    }
     if (!texture) {
         LogSdlError("CreateTexture " + std::to_string(width) + "x" + std::to_string(height));
         return kNoTexture;
@@ -498,8 +502,12 @@ SDL_Texture* SdlRenderer::FittedCopy(const FittedKey& key) {
         return nullptr;
     };
     // In the layout of the window's surface, so that drawing it is the blitter's plain blend.
-    SDL_Texture* fitted =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, key.width, key.height);
+    SDL_Texture* fitted = nullptr;
+    {
+        const TexturePixels pixels;
+        fitted =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, key.width, key.height);
+    }
     if (!fitted) return failed(nullptr);
     // The software renderer hands out the texels that it keeps: the copy is resized straight from the picture into
     // its own texels, with no drawing surface between them.

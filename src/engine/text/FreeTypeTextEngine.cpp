@@ -24,10 +24,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A page is half as tall as it is wide: the texts of a screen and its fight fit on one, and each further page takes
-// as little again.
+// A page is a quarter as tall as it is wide, a megabyte: the texts of the home screen and its fight fit on one, and
+// a screen of more text takes further pages of as little again. Every texel of a page is resident from the start.
 constexpr int kPageWidth = 1024;
-constexpr int kPageHeight = 512;
+constexpr int kPageHeight = 256;
 // Empty pixels around each glyph on its page, so that filtering never picks up a neighbour.
 constexpr int kGlyphPadding = 1;
 

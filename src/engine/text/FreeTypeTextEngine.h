@@ -49,8 +49,8 @@ public:
     unsigned long long GlyphGeneration() const override { return generation_; }
     void EndFrame(Renderer& renderer, std::span<const TextureId> shown) override;
 
-    /// Glyph pages of 1024 x 512 pixels that a renderer keeps at most, unless one frame alone needs more.
-    static constexpr int kMaximumPages = 12;
+    /// Glyph pages of 1024 x 256 pixels that a renderer keeps at most, unless one frame alone needs more.
+    static constexpr int kMaximumPages = 24;
     /// Drawn frames (ten seconds of a fight) after which a page that none of them showed, while there are others, has
     /// the glyphs given up and laid out anew.
     static constexpr int kUnshownPageFrames = 300;

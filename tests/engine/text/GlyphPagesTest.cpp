@@ -24,7 +24,7 @@ public:
 
 const std::string kLine = "云阶之上灵气氤氲弟子闭关修炼突破筑基金丹元婴化神渡劫飞升仙门宗派长老护法";
 
-/// Six rows of big glyphs of many characters, which fill more than one glyph page, the first row alone fitting on one,
+/// Six rows of glyphs of many characters, which fill two glyph pages, the first row alone fitting on one,
 /// and a block that moves in every frame, as a fight does, so that frames are drawn.
 struct RowsOverSeveralPages {
     explicit RowsOverSeveralPages(Application& app) {
@@ -35,7 +35,7 @@ struct RowsOverSeveralPages {
             row.SetAnchoredPosition({0, 40.0F + 200.0F * static_cast<float>(i)});
             row.SetSizeDelta({0, 190});
             Text& label = row.Add<Text>();
-            label.SetFontSize(i == 0 ? 20.0F : 44.0F + 4.0F * static_cast<float>(i));
+            label.SetFontSize(i == 0 ? 20.0F : 34.0F + 3.0F * static_cast<float>(i));
             label.SetText(i == 0 ? kLine.substr(0, 3 * 12) : kLine);
             labels.push_back(&label);
         }
