@@ -53,16 +53,34 @@ bool AllDigits(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-/// An object's path with the numbers of the boxes in it left out: each question box is made under a name of its own
-/// ("YesAndNoBox@@12"), yet one box is the same to a player as the last, and its buttons, tapped once, are tried. Told
-/// apart by their numbers, the buttons of every new box would stay untried, and what opens a box (leaving the sect,
-/// dismantling heroes) would always lead to something untried.
+/// The names of the options that a page was opened with, as a mark on its name in a path: the sect page opened on
+/// another sect, whose halls only say that the player is not of it, is another page to a player than the player's own,
+/// opened with none. Their values are left out: they name what the page shows, and an item's page is one page whichever
+/// good or currency it shows, the dismantling's choice one page whatever has been chosen on it.
+std::string OpenedWith(const engine::GameObject& object) {
+    const PELQ::UIPage* page = object.First<PELQ::UIPage>();
+    if (!page) return {};
+    std::string with;
+    for (const auto& option : page->Options().All()) with += (with.empty() ? "?" : "&") + option.first;
+    return with;
+}
+
+/// An object's path, each page in it marked with the options that it was opened with, and the numbers of the boxes in
+/// it left out: each question box is made under a name of its own ("YesAndNoBox@@12"), yet one box is the same to a
+/// player as the last, and its buttons, tapped once, are tried. Told apart by their numbers, the buttons of every new
+/// box would stay untried, and what opens a box (leaving the sect, dismantling heroes) would always lead to something
+/// untried.
 std::string PathOf(const engine::GameObject& object) {
-    std::string path = object.Path();
-    for (std::size_t at = path.find("@@"); at != std::string::npos; at = path.find("@@", at + 2)) {
-        std::size_t end = at + 2;
-        while (end < path.size() && path[end] >= '0' && path[end] <= '9') ++end;
-        if (end > at + 2) path.replace(at + 2, end - at - 2, "#");
+    std::string path;
+    for (const engine::GameObject* at = &object; at; at = at->Parent()) {
+        std::string name = at->Name();
+        if (const std::size_t box = name.find("@@"); box != std::string::npos) {
+            std::size_t end = box + 2;
+            while (end < name.size() && name[end] >= '0' && name[end] <= '9') ++end;
+            if (end > box + 2) name.replace(box + 2, end - box - 2, "#");
+        }
+        name += OpenedWith(*at);
+        path = path.empty() ? std::move(name) : name + "/" + path;
     }
     return path;
 }

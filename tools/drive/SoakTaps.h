@@ -16,11 +16,11 @@ class GameObject;
 /// How the soak weighs the controls that a tap could reach, so that its random taps find the pages deep in the
 /// menus. A control is chosen the less often the more it has been tapped, so that the taps spread over the buttons that
 /// show rarely and lead deeper, instead of closing every page on its close control and backdrop, which show on every
-/// page. A control is told by its path and its words; the cells of a list count as one control, lest a long list draw
-/// most of the taps, and share its weight by what they show, the least tapped first, so that the one good among thirty
-/// that opens a page of its own is chosen as often as the others; while a list shows things never tapped, it weighs as
-/// some controls more. What the last tap revealed or changed, and what leads back to something never tapped, weighs
-/// more again.
+/// page. A control is told by its path, with what its page was opened with, and its words; the cells of a list count as
+/// one control, lest a long list draw most of the taps, and share its weight by what they show, the least tapped first,
+/// so that the one good among thirty that opens a page of its own is chosen as often as the others; while a list shows
+/// things never tapped, it weighs as some controls more. What the last tap revealed or changed, and what leads back to
+/// something never tapped, weighs more again.
 class SoakTaps {
 public:
     using Targets = std::vector<std::pair<engine::GameObject*, engine::Vec2>>;
@@ -28,8 +28,8 @@ public:
     /// The targets as weighed for one tap, in their order.
     struct Weighed {
         std::vector<double> weights;
-        /// Each target's control: its path with the cell numbers left out and its words, and on a panel that shows
-        /// the thing chosen beside it, what the panel shows.
+        /// Each target's control: its path with the cell numbers left out and its page's option names, its words,
+        /// and on a panel that shows the thing chosen beside it, what the panel shows.
         std::vector<std::string> controls;
         /// For a target in a list, its control and what its cell shows; empty outside a list.
         std::vector<std::string> cells;
