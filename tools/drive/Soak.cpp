@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <ostream>
+#include <random>
 #include <set>
 #include <string_view>
 
@@ -16,12 +17,9 @@
 #include "engine/frame/Application.h"
 #include "engine/headless/DriveScript.h"
 #include "engine/input/EventSystem.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
-#include "engine/widgets/FighterPoses.h"
-#include "engine/widgets/FrameAnimation.h"
-#include "engine/widgets/Particles.h"
 #include "engine/widgets/ScrollView.h"
-#include "engine/widgets/SpriteImage.h"
 #include "engine/widgets/Text.h"
 #include "model/GrowFun.h"
 #include "model/GrowNet.h"
@@ -29,8 +27,6 @@
 #include "startup/stages/StageMgr.h"
 #include "tools/drive/DriveClient.h"
 #include "tools/drive/SoakHoldings.h"
-#include "ui/base/UIBase.h"
-#include "ui/base/UIPage.h"
 #include "ui/base/UISubPage.h"
 #include "ui/boxes/UIBoxManager.h"
 #include "ui/mask/UIMaskPanel.h"
@@ -58,27 +54,10 @@ constexpr std::string_view kEnterButton = "/UIRoot/MainRoot/LoginPage/childLogin
 /// makes the server ask for a new client, which no player is offered. The driver's restarts keep the process, so one
 /// tap would lock every later login.
 constexpr std::array<std::string_view, 2> kDeveloperSwitches = {"upAppVersion", "downAppVersion"};
-/// How much a tap that opened a page new to the run or brought in a sub-page adds to its control's count, against one
-/// for any other tap.
-constexpr double kOpeningTapWeight = 0.25;
+/// How far a control may move between the press and the release of a tap and still stand where it was.
+constexpr float kStillUnits = 4;
 /// A page is new to the run, and a tap that opens it counts for less, until it has opened this many times.
 constexpr int kPageNewFor = 20;
-/// How much more a control weighs when it was not there at the tap before, or not as it is; the pull halves at each
-/// tap while it stays, so that a player who opens the bag looks at it for a few taps before going elsewhere, and
-/// looks first at what the last tap brought (the buttons of the good just chosen).
-constexpr double kRevealedWeight = 8;
-/// How much more again a control weighs when the last tap changed what its panel shows beside the control tapped (the
-/// bag's "使用" once a good is chosen, the advance tab's "升级" once another hero is): a player looks first at what the
-/// thing just chosen offers.
-constexpr double kChangedPanelWeight = 4;
-/// How much more a control weighs when its last tap brought a page, a sub-page or a panel's view that offers a control
-/// never tapped, there or up to `kLeadDepth` taps further down: a player goes back to where something is left to try
-/// (the "使用" of the chest whose cell was chosen, the ranking of the sect boss behind its page).
-constexpr double kLeadWeight = 4;
-constexpr int kLeadDepth = 4;
-/// A list weighs as one control more for each thing that its cells show and that has never been tapped, up to this
-/// many controls in all: a list of thirty goods is more to try than a tab beside it, until they have been tried.
-constexpr std::size_t kUntriedListMost = 8;
 /// The fatal box's text begins so.
 constexpr std::string_view kFatalText = "严重错误";
 
@@ -134,128 +113,6 @@ constexpr std::array<std::string_view, 12> kTexts = {
     "%s%n{}",
     "长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长长",
     "0"};
-
-/// The control that an object is, by its path with the cell numbers of lists left out.
-std::string ControlOf(const engine::GameObject& object) {
-    const std::string path = object.Path();
-    std::string control;
-    std::string_view rest = path;
-    while (!rest.empty()) {
-        const std::size_t slash = rest.find('/');
-        const std::string_view name = rest.substr(0, slash);
-        control += std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; }) && !name.empty() ? "#" : name;
-        if (slash == std::string_view::npos) break;
-        control += '/';
-        rest.remove_prefix(slash + 1);
-    }
-    return control;
-}
-
-/// What the cell of a list that holds `object` shows (its texts, digits left out as on a control, and pictures), or
-/// nothing outside a list: two cells that show the same thing are one to a player, whichever place in the list they
-/// hold and however many of it they count.
-std::string CellShows(const engine::GameObject& object) {
-    const engine::GameObject* cell = nullptr;
-    for (const engine::GameObject* at = &object; at; at = at->Parent()) {
-        const std::string& name = at->Name();
-        if (!name.empty() && std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; })) cell = at;
-    }
-    if (!cell) return {};
-    std::string shows;
-    for (const engine::SpriteImage* image : cell->GetAllInChildren<engine::SpriteImage>()) {
-        if (image->GetSprite()) shows += image->GetSprite()->info.name + ";";
-    }
-    for (const engine::Text* text : cell->GetAllInChildren<engine::Text>()) {
-        for (const char c : text->PlainText()) {
-            if (c < '0' || c > '9') shows += c;
-        }
-        shows += ';';
-    }
-    return shows;
-}
-
-void AddLabel(const engine::GameObject& object, std::string& label) {
-    if (!object.ActiveSelf() || object.First<engine::ScrollView>()) return;
-    if (const engine::Text* text = object.First<engine::Text>()) {
-        for (const char c : text->PlainText()) {
-            if (c < '0' || c > '9') label += c;
-        }
-    }
-    for (const engine::GameObject* child : object.Children()) AddLabel(*child, label);
-}
-
-/// The words on a control, its digits left out (a count or a timer on it changes nothing of what it does): one button
-/// that reads "使用" for one good and "合成" for another is two actions to a player. The words in a scroll area are
-/// what it holds, not what it is: a list of rewards is the same control whatever it lists.
-std::string LabelOf(const engine::GameObject& object) {
-    std::string label;
-    AddLabel(object, label);
-    return label;
-}
-
-/// The panel that holds a control: its nearest ancestor that shows one thing of several, a sub-page (a tab of the
-/// home screen, the chosen hero's advance) or a part of one (the item chosen in the bag), whose buttons act on what it
-/// shows. A control on a page itself has none: a page's frame, its menus and close control, stays what it is whatever
-/// the page shows.
-const engine::GameObject* PanelOf(const engine::GameObject& object) {
-    for (const engine::GameObject* at = object.Parent(); at; at = at->Parent()) {
-        if (at->First<PELQ::UIPage>()) return nullptr;
-        if (at->First<PELQ::UIPart>()) return at;
-    }
-    return nullptr;
-}
-
-/// Whether a panel shows the thing chosen beside it: a part of a page or sub-page (the bag's chosen good), or a
-/// sub-page inside another (a tab of the chosen hero).
-bool ShowsChosen(const engine::GameObject& panel) {
-    if (!panel.First<PELQ::UIBase>()) return true;
-    for (const engine::GameObject* at = panel.Parent(); at; at = at->Parent()) {
-        if (at->First<PELQ::UISubPage>()) return true;
-    }
-    return false;
-}
-
-void AddView(const engine::GameObject& object, const engine::GameObject& panel, std::string& view) {
-    if (!object.ActiveSelf() || object.ParkedOrZero()) return;
-    if (&object != &panel && object.First<PELQ::UIPart>()) return;
-    if (object.First<engine::ScrollView>() || object.First<engine::FrameAnimation>() ||
-        object.First<engine::Particles>() || object.First<engine::FighterPoses>()) {
-        return;
-    }
-    if (const engine::Text* text = object.First<engine::Text>()) {
-        for (const char c : text->PlainText()) {
-            if (c < '0' || c > '9') view += c;
-        }
-        view += ';';
-    }
-    if (const engine::SpriteImage* image = object.First<engine::SpriteImage>(); image && image->GetSprite()) {
-        view += image->GetSprite()->info.name + ";";
-    }
-    for (const engine::GameObject* child : object.Children()) AddView(*child, panel, view);
-}
-
-/// What a panel shows, as a short key: its texts, digits left out as on a control, and its pictures, leaving out the
-/// panels inside it (pages, sub-pages and parts such as the bag's chosen good), which show their own things and whose
-/// change leaves the controls beside them as they were, its lists, whose cells are told apart by what they show and
-/// change as they scroll, and what moves by itself (animations, particles, fighters).
-std::size_t ViewOf(const engine::GameObject& panel) {
-    std::string view;
-    AddView(panel, panel, view);
-    return std::hash<std::string>{}(view);
-}
-
-/// The page or sub-page that holds a control, by its path.
-std::string HostOf(const engine::GameObject& object) {
-    for (const engine::GameObject* at = &object; at; at = at->Parent()) {
-        if (at->First<PELQ::UIBase>()) return at->Path() + "/";
-    }
-    return {};
-}
-
-/// A panel as it shows one thing, such as the bag's panel with one good chosen.
-std::string PlaceOf(const engine::GameObject& panel, std::size_t view) {
-    return fmt::format("{}|{:x}", panel.Path(), view);
-}
 
 engine::Vec2 Centre(const engine::GameObject& object) {
     const engine::Rect rect = object.LocalRect();
@@ -362,166 +219,44 @@ void Soak::Tap() {
     const auto targets = Reachable(false);
     if (targets.empty()) return Frames(5);
     ++counts_["tap"];
-    // A control is chosen the less often the more it has been tapped, so that the taps spread over the buttons that
-    // show rarely and lead deeper, instead of closing every page on its close control and backdrop, which show on
-    // every page. A control is told by its path and its words; the cells of a list count as one control, lest a long
-    // list draw most of the taps, and share its weight by what they show, the least tapped first, so that the one
-    // good among thirty that opens a page of its own is chosen as often as the others; while a list shows things
-    // never tapped, it weighs as some controls more.
-    std::vector<std::string> controls;
-    std::vector<std::string> cells;
-    std::vector<const engine::GameObject*> panels;
-    std::vector<std::string> hosts;
-    std::map<std::string, std::size_t> shown;
-    std::map<const engine::GameObject*, std::size_t> views;
-    std::map<std::string, std::set<std::string>> untried;
-    for (const auto& target : targets) {
-        const std::string shows = CellShows(*target.first);
-        const std::string label = shows.empty() ? LabelOf(*target.first) : std::string();
-        const engine::GameObject* panel = panels.emplace_back(PanelOf(*target.first));
-        hosts.push_back(HostOf(*target.first));
-        std::size_t view = 0;
-        if (panel) {
-            const auto known = views.find(panel);
-            view = known != views.end() ? known->second : views.emplace(panel, ViewOf(*panel)).first->second;
-        }
-        std::string control = ControlOf(*target.first) + (label.empty() ? "" : "|" + label);
-        // On a panel that shows the item chosen beside it, such as the bag's, a control does what that item does: the
-        // "使用" of a chest and that of a pill are two actions, each tapped less often the more it has been tapped, and
-        // so are the "升级" of a hero above the player's level and that of one below.
-        if (shows.empty() && panel && ShowsChosen(*panel)) control += fmt::format("|{:x}", view);
-        controls.push_back(std::move(control));
-        cells.push_back(shows.empty() ? std::string() : controls.back() + "|" + shows);
-        shown.emplace(controls.back(), view);
-        if (!cells.back().empty() && cellTaps_[cells.back()] == 0) untried[controls.back()].insert(cells.back());
-    }
-    // A control that one of the last taps revealed (a tab's contents, the buttons of the item just chosen), or whose
-    // panel it changed (the advance tab's buttons once another hero is chosen), weighs more than those that stood
-    // there before as they were, as the frame of the home screen does beside whatever tab it shows.
-    std::map<std::string, std::size_t> panelViews;
-    std::set<const engine::GameObject*> changed;
-    for (const auto& [panel, view] : views) {
-        const std::string path = panel->Path();
-        panelViews.emplace(path, view);
-        const auto before = panelViewsBefore_.find(path);
-        if (afterTap_ && before != panelViewsBefore_.end() && before->second != view &&
-            path.starts_with(lastTapHost_)) {
-            changed.insert(panel);
-        }
-    }
-    // What the last tap led to, and what each page, sub-page and panel offers now: a control whose last tap led to a
-    // place offering something never tapped weighs more, and so does a list with such cells, those cells most.
-    const auto keyOf = [&](std::size_t i) { return cells[i].empty() ? controls[i] : cells[i]; };
-    if (afterTap_) {
-        std::set<std::string>& led = leadsTo_[lastTapKey_];
-        led.clear();
-        for (const std::string& host : hosts) {
-            if (lastTapBroughtIn_ && !hostsBefore_.contains(host)) led.insert(host);
-        }
-        for (const engine::GameObject* panel : changed) led.insert(PlaceOf(*panel, views[panel]));
-    }
-    std::map<std::string, Offer> offers;
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        for (const std::string& place : {hosts[i], panels[i] ? PlaceOf(*panels[i], views[panels[i]]) : std::string()}) {
-            if (!place.empty()) (cells[i].empty() ? offers[place].controls : offers[place].cells).insert(keyOf(i));
-        }
-    }
-    for (auto& [place, offer] : offers) offers_[place] = std::move(offer);
-    std::map<std::pair<std::string, int>, bool> known;
-    std::vector<double> shares;
-    std::map<std::string, double> cellShares;
-    std::set<std::string> leading;
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        const bool leads = LeadsToUntried(keyOf(i), kLeadDepth, known);
-        if (leads) leading.insert(controls[i]);
-        shares.push_back((cells[i].empty() ? 1.0 : 1.0 / (1 + cellTaps_[cells[i]])) * (leads ? kLeadWeight : 1.0));
-        cellShares[controls[i]] += shares.back();
-    }
-    std::vector<double> weights;
-    std::map<std::string, std::pair<std::size_t, int>> ages;
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        const std::string& control = controls[i];
-        const auto before = shownBefore_.find(control);
-        const bool same = before != shownBefore_.end() && before->second.first == shown[control];
-        const int age = same ? before->second.second + 1 : 0;
-        ages[control] = {shown[control], age};
-        const double revealed = std::max(1.0, std::ldexp(kRevealedWeight, -age));
-        const double share = shares[i] / cellShares[control];
-        const auto list = untried.find(control);
-        const double pull =
-            list == untried.end() ? 1.0 : static_cast<double>(std::min(1 + list->second.size(), kUntriedListMost));
-        const double follows = age == 0 && cells[i].empty() && changed.contains(panels[i]) ? kChangedPanelWeight : 1.0;
-        const double lead = leading.contains(control) ? kLeadWeight : 1.0;
-        weights.push_back(revealed * follows * lead * pull * share / (1 + taps_[control]));
-    }
-    shownBefore_ = std::move(ages);
-    panelViewsBefore_ = std::move(panelViews);
-    // A tap that made a panel show something never shown before in the run (the bag's panel with a good never chosen,
-    // the advance tab with another hero), or that led to a place offering a control never tapped (the chest's panel
-    // while its "使用" is untried), found something, as a tap that opens a page does, and counts for less: the list
-    // beside such a panel keeps its pull until its things have been looked at and tried.
-    bool newView = false;
-    for (const auto& [panel, view] : views) {
-        newView = seenViews_.insert(panel->Path() + "|" + std::to_string(view)).second || newView;
-    }
-    const bool found = newView || (afterTap_ && LeadsToUntried(lastTapKey_, 0, known));
-    if (found && afterTap_ && lastTapFull_) taps_[lastTapControl_] -= 1.0 - kOpeningTapWeight;
+    const SoakTaps::Weighed weighed = taps_.Weigh(targets);
+    const std::vector<double>& weights = weighed.weights;
     std::discrete_distribution<std::size_t> choice(weights.begin(), weights.end());
     const std::size_t chosen = choice(random_);
     const int openings = pages_.Openings();
     const std::set<const PELQ::UISubPage*> inBefore = SubPagesIn();
-    Press(targets[chosen].second);
+    const bool landed = Press(targets[chosen].second, targets[chosen].first);
     Frames(3 + Roll(12));
     // A tap that opened a page still new to the run or brought in a sub-page counts for less: the buttons on the way
     // down to the deep pages (the sect's boss and its rewards, a good's own page behind the bag, the home screen's tabs
     // and a hero's) stay likely after many taps, while those that only act or close lose their pull as before, and so
     // do those that open a page already opened many times, such as an item's page, which every icon opens.
+    const bool broughtIn =
+        std::ranges::any_of(SubPagesIn(), [&](const auto* page) { return !inBefore.contains(page); });
     const bool opened =
         std::ranges::any_of(pages_.OpenedSince(openings),
                             [&](const std::string& page) { return pages_.TimesOpened(page) <= kPageNewFor; }) ||
-        std::ranges::any_of(SubPagesIn(), [&](const auto* page) { return !inBefore.contains(page); });
-    taps_[controls[chosen]] += opened ? kOpeningTapWeight : 1.0;
-    afterTap_ = true;
-    lastTapKey_ = keyOf(chosen);
-    lastTapControl_ = controls[chosen];
-    lastTapFull_ = !opened;
-    // A panel in the page or sub-page of the control tapped that shows something else after the tap shows what the
-    // tap chose.
-    lastTapHost_ = hosts[chosen];
-    lastTapBroughtIn_ = pages_.Openings() > openings ||
-                        std::ranges::any_of(SubPagesIn(), [&](const auto* page) { return !inBefore.contains(page); });
-    hostsBefore_ = {hosts.begin(), hosts.end()};
+        broughtIn;
+    // A tap whose control slid away between its press and its release, as on a page that slides in, clicked
+    // nothing: it is not counted as a tap of the control chosen, whose tap would otherwise seem tried, and what the
+    // screen shows after it is still what the tap before brought.
+    if (landed) taps_.Tapped(weighed, chosen, opened, pages_.Openings() > openings || broughtIn);
     if (options_.trace) {
+        const std::vector<std::string>& controls = weighed.controls;
+        const std::vector<std::string>& cells = weighed.cells;
         double sum = 0;
         for (double w : weights) sum += w;
         const std::size_t top = static_cast<std::size_t>(std::ranges::max_element(weights) - weights.begin());
+        const auto leads = weighed.leading.find(controls[chosen]);
         out_ << "step " << step_ << ": tap, " << targets.size() << " controls, chance " << weights[chosen] / sum
              << " (likeliest " << weights[top] / sum << " " << controls[top] << "): " << controls[chosen]
              << (cells[chosen].empty() ? "" : " CELL " + cells[chosen].substr(controls[chosen].size()))
-             << (opened ? " opened" : "") << (newView ? ", showed something new" : "")
-             << (leading.contains(controls[chosen]) ? ", leads to something untried" : "") << "\n";
+             << (landed ? "" : ", missed") << (opened ? " opened" : "")
+             << (weighed.newView ? ", showed something new" : "")
+             << (leads == weighed.leading.end() ? std::string()
+                                                : fmt::format(", leads to something untried {} taps on", leads->second))
+             << "\n";
     }
-    if (!cells[chosen].empty()) ++cellTaps_[cells[chosen]];
-}
-
-bool Soak::LeadsToUntried(const std::string& key, int depth, std::map<std::pair<std::string, int>, bool>& known) const {
-    const auto led = leadsTo_.find(key);
-    if (led == leadsTo_.end()) return false;
-    return std::ranges::any_of(led->second, [&](const std::string& place) {
-        const auto offer = offers_.find(place);
-        if (offer == offers_.end()) return false;
-        const auto [at, fresh] = known.try_emplace({place, depth}, false);
-        if (!fresh) return at->second;
-        const auto untried = [&](const std::string& control) {
-            const auto taps = taps_.find(control);
-            return taps == taps_.end() || taps->second == 0;
-        };
-        const auto leads = [&](const std::string& next) { return LeadsToUntried(next, depth - 1, known); };
-        at->second = std::ranges::any_of(offer->second.controls, untried) ||
-                     (depth > 0 && (std::ranges::any_of(offer->second.controls, leads) ||
-                                    std::ranges::any_of(offer->second.cells, leads)));
-        return at->second;
-    });
 }
 
 std::set<const PELQ::UISubPage*> Soak::SubPagesIn() const {
@@ -598,7 +333,7 @@ void Soak::ClockJump() {
 
 void Soak::Restart() {
     ++counts_["restart"];
-    afterTap_ = false;
+    taps_.Forget();
     if (options_.trace) out_ << "step " << step_ << ": a restart\n";
     maskFrames_ = 0;
     app_ = &client_.Restart();
@@ -608,7 +343,7 @@ void Soak::Restart() {
 void Soak::ReturnToLogin() {
     if (PELQ::StageMgr::Inst().GetCurStageType() != PELQ::EStageType::eStageMain) return Tap();
     ++counts_["return to login"];
-    afterTap_ = false;
+    taps_.Forget();
     if (options_.trace) out_ << "step " << step_ << ": a return to login\n";
     PELQ::StageMgr::Inst().ReturnLogin();
     Frames(10);
@@ -664,12 +399,27 @@ void Soak::GrantStart() {
     Restart();
 }
 
-void Soak::Press(engine::Vec2 units) {
+bool Soak::Press(engine::Vec2 units, engine::GameObject* target) {
+    const auto clickedAt = [&] {
+        const auto hits = app_->GetPainter().HitStack(units);
+        return hits.empty() ? nullptr : engine::EventSystem::Climb(engine::PointerKind::Click, hits.front());
+    };
+    const engine::Ref<engine::GameObject> held(target);
+    const engine::Vec2 from = target ? Centre(*target) : units;
     const engine::Vec2 point = app_->GetScene().UnitsToPixels(units);
+    const engine::GameObject* pressed = clickedAt();
     app_->Inject({engine::InputKind::PointerDown, point});
     Frames(1);
+    // A control that acts on the press may open a page over itself or go; one that slid away with its page, so that
+    // the release falls on another control or none, clicked nothing.
+    const auto moved = [&] {
+        const engine::Vec2 to = Centre(*held);
+        return std::hypot(to.x - from.x, to.y - from.y) > kStillUnits;
+    };
+    const bool slid = held && moved() && clickedAt() != pressed;
     app_->Inject({engine::InputKind::PointerUp, point});
     Frames(1);
+    return !slid;
 }
 
 void Soak::Seconds(double seconds) {

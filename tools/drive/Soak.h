@@ -13,6 +13,7 @@
 #include "engine/Geometry.h"
 #include "tools/drive/SoakHoldings.h"
 #include "tools/drive/SoakPages.h"
+#include "tools/drive/SoakTaps.h"
 
 namespace engine {
 class Application;
@@ -72,7 +73,9 @@ private:
     void Frames(int count);
     void Seconds(double seconds);
     void Check();
-    void Press(engine::Vec2 units);
+    /// Presses and releases at a point; returns false when `target`, the control pressed, slid away between the two
+    /// so that the release fell on another control or none, and the tap clicked nothing.
+    bool Press(engine::Vec2 units, engine::GameObject* target = nullptr);
     void Restart();
     void ReturnToLogin();
     /// Taps through the login until the home screen shows; throws Failure after five minutes of game time.
@@ -85,9 +88,6 @@ private:
     void CompareWithNewLogin();
     /// The objects that a tap or a drag would reach, at the points to press, from the visible graphics.
     std::vector<std::pair<engine::GameObject*, engine::Vec2>> Reachable(bool drags) const;
-    /// Whether a tap on `key` (a control, or a cell by what it shows) has led to a place that offers a control never
-    /// tapped, there or within `depth` taps further down; `known` holds the places already looked at.
-    bool LeadsToUntried(const std::string& key, int depth, std::map<std::pair<std::string, int>, bool>& known) const;
     /// The sub-pages shown or sliding in.
     std::set<const PELQ::UISubPage*> SubPagesIn() const;
     int Roll(int below);
@@ -106,40 +106,7 @@ private:
     bool capture_ = false;
     std::optional<SoakHoldings::Records> captured_;
     std::map<std::string, int> counts_;
-    /// How often each control has been tapped, by its path; the cells of a list are one control.
-    std::map<std::string, double> taps_;
-    /// How often the cells of a list have been tapped, by the list's control and what the cell shows.
-    std::map<std::string, int> cellTaps_;
-    /// The controls that could be tapped at the last tap, with what their panels showed and at how many taps in a row
-    /// before that they had stood as they were.
-    std::map<std::string, std::pair<std::size_t, int>> shownBefore_;
-    /// What each panel has shown so far in the run, by its path and what it showed.
-    std::set<std::string> seenViews_;
-    /// What a place (a page or sub-page by its path, a panel by its path and what it shows) offered when a tap last
-    /// saw it: its controls and the cells of its lists.
-    struct Offer {
-        std::set<std::string> controls;
-        std::set<std::string> cells;
-    };
-    std::map<std::string, Offer> offers_;
-    /// The places that each control or cell brought when last tapped: the pages and sub-pages that it opened, the
-    /// panels that it changed.
-    std::map<std::string, std::set<std::string>> leadsTo_;
-    /// Whether a tap has come since the last restart or return to login: what it did is weighed at the next tap,
-    /// whatever waits, drags or typing came between.
-    bool afterTap_ = false;
-    /// The last tap: its control or cell, whether it counted whole (so that the next tap can count it for less when
-    /// it turns out to have shown something new or led to something untried) and whether it opened a page or brought
-    /// in a sub-page.
-    std::string lastTapKey_;
-    std::string lastTapControl_;
-    bool lastTapFull_ = false;
-    bool lastTapBroughtIn_ = false;
-    /// The page or sub-page of the last tap, the pages and sub-pages whose controls it could reach, and what each
-    /// panel showed then, by its path.
-    std::string lastTapHost_;
-    std::set<std::string> hostsBefore_;
-    std::map<std::string, std::size_t> panelViewsBefore_;
+    SoakTaps taps_;
     SoakPages pages_;
     std::map<std::string, int> errors_;
     std::vector<std::string> exceptions_;
