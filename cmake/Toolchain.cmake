@@ -40,7 +40,11 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Each loadable segment starts on a page of its own. Packed together, this linker can start the range made
+    # read-only after relocation, which follows a thread-local block without initialised bytes, on the page before the
+    # writable segment, where nothing is mapped when the code before ends short of it: the loader then refuses to start
+    # the program ("cannot apply additional memory protection after relocation").
+    add_link_options(-fuse-ld=mold LINKER:-z,separate-loadable-segments)
 endif()
 
 # The game is left running for hours, so in release every page it keeps mapped counts: each function and datum gets
