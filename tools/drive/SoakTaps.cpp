@@ -45,6 +45,11 @@ constexpr int kNoLead = kLeadDepth + 1;
 double LeadPull(int distance) {
     return distance > kLeadDepth ? 1.0 : 1.0 + std::ldexp(kLeadWeight - 1.0, -distance);
 }
+/// How much more a control never tapped weighs, outside a list: as much as one whose tap would lead to it, one tap
+/// nearer than that control. Else a control that leads to something untried outweighs the untried control itself,
+/// some twelve to one, when both stand on one panel: the chest's "获取途径", tapped once, opens a page that always
+/// shows a way never tried for the good shown, and drew the taps away from the chest's own "使用" beside it.
+constexpr double kUntriedWeight = 1.0 + 2 * (kLeadWeight - 1.0);
 /// A list weighs as one control more for each thing that its cells show and that has never been tapped, up to this
 /// many controls in all: a list of thirty goods is more to try than a tab beside it, until they have been tried.
 constexpr std::size_t kUntriedListMost = 8;
@@ -297,7 +302,8 @@ SoakTaps::Weighed SoakTaps::Weigh(const Targets& targets) {
             list == untried.end() ? 1.0 : static_cast<double>(std::min(1 + list->second.size(), kUntriedListMost));
         const double follows = age == 0 && cells[i].empty() && changed.contains(panels[i]) ? kChangedPanelWeight : 1.0;
         const auto leads = leading.find(control);
-        const double lead = leads == leading.end() ? 1.0 : LeadPull(leads->second);
+        const bool untriedControl = cells[i].empty() && taps_[control] == 0;
+        const double lead = untriedControl ? kUntriedWeight : leads == leading.end() ? 1.0 : LeadPull(leads->second);
         // A list's taps are spread over the things that its cells have shown: it counts as tapped as often as the
         // average of them, so that a list of twenty goods, each tried twice, weighs as a button tried twice.
         const auto kinds = cellKinds_.find(control);

@@ -20,7 +20,7 @@ class GameObject;
 /// one control, lest a long list draw most of the taps, and share its weight by what they show, the least tapped first,
 /// so that the one good among thirty that opens a page of its own is chosen as often as the others; while a list shows
 /// things never tapped, it weighs as some controls more. What the last tap revealed or changed, and what leads back to
-/// something never tapped, weighs more again.
+/// something never tapped, weighs more again, and a control never tapped more than anything that leads to it.
 class SoakTaps {
 public:
     using Targets = std::vector<std::pair<engine::GameObject*, engine::Vec2>>;
